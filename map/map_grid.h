@@ -1,0 +1,55 @@
+#pragma once
+// The level's grid of cell codes. The map is 32 columns by 30 rows and wraps
+// horizontally; array columns 1..32 hold map columns 0..31, and the ghost
+// columns 0 and 33 hold copies of columns 32 and 1 so that neighbour rules
+// never need to wrap. Column 34 and row 30 are never written and read as 0.
+#include <array>
+#include <cstdint>
+
+namespace tessel {
+
+using CellCode = std::int16_t;
+
+constexpr int GridColumns = 35;  // array columns 0..34
+constexpr int GridRows = 31;     // array rows 0..30
+constexpr int MapColumns = 32;
+constexpr int MapRows = 30;
+
+class MapGridArray {
+public:
+    // Raises error 9 (subscript out of range) outside columns 0..34, rows 0..30.
+    CellCode& operator()(int column, int row);
+    CellCode operator()(int column, int row) const;
+    void clear();
+    bool operator==(const MapGridArray&) const = default;
+
+private:
+    std::array<std::array<CellCode, GridRows>, GridColumns> cells_{};
+};
+
+extern MapGridArray MapGrid;
+
+// Rows 5..24: where pieces 3..8, marker A and the double pieces may stand.
+constexpr int InnerRowFirst = 5;
+constexpr int InnerRowLast = 24;
+constexpr bool innerRows(int row) { return row >= InnerRowFirst && row <= InnerRowLast; }
+
+// The two kinds of two-cell object: 99 | -6 and -5 | 98 (left | right).
+constexpr bool isDoubleHalf(int code) { return code == 99 || code == -6 || code == -5 || code == 98; }
+constexpr bool isLeftHalf(int code) { return code == 99 || code == -5; }
+constexpr int partnerHalf(int code) {  // the code of the other half of the same object
+    return code == 99 ? -6 : code == -6 ? 99 : code == -5 ? 98 : code == 98 ? -5 : 0;
+}
+// tallImages slot of a half's upper image (the part that reaches into the cell above).
+constexpr int upperImageSlot(int code) {
+    return code == -5 ? 0 : code == 98 ? 1 : code == 99 ? 4 : code == -6 ? 5 : -1;
+}
+// tallImages slot of a half's lower image (its own cell).
+constexpr int lowerImageSlot(int code) {
+    return code == -5 ? 2 : code == 98 ? 3 : code == 99 ? 6 : code == -6 ? 7 : -1;
+}
+
+constexpr bool isMarkerACode(int code) { return code >= -4 && code <= -1; }
+constexpr bool isMarkerBCode(int code) { return code == 2 || code == -8; }
+
+}  // namespace tessel

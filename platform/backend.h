@@ -1,0 +1,78 @@
+#pragma once
+// The one small interface between the editor and the machine. Everything the
+// editor needs of a window, a pointer, a keyboard, a clock, a bell and a text
+// screen goes through here; the two implementations are the SDL2 window
+// (platform/sdl) and the in-memory headless machine used by tests
+// (platform/headless). Drawing itself is portable (platform/screen.h): the
+// backend only ever sees finished frames.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+
+// One presented picture: 320 x 200 attributes plus the 16 RGB colours they show.
+struct Frame {
+    const std::uint8_t* attributes;                 // ScreenWidth * ScreenHeight, row by row
+    const std::array<std::uint32_t, 16>* colours;   // 0x00RRGGBB for attributes 0..15
+};
+
+// What the pointing device reports, in mouse units: x 0..639 (half pixels),
+// y 0..199. The backend clamps to the screen; the mouse module clamps to the
+// limits the editor set.
+struct PointerReading {
+    int x = 0;
+    int y = 0;
+    bool left = false;
+    bool right = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Whether a pointing device answers; without one the editor refuses to run.
+    virtual bool pointerPresent() = 0;
+
+    // Opens the graphics window (called once, by openScreen).
+    virtual void openWindow() = 0;
+    // Shows a finished frame (visible page with the cursor already composited).
+    virtual void present(const Frame& frame) = 0;
+
+    // Handles pending window events and returns the pointer's current state.
+    virtual PointerReading readPointer() = 0;
+    // Moves the real pointer to a position in mouse units.
+    virtual void warpPointer(int x, int y) = 0;
+
+    // The next typed key: one character, or character 0 followed by the PC
+    // scan code for keys without a character; nullopt when none is waiting.
+    virtual std::optional<std::string> nextKey() = 0;
+
+    // Seconds since local midnight, continuous (not yet quantised to ticks).
+    virtual double secondsSinceMidnight() = 0;
+
+    // Nothing changed since the last look: wait for input, at most the given
+    // number of seconds, so that an idle editor does not burn a core.
+    virtual void idle(double maxSeconds) = 0;
+
+    virtual void beep() = 0;
+
+    // Leaves the graphics window and writes plain lines to standard output.
+    virtual void enterTextMode() = 0;
+    virtual void printLine(std::string_view line) = 0;
+
+    // True once the user asked the window to close (the close button).
+    virtual bool quitRequested() = 0;
+};
+
+// The backend the editor runs on; installed by main() or by a test.
+void installBackend(std::unique_ptr<Backend> backend);
+Backend& backend();
+
+}  // namespace tessel

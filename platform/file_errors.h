@@ -1,0 +1,18 @@
+#pragma once
+// The editor's file error numbers, from what the system reports.
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+// errno to the editor's code: not found 53, no permission 70, disk full 61,
+// path not found 76, bad file name 64, too many files 67, device I/O 57, ...
+int errorCodeForErrno(int systemError);
+
+// A short upper-case text for a code, in the font's characters: 53 -> "FILE NOT FOUND".
+std::string_view errorText(int code);
+
+// "ERROR 53:FILE NOT FOUND": what a refused open or save shows in the message box.
+std::string errorMessage(int code);
+
+}  // namespace tessel

@@ -1,0 +1,87 @@
+#pragma once
+// The machine for tests: both pages stay in memory, the pointer and the keys
+// follow a script, and the clock is virtual. Every look at the pointer or the
+// clock moves virtual time on a little, and idling moves it on by the whole
+// wait, so every wait of the editor ends. When the script has run out, the
+// next look at the pointer throws ScriptEnded, which lets a test drive the
+// real (endless) main loop and then inspect the result.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace tessel {
+
+struct ScriptEnded {};
+
+class HeadlessBackend : public Backend {
+public:
+    struct Options {
+        bool pointerPresent = true;
+        double startSeconds = 12 * 3600.0;  // virtual time of day at start
+        double pollStep = 0.001;            // virtual seconds per look at pointer or clock
+    };
+
+    HeadlessBackend();
+    explicit HeadlessBackend(Options options);
+
+    // Script. Each call appends an event; `wait` puts virtual time between events.
+    HeadlessBackend& wait(double seconds);
+    HeadlessBackend& moveTo(int x, int y);             // mouse units
+    HeadlessBackend& buttons(bool left, bool right);
+    HeadlessBackend& key(std::string k);                // one key as pollKey returns it
+    HeadlessBackend& typeText(const std::string& text); // one key per character
+    HeadlessBackend& requestClose();
+    HeadlessBackend& call(std::function<void()> action); // runs inside the editor's next poll
+    // Convenience: move, press left (or right), hold, release, wait.
+    HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
+
+    // Inspection.
+    const PointerReading& pointer() const { return pointer_; }
+    int beepCount() const { return beeps_; }
+    bool inTextMode() const { return textMode_; }
+    const std::vector<std::string>& printedLines() const { return printed_; }
+    long presentCount() const { return presents_; }
+    const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }  // attributes with cursor
+    double virtualSeconds() const { return now_; }
+    bool scriptDone() const { return events_.empty(); }
+
+    // Backend.
+    bool pointerPresent() override;
+    void openWindow() override;
+    void present(const Frame& frame) override;
+    PointerReading readPointer() override;
+    void warpPointer(int x, int y) override;
+    std::optional<std::string> nextKey() override;
+    double secondsSinceMidnight() override;
+    void idle(double maxSeconds) override;
+    void beep() override;
+    void enterTextMode() override;
+    void printLine(std::string_view line) override;
+    bool quitRequested() override;
+
+private:
+    struct Event {
+        double at;
+        std::function<void(HeadlessBackend&)> apply;
+    };
+    void advance(double seconds);
+    void runDueEvents();
+
+    Options options_;
+    double now_;
+    double scriptEnd_;
+    std::deque<Event> events_;
+    std::deque<std::string> keys_;
+    PointerReading pointer_;
+    bool quit_ = false;
+    bool textMode_ = false;
+    int beeps_ = 0;
+    long presents_ = 0;
+    std::vector<std::string> printed_;
+    std::vector<std::uint8_t> lastFrame_;
+};
+
+}  // namespace tessel

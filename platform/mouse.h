@@ -1,0 +1,38 @@
+#pragma once
+// The mouse driver services the editor uses: reset, show/hide (nesting),
+// poll, move, limits and graphics cursor shape. Positions are mouse units:
+// x 0..639 (two per pixel), y 0..199. The cursor is never drawn into a page:
+// it is composited onto the visible page whenever that is presented, and a
+// shown cursor follows the pointer in every poll, as a driver's cursor does.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tessel {
+
+struct MouseReading {
+    std::int16_t left = 0;   // -1 while held, 0 otherwise
+    std::int16_t right = 0;  // -1 while held, 0 otherwise
+    std::int16_t x = 0;      // 0..639
+    std::int16_t y = 0;      // 0..199
+};
+
+// The nine cursor shapes: 16 screen-mask words then 16 cursor-mask words,
+// each stored low byte first, bit 15 the leftmost pixel. Index 9 stays empty.
+extern std::array<std::string, 10> cursorShapes;
+void buildCursorShapes();  // from their hexadecimal table, once at start
+
+int mouseReset();          // -1 when a pointing device answers; hides the cursor, standard arrow
+void mouseShow();
+void mouseHide();
+MouseReading mousePoll();
+void mouseMoveTo(int x, int y);
+void mouseSetLimits(int xmin, int ymin, int xmax, int ymax);
+void mouseSetCursor(int hotX, int hotY, int shape);
+
+// Read access for the presentation layer and tests.
+bool mouseCursorVisible();
+int mouseCursorShape();    // 0..8, or -1 for the driver's standard arrow
+void composeCursor(std::uint8_t* frame);  // draws the cursor into a copy of the visible page
+
+}  // namespace tessel

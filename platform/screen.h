@@ -1,0 +1,52 @@
+#pragma once
+// The paletted drawing surface: 320 x 200 pixels of attributes 0..15 on two
+// pages. Page 0 is drawn on and never seen; page 1 is what the screen shows.
+// Coordinates are absolute pixels, (0,0) top left, corners inclusive.
+#include <array>
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/image_bank.h"
+
+namespace tessel {
+
+using Page = std::array<std::uint8_t, ScreenWidth * ScreenHeight>;
+
+enum class PutMode { Overwrite, Xor };
+
+// An 8-pixel-wide fill pattern: each row is four bytes, one per colour bit
+// 0..3, bit 7 the leftmost pixel. Screen row y uses pattern row y mod rows.
+struct FillPattern {
+    std::array<std::array<std::uint8_t, 4>, 8> rows{};
+    int rowCount = 0;
+};
+
+void openScreen();          // drawing page 0, visible page 1, both cleared
+void showPage();            // copies page 0 to page 1 (clip ignored) and presents it
+void setClip(int x1, int y1, int x2, int y2);
+void clearClip();
+void clearScreen();         // the clip rectangle (or the page) to attribute 0
+void setPixel(int x, int y, int colour);
+void drawLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
+void drawBox(int x1, int y1, int x2, int y2, int colour);
+void fillBox(int x1, int y1, int x2, int y2, int colour);
+void floodFill(int x, int y, int paint, int border);
+void floodFill(int x, int y, const FillPattern& paint, int border);
+void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot);
+void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode);
+void setPalette(int attribute, int colour);
+
+// Read access for the presentation layer, tests and tools.
+const Page& drawingPage();   // page 0
+const Page& visiblePage();   // page 1
+std::uint8_t pixelAt(int page, int x, int y);
+int paletteColour(int attribute);                     // the standard colour 0..15 shown
+const std::array<std::uint32_t, 16>& displayColours(); // RGB of attributes 0..15 as shown
+
+struct ClipRect { int x1, y1, x2, y2; };
+ClipRect currentClip();      // the page itself when no clip is set
+
+// The 16 standard display colours, 0 black .. 15 white, as 0x00RRGGBB.
+extern const std::array<std::uint32_t, 16> StandardColours;
+
+}  // namespace tessel

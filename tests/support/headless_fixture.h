@@ -1,0 +1,38 @@
+#pragma once
+// A fresh headless machine for each test: the real picture sheet on the
+// drawing page, every image bank captured, the editing state reset.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/headless/headless_backend.h"
+
+namespace tessel::testing {
+
+// Installs a new headless backend and returns it (owned by the platform layer).
+HeadlessBackend& installHeadless(HeadlessBackend::Options options = {});
+
+// openScreen, readPicture of the built sheet, captureImageBanks, clearClip.
+void loadSheetAndBanks();
+
+// The start-up editing state: level, toolbar selection, pointer state.
+void resetEditorState();
+
+// All three, then drawToolbar and drawMapViewNow, as the editor looks after start-up
+// (without the title box). Leaves the clip on the map view.
+HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
+
+// Path of the built default.pcx.
+std::string sheetPath();
+
+// Writes a page (0 drawing, 1 visible) as a PNG through the real palette, for a
+// person to look at when a pixel test fails. Returns the path written.
+std::string savePagePng(int page, const std::string& name);
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override { machine = &startEditorScreen(); }
+    HeadlessBackend* machine = nullptr;
+};
+
+}  // namespace tessel::testing

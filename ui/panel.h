@@ -1,0 +1,9 @@
+#pragma once
+// Framed panels tiled from the nine frame pieces.
+
+namespace tessel {
+
+// Cells of 8 pixels, inclusive corners; half cells allowed (14.5 starts at pixel 116).
+void drawPanel(double x1, double y1, double x2, double y2);
+
+}  // namespace tessel

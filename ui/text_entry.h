@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+// Which characters a dialog accepts besides Enter, Escape and Backspace.
+enum class EntryKind { FileName, LevelText };
+
+// Returns what was typed (upper case, possibly empty), or the single
+// character 27 when cancelled. Level texts refuse the double quote.
+std::string textEntry(std::string_view prompt, double limit, std::string_view reference,
+                      EntryKind kind = EntryKind::FileName);
+
+}  // namespace tessel
