@@ -75,4 +75,8 @@ public:
 void installBackend(std::unique_ptr<Backend> backend);
 Backend& backend();
 
+// Counts installBackend calls, so that state kept for one backend (the last
+// presented frame) is not trusted on its successor.
+long backendGeneration();
+
 }  // namespace tessel

@@ -1,10 +1,15 @@
 #pragma once
 // The machine for tests: both pages stay in memory, the pointer and the keys
 // follow a script, and the clock is virtual. Every look at the pointer or the
-// clock moves virtual time on a little, and idling moves it on by the whole
-// wait, so every wait of the editor ends. When the script has run out, the
-// next look at the pointer throws ScriptEnded, which lets a test drive the
-// real (endless) main loop and then inspect the result.
+// clock sees the machine as it is and then moves virtual time on a little
+// (pollStep); idling moves it on by the whole wait, so every wait of the
+// editor ends. Script times count from the moment of scripting, one event
+// after another. When the script has run out (last event applied, last wait
+// over), one pointer reading still shows that final state and the next one
+// throws ScriptEnded, which lets a test drive the real (endless) main loop and
+// then inspect the result.
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -22,6 +27,9 @@ public:
         bool pointerPresent = true;
         double startSeconds = 12 * 3600.0;  // virtual time of day at start
         double pollStep = 0.001;            // virtual seconds per look at pointer or clock
+        // Keys still waiting when the script has run out hold off its end for
+        // at most this long, so a dialog gets to read what the test typed.
+        double keyGrace = 5.0;
     };
 
     HeadlessBackend();
@@ -45,6 +53,11 @@ public:
     const std::vector<std::string>& printedLines() const { return printed_; }
     long presentCount() const { return presents_; }
     const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }  // attributes with cursor
+    const std::array<std::uint32_t, 16>& lastColours() const { return lastColours_; }
+    std::uint8_t framePixel(int x, int y) const;  // attribute of the last frame at (x, y)
+    bool windowOpen() const { return windowOpen_; }
+    bool closeRequested() const { return quit_; }
+    std::size_t keysWaiting() const { return keys_.size(); }
     double virtualSeconds() const { return now_; }
     bool scriptDone() const { return events_.empty(); }
 
@@ -66,9 +79,12 @@ private:
     struct Event {
         double at;
         std::function<void(HeadlessBackend&)> apply;
+        bool editorCall = false;  // a call(): runs only inside a poll of the editor
     };
+    HeadlessBackend& append(std::function<void(HeadlessBackend&)> apply, bool editorCall = false);
     void advance(double seconds);
-    void runDueEvents();
+    void runDueEvents(bool inPoll);
+    bool scriptOver() const;
 
     Options options_;
     double now_;
@@ -78,10 +94,13 @@ private:
     PointerReading pointer_;
     bool quit_ = false;
     bool textMode_ = false;
+    bool windowOpen_ = false;
+    bool deliveredLast_ = false;  // a pointer reading has shown the state after the last event
     int beeps_ = 0;
     long presents_ = 0;
     std::vector<std::string> printed_;
     std::vector<std::uint8_t> lastFrame_;
+    std::array<std::uint32_t, 16> lastColours_{};
 };
 
 }  // namespace tessel

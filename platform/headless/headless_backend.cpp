@@ -1,0 +1,172 @@
+#include "platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace tessel {
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+// Virtual time is a sum of many small steps; an event is due when the sum has
+// come within this much of its time, so 10 steps of 0.1 s reach 1 s.
+constexpr double Slack = 1e-9;
+
+int clampX(int x) { return std::clamp(x, 0, 2 * ScreenWidth - 1); }
+int clampY(int y) { return std::clamp(y, 0, ScreenHeight - 1); }
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
+
+HeadlessBackend::HeadlessBackend(Options options)
+    : options_(options), now_(options.startSeconds), scriptEnd_(options.startSeconds) {}
+
+// Script times count from the moment of scripting: steps written after the
+// editor has already run for a while are not all due at once.
+HeadlessBackend& HeadlessBackend::append(std::function<void(HeadlessBackend&)> apply, bool editorCall) {
+    scriptEnd_ = std::max(scriptEnd_, now_);
+    events_.push_back(Event{scriptEnd_, std::move(apply), editorCall});
+    deliveredLast_ = false;
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::wait(double seconds) {
+    scriptEnd_ = std::max(scriptEnd_, now_) + std::max(seconds, 0.0);
+    deliveredLast_ = false;
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::moveTo(int x, int y) {
+    return append([x, y](HeadlessBackend& m) {
+        m.pointer_.x = clampX(x);
+        m.pointer_.y = clampY(y);
+    });
+}
+
+HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
+    return append([left, right](HeadlessBackend& m) {
+        m.pointer_.left = left;
+        m.pointer_.right = right;
+    });
+}
+
+HeadlessBackend& HeadlessBackend::key(std::string k) {
+    return append([k = std::move(k)](HeadlessBackend& m) { m.keys_.push_back(k); });
+}
+
+HeadlessBackend& HeadlessBackend::typeText(const std::string& text) {
+    for (char c : text) key(std::string(1, c));
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::requestClose() {
+    return append([](HeadlessBackend& m) { m.quit_ = true; });
+}
+
+HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
+    return append([action = std::move(action)](HeadlessBackend&) { action(); }, true);
+}
+
+HeadlessBackend& HeadlessBackend::click(int x, int y, bool left, double hold, double after) {
+    moveTo(x, y);
+    buttons(left, !left);
+    wait(hold);
+    buttons(false, false);
+    return wait(after);
+}
+
+std::uint8_t HeadlessBackend::framePixel(int x, int y) const {
+    if (lastFrame_.empty()) throw std::logic_error("no frame has been presented");
+    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) throw std::out_of_range("pixel outside the frame");
+    return lastFrame_[static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
+}
+
+void HeadlessBackend::advance(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0) now_ += seconds;
+}
+
+// Applies every event whose time has come, in order. Outside a poll of the
+// editor a call() event waits, and so do all events after it.
+void HeadlessBackend::runDueEvents(bool inPoll) {
+    while (!events_.empty() && events_.front().at <= now_ + Slack) {
+        if (events_.front().editorCall && !inPoll) return;
+        Event event = std::move(events_.front());
+        events_.pop_front();
+        event.apply(*this);
+    }
+}
+
+bool HeadlessBackend::scriptOver() const {
+    if (!events_.empty() || now_ + Slack < scriptEnd_) return false;
+    return keys_.empty() || now_ + Slack >= scriptEnd_ + options_.keyGrace;
+}
+
+bool HeadlessBackend::pointerPresent() { return options_.pointerPresent; }
+
+void HeadlessBackend::openWindow() {
+    windowOpen_ = true;
+    textMode_ = false;
+}
+
+void HeadlessBackend::present(const Frame& frame) {
+    lastFrame_.assign(frame.attributes, frame.attributes + ScreenWidth * ScreenHeight);
+    lastColours_ = *frame.colours;
+    ++presents_;
+}
+
+// A look sees the machine as it is now; time moves on after it, so the very
+// first look of a test sees its start time.
+PointerReading HeadlessBackend::readPointer() {
+    runDueEvents(true);
+    if (scriptOver()) {
+        // One reading shows the state the last event left; the next one ends the run.
+        if (deliveredLast_) throw ScriptEnded{};
+        deliveredLast_ = true;
+    }
+    const PointerReading reading = pointer_;
+    advance(options_.pollStep);
+    return reading;
+}
+
+void HeadlessBackend::warpPointer(int x, int y) {
+    pointer_.x = clampX(x);
+    pointer_.y = clampY(y);
+}
+
+std::optional<std::string> HeadlessBackend::nextKey() {
+    runDueEvents(true);
+    if (keys_.empty()) return std::nullopt;
+    std::string k = std::move(keys_.front());
+    keys_.pop_front();
+    return k;
+}
+
+double HeadlessBackend::secondsSinceMidnight() {
+    runDueEvents(false);
+    double seconds = std::fmod(now_, SecondsPerDay);
+    if (seconds < 0) seconds += SecondsPerDay;
+    advance(options_.pollStep);
+    return seconds;
+}
+
+void HeadlessBackend::idle(double maxSeconds) {
+    advance(maxSeconds);
+    runDueEvents(false);
+}
+
+void HeadlessBackend::beep() { ++beeps_; }
+
+void HeadlessBackend::enterTextMode() {
+    textMode_ = true;
+    windowOpen_ = false;
+    printed_.clear();
+}
+
+void HeadlessBackend::printLine(std::string_view line) { printed_.emplace_back(line); }
+
+bool HeadlessBackend::quitRequested() { return quit_; }
+
+}  // namespace tessel

@@ -1,0 +1,47 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend.h"
+#include "platform/service_error.h"
+
+namespace tessel {
+
+namespace {
+
+// The PC clock ticks 1193180 / 65536 times a second.
+constexpr double TicksPerSecond = 18.2065;
+// Longest single idle while waiting, so a wait stays responsive to the window.
+constexpr double LongestIdle = 0.010;
+
+double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / TicksPerSecond; }
+
+}  // namespace
+
+std::string pollKey() {
+    Backend& machine = backend();
+    if (machine.quitRequested()) throw CloseRequested{};
+    return machine.nextKey().value_or(std::string{});
+}
+
+double secondsNow() { return toTick(backend().secondsSinceMidnight()); }
+
+void waitForClockTick(double t) {
+    Backend& machine = backend();
+    for (;;) {
+        const double raw = machine.secondsSinceMidnight();
+        const double reading = toTick(raw);
+        if (reading != t) return;
+        const double nextTick = (std::floor(raw * TicksPerSecond) + 1) / TicksPerSecond;
+        machine.idle(std::clamp(nextTick - raw, 0.0, LongestIdle));
+    }
+}
+
+void beep() { backend().beep(); }
+
+void enterTextMode() { backend().enterTextMode(); }
+
+void printLine(std::string_view line) { backend().printLine(line); }
+
+}  // namespace tessel
