@@ -1,0 +1,68 @@
+#include "app/edge_scrolling.h"
+
+#include "app/pointer_state.h"
+#include "map/map_view.h"
+#include "map/view_origin.h"
+
+namespace tessel {
+
+namespace {
+
+struct EdgeStep {
+    int column;
+    int row;
+    int shape;
+    int hotX;
+    int hotY;
+};
+
+// Which edge the pointer touches, by x first; nullptr-like {0,0,-1} when none.
+EdgeStep edgeUnder(int x, int y) {
+    const bool nearTop = y <= 3;
+    const bool nearBottom = y >= 195;
+    if (x <= 3) {
+        if (nearBottom) return {-1, +1, 6, 0, 15};
+        if (nearTop) return {-1, -1, 5, 0, 0};
+        return {-1, 0, 3, 0, 5};
+    }
+    if (x >= 631) {
+        if (nearBottom) return {+1, +1, 8, 15, 15};
+        if (nearTop) return {+1, -1, 7, 15, 0};
+        return {+1, 0, 4, 15, 5};
+    }
+    if (nearTop) return {0, -1, 1, 5, 0};
+    if (nearBottom) return {0, +1, 2, 5, 15};
+    return {0, 0, -1, 0, 0};
+}
+
+}  // namespace
+
+void scrollAtEdges(const MouseReading& mouse) {
+    const EdgeStep step = edgeUnder(mouse.x, mouse.y);
+    if (step.shape < 0) {
+        if (customCursor == 1 && cursorChanged == 1) {
+            mouseSetCursor(7, 7, 0);
+            cursorChanged = 0;
+        }
+        return;
+    }
+    cursorChanged = 1;
+    if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+
+    // The map repeats every 32 columns, so wrapping the column keeps the
+    // picture moving by one column per step.
+    int column = ViewOrigin.column + step.column;
+    if (column < -17) column = 14;
+    if (column > 31) column = 0;
+    int row = ViewOrigin.row + step.row;
+    if (row < 0) row = 0;
+    if (row > 20) row = 20;
+    const bool rowMoved = row != ViewOrigin.row;
+    ViewOrigin.column = static_cast<std::int16_t>(column);
+    ViewOrigin.row = static_cast<std::int16_t>(row);
+
+    // Sideways the view always moves; up or down only when the row did.
+    if (step.column != 0 || rowMoved) drawMapView();
+}
+
+}  // namespace tessel

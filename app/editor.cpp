@@ -1,0 +1,148 @@
+#include "app/editor.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/edge_scrolling.h"
+#include "app/image_banks.h"
+#include "app/palette.h"
+#include "app/pointer_state.h"
+#include "edit/paint_wall.h"
+#include "edit/place_piece.h"
+#include "map/level.h"
+#include "map/map_view.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/pcx_reader.h"
+#include "platform/screen.h"
+#include "platform/service_error.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+#include "ui/toolbar.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr const char* TitleText = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
+
+// The message box can only be shown once the font and frame pieces exist.
+bool boxesAvailable = false;
+
+[[noreturn]] void leaveWithMessage(const std::string& line, int status) {
+    enterTextMode();
+    printLine(line);
+    endProgram(status);
+}
+
+void loadPictureSheet() {
+    const std::string sheet = findPictureSheet();
+    if (sheet.empty()) {
+        std::string places;
+        for (const std::string& place : pictureSheetCandidates()) places += (places.empty() ? "" : ", ") + place;
+        leaveWithMessage("default.pcx: file not found (looked for " + places + ")", 1);
+    }
+    try {
+        readPicture(sheet);
+    } catch (const ServiceError& e) {
+        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
+                         1);
+    }
+}
+
+bool inToolbarStrip(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 7 && m.y <= 24; }
+bool inMapArea(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 27 && m.y <= 194; }
+int slotUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.x - 14) / 34.0)); }
+int viewRowUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.y - 27) / 17.0)); }
+
+void handleToolbarClick() {
+    const int button = MouseState.left != 0 ? -1 : 0;
+    if (toolbarAction(slotUnder(MouseState), button) == 1) runMenu();
+    // After the menu, MouseState holds where its close box was clicked.
+    clickSpot = {MouseState.x, MouseState.y};
+    do {
+        MouseState = mousePoll();
+    } while (MouseState.left != 0 || MouseState.right != 0);
+    mouseMoveTo(clickSpot.x, clickSpot.y);
+}
+
+}  // namespace
+
+void startUp() {
+    boxesAvailable = false;
+    buildCursorShapes();
+    customCursor = 1;
+    cursorChanged = 0;
+    if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
+
+    openScreen();
+    loadPictureSheet();
+    captureImageBanks();
+    clearClip();
+
+    resetLevel();
+    resetToolbarSelection();
+    drawToolbar();
+    mouseSetLimits(0, 0, 639, 199);
+    drawMapView();
+    if (customCursor == 1) mouseSetCursor(7, 7, 0);
+    setEditorPalette();
+    boxesAvailable = true;
+    messageBox(TitleText);
+}
+
+void mainLoopPass() {
+    MouseState = mousePoll();
+    mouseHide();
+    const bool held = MouseState.left != 0 || MouseState.right != 0;
+    if (held && inToolbarStrip(MouseState)) handleToolbarClick();
+    // Neither waits for a release: a held button acts on every cell passed over.
+    if (MouseState.left != 0 && inMapArea(MouseState)) placePiece(slotUnder(MouseState), viewRowUnder(MouseState));
+    if (MouseState.right != 0 && inMapArea(MouseState)) paintWall(slotUnder(MouseState), viewRowUnder(MouseState));
+    scrollAtEdges(MouseState);
+    mouseShow();
+    showPage();
+}
+
+void runMainLoop() {
+    for (;;) mainLoopPass();
+}
+
+void fatalError(int code, const std::string& detail) {
+    const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
+    bool shown = false;
+    if (boxesAvailable) {
+        try {
+            clearClip();
+            setClip(6, 26, 314, 198);
+            messageBox(message);
+            shown = true;
+        } catch (const ServiceError&) {
+            // The box itself failed: the text screen says it instead.
+        } catch (const CloseRequested&) {
+            shown = true;
+        }
+    }
+    enterTextMode();
+    if (!shown) printLine(message);
+    if (!detail.empty()) printLine(detail);
+    endProgram(1);
+}
+
+int runEditor() {
+    try {
+        try {
+            startUp();
+            runMainLoop();
+        } catch (const ServiceError& e) {
+            fatalError(e.code, e.detail);
+        } catch (const CloseRequested&) {
+            exitEditor();
+        }
+    } catch (const ProgramExit& e) {
+        return e.status;
+    }
+}
+
+}  // namespace tessel

@@ -1,0 +1,46 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editor.h"
+
+#ifndef TESSEL_DATA_DIR
+#define TESSEL_DATA_DIR "/usr/local/share/tessel"
+#endif
+
+namespace tessel {
+
+namespace {
+
+bool isFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string executableFolder() {
+    std::vector<char> buffer(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0) return {};
+    std::string path(buffer.data(), static_cast<std::size_t>(n));
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string{} : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::vector<std::string> pictureSheetCandidates() {
+    std::vector<std::string> places{"default.pcx"};
+    if (const std::string folder = executableFolder(); !folder.empty()) places.push_back(folder + "/default.pcx");
+    places.push_back(std::string(TESSEL_DATA_DIR) + "/default.pcx");
+    return places;
+}
+
+std::string findPictureSheet() {
+    for (const std::string& place : pictureSheetCandidates())
+        if (isFile(place)) return place;
+    return {};
+}
+
+}  // namespace tessel

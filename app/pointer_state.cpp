@@ -1,0 +1,10 @@
+#include "app/pointer_state.h"
+
+namespace tessel {
+
+MouseReading MouseState;
+ClickSpot clickSpot;
+std::int16_t customCursor = 1;
+std::int16_t cursorChanged = 0;
+
+}  // namespace tessel

@@ -1,0 +1,202 @@
+// The editor's start-up and main loop, driven through the headless machine.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/editor.h"
+#include "app/pointer_state.h"
+#include "map/level.h"
+#include "map/map_grid.h"
+#include "map/view_origin.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "tests/support/headless_fixture.h"
+
+namespace tessel {
+namespace {
+
+using testing::HeadlessTest;
+using testing::installHeadless;
+
+// Runs from a folder of the test's choosing and comes back afterwards.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~InFolder() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+std::filesystem::path freshFolder(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / ("tessel-app-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
+int slotX(int s) { return 14 + 34 * s + 16; }
+int cellMouseX(int vc) { return 14 + 34 * vc + 16; }
+int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
+
+TEST(StartUp, WithoutAMouseThePrintedMessageIsAllThereIs) {
+    HeadlessBackend::Options options;
+    options.pointerPresent = false;
+    HeadlessBackend& machine = installHeadless(options);
+    EXPECT_EQ(runEditor(), 1);
+    EXPECT_TRUE(machine.inTextMode());
+    ASSERT_EQ(machine.printedLines().size(), 1u);
+    EXPECT_EQ(machine.printedLines()[0], "MOUSE IS REQUIRED");
+    EXPECT_EQ(machine.presentCount(), 0);
+}
+
+TEST(StartUp, AMissingPictureSheetIsNamedAndEndsWithStatusOne) {
+    if (!findPictureSheet().empty() && findPictureSheet() != "default.pcx") GTEST_SKIP() << "a sheet is installed";
+    InFolder here(freshFolder("nosheet"));
+    if (!findPictureSheet().empty()) GTEST_SKIP() << "a sheet is installed";
+    HeadlessBackend& machine = installHeadless();
+    EXPECT_EQ(runEditor(), 1);
+    ASSERT_FALSE(machine.printedLines().empty());
+    EXPECT_NE(machine.printedLines()[0].find("default.pcx"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists("default.pcx")) << "the editor must never create an empty sheet";
+}
+
+TEST(StartUp, ADamagedPictureSheetIsReportedWithTheFileName) {
+    InFolder here(freshFolder("badsheet"));
+    {
+        std::ofstream bad("default.pcx", std::ios::binary);
+        bad << std::string(128, '\0') << static_cast<char>(200);  // a single byte that is no colour
+    }
+    HeadlessBackend& machine = installHeadless();
+    EXPECT_EQ(runEditor(), 1);
+    ASSERT_FALSE(machine.printedLines().empty());
+    EXPECT_NE(machine.printedLines()[0].find("default.pcx"), std::string::npos);
+}
+
+TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
+    HeadlessBackend& machine = installHeadless();
+    machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3);
+    EXPECT_THROW(runEditor(), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(3, 6);
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
+}
+
+TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
+    HeadlessBackend::Options options;
+    options.startSeconds = 86400.0 - 0.02;
+    HeadlessBackend& machine = installHeadless(options);
+    machine.wait(0.5).key("\x1b").wait(0.3).click(cellMouseX(0), cellMouseY(5)).wait(0.2);
+    EXPECT_THROW(runEditor(), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(0, 5);
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 3);
+}
+
+TEST(StartUp, ClosingTheWindowEndsLikeExitEditor) {
+    HeadlessBackend& machine = installHeadless();
+    machine.wait(0.5).key("\r").wait(0.2).requestClose().wait(0.2);
+    EXPECT_EQ(runEditor(), 0);
+    ASSERT_FALSE(machine.printedLines().empty());
+    EXPECT_EQ(machine.printedLines().back(), "FOR MORE FUN VISIT MY OWN PAGE");
+}
+
+// Single passes of the loop on the editor's start-up screen.
+class MainLoopPass : public HeadlessTest {
+protected:
+    void pointerAt(int x, int y) { machine->moveTo(x, y).wait(1000); }
+};
+
+struct EdgeCase {
+    const char* name;
+    int startColumn, startRow;
+    int x, y;
+    int column, row;
+    int shape;
+};
+
+class EdgeScrolling : public MainLoopPass, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
+    const EdgeCase& c = GetParam();
+    ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
+    pointerAt(c.x, c.y);
+    mainLoopPass();
+    EXPECT_EQ(ViewOrigin.column, c.column);
+    EXPECT_EQ(ViewOrigin.row, c.row);
+    EXPECT_EQ(mouseCursorShape(), c.shape);
+    EXPECT_EQ(cursorChanged, c.shape == 0 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, EdgeScrolling,
+    ::testing::Values(EdgeCase{"LeftWrapsFromMinus17To14", -17, 5, 0, 100, 14, 5, 3},
+                      EdgeCase{"RightWrapsFrom31To0", 31, 5, 639, 100, 0, 5, 4},
+                      EdgeCase{"LeftTopCorner", 3, 5, 2, 1, 2, 4, 5},
+                      EdgeCase{"LeftBottomCorner", 3, 5, 3, 197, 2, 6, 6},
+                      EdgeCase{"RightTopCorner", 3, 5, 631, 0, 4, 4, 7},
+                      EdgeCase{"RightBottomCorner", 3, 5, 635, 199, 4, 6, 8},
+                      EdgeCase{"TopClampsAtRow0", 3, 0, 300, 2, 3, 0, 1},
+                      EdgeCase{"BottomClampsAtRow20", 3, 20, 300, 196, 3, 20, 2},
+                      EdgeCase{"TopMovesUp", 3, 7, 4, 0, 3, 6, 1},
+                      EdgeCase{"BottomMovesDown", 3, 7, 630, 195, 3, 8, 2},
+                      EdgeCase{"NoEdgeInTheMiddle", 3, 7, 300, 100, 3, 7, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A change made behind the view's back shows only when the view is redrawn.
+TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
+    const ArrayCell cell = viewCellToMapCell(5, 3);
+    MapGrid(cell.column, cell.row) = 30;
+    const Page before = drawingPage();
+    pointerAt(300, 0);
+    mainLoopPass();
+    EXPECT_EQ(ViewOrigin.row, 0);
+    EXPECT_EQ(drawingPage(), before) << "the top edge at row 0 must not redraw";
+
+    machine->warpPointer(0, 100);
+    mainLoopPass();  // left edge: column 0 -> -1, always redrawn
+    mainLoopPass();  // and again
+    machine->warpPointer(639, 100);
+    mainLoopPass();
+    mainLoopPass();
+    EXPECT_EQ(ViewOrigin.column, 0);
+    EXPECT_NE(drawingPage(), before) << "the redraw shows the cell written behind its back";
+}
+
+TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
+    customCursor = 0;
+    mouseReset();
+    pointerAt(0, 100);
+    mainLoopPass();
+    EXPECT_EQ(mouseCursorShape(), -1);
+    EXPECT_EQ(cursorChanged, 1);
+}
+
+TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
+    const int x = slotX(12), y = 15;
+    machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
+    mainLoopPass();
+    EXPECT_EQ(LevelNumbers[1], 1);
+    EXPECT_EQ(machine->pointer().x, x);
+    EXPECT_EQ(machine->pointer().y, y);
+}
+
+TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
+    machine->moveTo(slotX(12), 15).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
+    mainLoopPass();
+    EXPECT_EQ(LevelNumbers[1], 1) << "one left-button step, not a step up and a step down";
+}
+
+TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
+    machine->moveTo(cellMouseX(4), cellMouseY(6)).buttons(true, true).wait(1000);
+    mainLoopPass();
+    const ArrayCell cell = viewCellToMapCell(4, 6);
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 25) << "placing runs first, then the wall brush paints over it";
+}
+
+}  // namespace
+}  // namespace tessel

@@ -1,0 +1,73 @@
+#include "tests/support/headless_fixture.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/image_banks.h"
+#include "app/palette.h"
+#include "app/pointer_state.h"
+#include "map/level.h"
+#include "map/map_view.h"
+#include "platform/mouse.h"
+#include "platform/pcx_reader.h"
+#include "platform/screen.h"
+#include "tools/png/png_writer.h"
+#include "ui/toolbar.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel::testing {
+
+HeadlessBackend& installHeadless(HeadlessBackend::Options options) {
+    auto machine = std::make_unique<HeadlessBackend>(options);
+    HeadlessBackend& ref = *machine;
+    installBackend(std::move(machine));
+    return ref;
+}
+
+std::string sheetPath() { return TESSEL_SHEET_PATH; }
+
+void loadSheetAndBanks() {
+    openScreen();
+    clearClip();
+    readPicture(sheetPath());
+    captureImageBanks();
+    clearClip();
+}
+
+void resetEditorState() {
+    resetLevel();
+    resetToolbarSelection();
+    MouseState = {};
+    clickSpot = {};
+    customCursor = 1;
+    cursorChanged = 0;
+}
+
+HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
+    HeadlessBackend& machine = installHeadless(options);
+    buildCursorShapes();
+    mouseReset();
+    loadSheetAndBanks();
+    resetEditorState();
+    drawToolbar();
+    mouseSetLimits(0, 0, 639, 199);
+    drawMapViewNow();
+    mouseSetCursor(7, 7, 0);
+    setEditorPalette();
+    return machine;
+}
+
+std::string savePagePng(int page, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(TESSEL_BINARY_DIR) / "test-artifacts";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (name + ".png")).string();
+    std::vector<std::uint32_t> rgb(ScreenWidth * ScreenHeight);
+    const auto& colours = displayColours();
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) rgb[y * ScreenWidth + x] = colours[pixelAt(page, x, y) & 15];
+    png::writeRgb(path, ScreenWidth, ScreenHeight, rgb);
+    return path;
+}
+
+}  // namespace tessel::testing

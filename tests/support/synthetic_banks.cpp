@@ -1,0 +1,50 @@
+#include "tests/support/synthetic_banks.h"
+
+#include "app/image_banks.h"
+#include "app/sheet_layout.h"
+
+namespace tessel::testing {
+
+namespace {
+
+ImageBank& bankFor(BankId id) {
+    switch (id) {
+        case BankId::Tile: return tileImages;
+        case BankId::Tall: return tallImages;
+        case BankId::PaletteExtra: return paletteExtraImages;
+        case BankId::Frame: return frameImages;
+        case BankId::ButtonIcon: return buttonIcons;
+        case BankId::ButtonDown: return buttonDownImage;
+        case BankId::Selection: return selectionImage;
+        case BankId::Glyph: return glyphImages;
+        case BankId::Item: return itemImages;
+        case BankId::Toolbar: return toolbarImages;
+        case BankId::Marker: return markerImages;
+    }
+    return tileImages;
+}
+
+}  // namespace
+
+int syntheticPixel(int bankNumber, int slot, int x, int y) {
+    unsigned h = static_cast<unsigned>(bankNumber * 7919 + slot * 104729 + x * 31 + y * 977);
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return static_cast<int>(h % 17u) % 16;  // 0..15, 0 a little more often
+}
+
+void fillSyntheticBanks() {
+    for (const SheetRect& r : SheetLayout) {
+        Block& block = bankFor(r.bank).slot(r.slot);
+        block.width = r.width();
+        block.height = r.height();
+        block.pixels.resize(static_cast<std::size_t>(r.width() * r.height()));
+        for (int y = 0; y < r.height(); ++y)
+            for (int x = 0; x < r.width(); ++x)
+                block.pixels[static_cast<std::size_t>(y * r.width() + x)] =
+                    static_cast<std::uint8_t>(syntheticPixel(static_cast<int>(r.bank), r.slot, x, y));
+    }
+}
+
+}  // namespace tessel::testing

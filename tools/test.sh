@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds and runs every test of TESSEL, installing what is missing:
+#   1. the unit and scenario tests (headless machine),
+#   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
+#   3. the libFuzzer targets for a bounded time (FUZZ_SECONDS, default 20 each),
+#   4. the real-window tests under Xvfb, driven by xdotool.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc)
+"$root/tools/install-deps.sh" --tests
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "Build and unit tests"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTESSEL_E2E=ON >/dev/null
+cmake --build "$root/build" -j"$jobs"
+ctest --test-dir "$root/build" -LE e2e --output-on-failure -j"$jobs"
+
+step "Sanitizers (address, undefined)"
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_BENCH=OFF >/dev/null
+cmake --build "$root/build-sanitize" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-sanitize" -LE e2e --output-on-failure -j"$jobs"
+
+step "Fuzzing"
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF >/dev/null
+cmake --build "$root/build-fuzz" -j"$jobs" --target fuzzers
+for fuzzer in "$root"/build-fuzz/tests/fuzz/*_fuzz; do
+  name=$(basename "$fuzzer" _fuzz)
+  corpus="$root/build-fuzz/corpus-$name"
+  mkdir -p "$corpus"
+  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus/$name"
+done
+
+step "Real-window tests (Xvfb)"
+ctest --test-dir "$root/build" -L e2e --output-on-failure
+
+echo
+echo "All tests passed."
