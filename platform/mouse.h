@@ -33,6 +33,10 @@ void mouseSetCursor(int hotX, int hotY, int shape);
 // Read access for the presentation layer and tests.
 bool mouseCursorVisible();
 int mouseCursorShape();    // 0..8, or -1 for the driver's standard arrow
-void composeCursor(std::uint8_t* frame);  // draws the cursor into a copy of the visible page
+// Draws the cursor, when it is shown, onto a 320 x 200 attribute frame (a copy
+// of the visible page) at the pointer less the hot spot, cut at the screen edges.
+void composeCursor(std::uint8_t* frame);
+MouseReading mousePosition();      // where the driver last put or saw the pointer
+std::string standardArrowShape();  // the driver's own arrow, in the same 64-byte form
 
 }  // namespace tessel

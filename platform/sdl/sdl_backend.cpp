@@ -1,0 +1,367 @@
+// The real machine: one SDL2 window that shows the editor's 320 x 200 frames,
+// the pointer and keyboard of that window, the wall clock and a bell.
+//
+// The picture is scaled by the largest whole factor that fits the window,
+// nearest-neighbour, and centred with black bars; a window smaller than the
+// picture shrinks it to fit instead of cutting it. The pointer is never
+// grabbed: while the window has the input focus and the pointer leaves it,
+// the pointer counts as the nearest point of the window's edge, so holding it
+// against (or past) an edge scrolls as it would on a full screen. Without the
+// focus the pointer is parked away from the screen's border with no buttons,
+// so an editor in the background neither scrolls nor edits.
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_tone.h"
+#include "platform/service_error.h"
+
+namespace tessel {
+
+namespace {
+
+struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
+struct DestroyRenderer { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
+struct DestroyTexture { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
+using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
+using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
+
+// SDL's video subsystem, held for as long as the backend lives.
+class VideoSubsystem {
+public:
+    VideoSubsystem() : up_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    bool up() const { return up_; }
+
+private:
+    bool up_;
+};
+
+constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
+// Where an unfocused window keeps the pointer at the least: this far inside
+// the screen's border, clear of anything that reacts to the border.
+constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
+constexpr int ParkMarginY = 8;
+
+// Whole factor of the picture that fits an area, at least 1.
+int wholeScaleFor(int width, int height) {
+    return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
+}
+
+double localSecondsAtStart() {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+class SdlBackend final : public Backend {
+public:
+    SdlBackend() : startOfDay_(localSecondsAtStart()), started_(std::chrono::steady_clock::now()) {}
+
+    ~SdlBackend() override { closeWindow(); }
+
+    bool pointerPresent() override {
+        // A desktop that can show a window has a pointer.
+        if (!video_) {
+            video_ = std::make_unique<VideoSubsystem>();
+            if (!video_->up()) std::fprintf(stderr, "tessel: no display: %s\n", SDL_GetError());
+        }
+        return video_->up();
+    }
+
+    void openWindow() override {
+        if (window_) return;
+        if (!pointerPresent()) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+
+        SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        int scale = wholeScaleFor(usable.w, usable.h);
+        window_.reset(SDL_CreateWindow("TESSEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       ScreenWidth * scale, ScreenHeight * scale,
+                                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
+        if (!window_) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        // The desktop's frame around the window must fit as well.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
+            int framed = wholeScaleFor(usable.w - left - right, usable.h - top - bottom);
+            if (framed < scale) {
+                scale = framed;
+                SDL_SetWindowSize(window_.get(), ScreenWidth * scale, ScreenHeight * scale);
+                SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+        }
+        SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
+
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         ScreenWidth, ScreenHeight));
+        if (!texture_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+
+        pixels_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0xFF000000u);
+        SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor
+        SDL_StartTextInput();
+        SDL_ShowWindow(window_.get());
+        SDL_RaiseWindow(window_.get());
+        pumpEvents();
+        render();
+    }
+
+    void present(const Frame& frame) override {
+        if (!window_) return;
+        for (std::size_t i = 0; i < pixels_.size(); ++i) {
+            pixels_[i] = 0xFF000000u | (*frame.colours)[frame.attributes[i] & 0x0F];
+        }
+        SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
+        render();
+    }
+
+    PointerReading readPointer() override {
+        pumpEvents();
+        if (!window_) return parked_;
+        PointerReading reading;
+        if (hasFocus()) {
+            SDL_Point at = pointerInWindow();
+            // Presses that began in this window, and a click so short that it
+            // was over before this reading.
+            Uint32 held = SDL_GetMouseState(nullptr, nullptr) | pressedSinceReading_;
+            pressedSinceReading_ = 0;
+            reading = unitsAt(at);
+            if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
+                reading.x = warpedUnits_.x;  // keep the half pixel that the window cannot show
+                reading.y = warpedUnits_.y;
+            } else {
+                warped_ = false;
+            }
+            reading.left = (held & SDL_BUTTON_LMASK) != 0;
+            reading.right = (held & SDL_BUTTON_RMASK) != 0;
+        } else {
+            reading = parked_;
+            if (SDL_GetMouseFocus() == window_.get()) {
+                SDL_Point at{};
+                SDL_GetMouseState(&at.x, &at.y);
+                reading = unitsAt(at);
+            }
+            reading.x = std::clamp(reading.x, ParkMarginX, MouseUnitsWide - 1 - ParkMarginX);
+            reading.y = std::clamp(reading.y, ParkMarginY, ScreenHeight - 1 - ParkMarginY);
+            reading.left = reading.right = false;
+            pressedSinceReading_ = 0;
+        }
+        parked_ = reading;
+        return reading;
+    }
+
+    void warpPointer(int x, int y) override {
+        parked_.x = std::clamp(x, 0, MouseUnitsWide - 1);
+        parked_.y = std::clamp(y, 0, ScreenHeight - 1);
+        // Only a window that the user is working in may move the pointer.
+        if (!window_ || !hasFocus()) return;
+        SDL_Rect box = pictureBox();
+        double outputPerWindow = outputScale();
+        int wx = static_cast<int>(std::floor((box.x + (parked_.x + 0.5) * box.w / MouseUnitsWide) / outputPerWindow));
+        int wy = static_cast<int>(std::floor((box.y + (parked_.y + 0.5) * box.h / ScreenHeight) / outputPerWindow));
+        SDL_WarpMouseInWindow(window_.get(), wx, wy);
+        warped_ = true;
+        warpedTo_ = SDL_Point{wx, wy};
+        warpedUnits_ = SDL_Point{parked_.x, parked_.y};
+    }
+
+    std::optional<std::string> nextKey() override {
+        pumpEvents();
+        if (keys_.empty()) return std::nullopt;
+        std::string key = std::move(keys_.front());
+        keys_.pop_front();
+        return key;
+    }
+
+    double secondsSinceMidnight() override {
+        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+        return std::fmod(startOfDay_ + elapsed, 86400.0);
+    }
+
+    void idle(double maxSeconds) override {
+        int ms = std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0)));
+        if (window_) {
+            SDL_WaitEventTimeout(nullptr, ms);  // returns early when input arrives
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        }
+    }
+
+    void beep() override { tone_.sound(); }
+
+    void enterTextMode() override { closeWindow(); }
+
+    void printLine(std::string_view line) override {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+    bool quitRequested() override { return quit_; }
+
+private:
+    void closeWindow() {
+        if (!window_) return;
+        SDL_StopTextInput();
+        texture_.reset();
+        renderer_.reset();
+        window_.reset();
+    }
+
+    bool hasFocus() const {
+        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    }
+
+    // Renderer pixels per window coordinate (above 1 on high-density screens).
+    double outputScale() const {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window_.get(), &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+        return ww > 0 ? static_cast<double>(ow) / ww : 1.0;
+    }
+
+    // Where the picture sits in the renderer's output, letterboxed.
+    SDL_Rect pictureBox() const {
+        int ow = ScreenWidth, oh = ScreenHeight;
+        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
+        int w, h;
+        if (ow >= ScreenWidth && oh >= ScreenHeight) {
+            int scale = wholeScaleFor(ow, oh);
+            w = ScreenWidth * scale;
+            h = ScreenHeight * scale;
+        } else {
+            double shrink = std::min(static_cast<double>(ow) / ScreenWidth, static_cast<double>(oh) / ScreenHeight);
+            w = std::max(1, static_cast<int>(ScreenWidth * shrink));
+            h = std::max(1, static_cast<int>(ScreenHeight * shrink));
+        }
+        return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+    }
+
+    // The pointer in window coordinates; outside the window, the nearest
+    // point of its edge. Inside, the window's own pointer events are the
+    // surer source: the desktop's position may lag behind a moved pointer.
+    SDL_Point pointerInWindow() const {
+        if (SDL_GetMouseFocus() == window_.get()) {
+            SDL_Point at{};
+            SDL_GetMouseState(&at.x, &at.y);
+            return at;
+        }
+        int gx = 0, gy = 0, wx = 0, wy = 0, ww = 1, wh = 1;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(window_.get(), &wx, &wy);
+        SDL_GetWindowSize(window_.get(), &ww, &wh);
+        return SDL_Point{std::clamp(gx - wx, 0, ww - 1), std::clamp(gy - wy, 0, wh - 1)};
+    }
+
+    // Window coordinates to mouse units; the black bars count as the
+    // picture's nearest edge.
+    PointerReading unitsAt(SDL_Point at) const {
+        SDL_Rect box = pictureBox();
+        double s = outputScale();
+        double ox = (at.x + 0.5) * s - box.x;
+        double oy = (at.y + 0.5) * s - box.y;
+        PointerReading r;
+        r.x = std::clamp(static_cast<int>(std::floor(ox * MouseUnitsWide / box.w)), 0, MouseUnitsWide - 1);
+        r.y = std::clamp(static_cast<int>(std::floor(oy * ScreenHeight / box.h)), 0, ScreenHeight - 1);
+        return r;
+    }
+
+    void render() {
+        if (!window_) return;
+        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_.get());
+        SDL_Rect box = pictureBox();
+        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+    void toggleFullScreen() {
+        bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        render();
+    }
+
+    void pumpEvents() {
+        bool redraw = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+                case SDL_QUIT: quit_ = true; break;
+                case SDL_WINDOWEVENT:
+                    switch (event.window.event) {
+                        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                        case SDL_WINDOWEVENT_EXPOSED:
+                        case SDL_WINDOWEVENT_SHOWN:
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
+                        default: break;
+                    }
+                    break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    if (texture_) SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
+                    redraw = true;
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    pressedSinceReading_ |= SDL_BUTTON(event.button.button);
+                    break;
+                case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
+                case SDL_TEXTINPUT:
+                    for (std::string& c : sdl::typedCharacters(event.text.text)) keys_.push_back(std::move(c));
+                    break;
+                default: break;
+            }
+        }
+        if (redraw) render();
+    }
+
+    void keyDown(const SDL_Keysym& key, bool repeat) {
+        bool alt = (key.mod & KMOD_ALT) != 0;
+        bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+        if (key.sym == SDLK_F11 || (alt && enter)) {
+            if (!repeat && window_) toggleFullScreen();
+            return;
+        }
+        if (std::optional<std::string> code = sdl::keyWithoutText(key)) keys_.push_back(std::move(*code));
+    }
+
+    std::unique_ptr<VideoSubsystem> video_;
+    WindowHandle window_;
+    RendererHandle renderer_;
+    TextureHandle texture_;
+    std::vector<std::uint32_t> pixels_;
+    sdl::Tone tone_;
+    std::deque<std::string> keys_;
+    PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
+    Uint32 pressedSinceReading_ = 0;
+    bool warped_ = false;
+    SDL_Point warpedTo_{};
+    SDL_Point warpedUnits_{};
+    bool quit_ = false;
+    double startOfDay_;
+    std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace tessel

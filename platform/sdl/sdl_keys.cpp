@@ -1,0 +1,61 @@
+#include "platform/sdl/sdl_keys.h"
+
+namespace tessel::sdl {
+
+namespace {
+
+std::string scanCode(int code) { return std::string{'\0', static_cast<char>(code)}; }
+
+}  // namespace
+
+std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
+    switch (key.sym) {
+        case SDLK_BACKSPACE: return std::string(1, '\x08');
+        case SDLK_TAB: return std::string(1, '\x09');
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return std::string(1, '\x0D');
+        case SDLK_ESCAPE: return std::string(1, '\x1B');
+        case SDLK_UP: return scanCode(72);
+        case SDLK_DOWN: return scanCode(80);
+        case SDLK_LEFT: return scanCode(75);
+        case SDLK_RIGHT: return scanCode(77);
+        case SDLK_HOME: return scanCode(71);
+        case SDLK_END: return scanCode(79);
+        case SDLK_PAGEUP: return scanCode(73);
+        case SDLK_PAGEDOWN: return scanCode(81);
+        case SDLK_INSERT: return scanCode(82);
+        case SDLK_DELETE: return scanCode(83);
+        case SDLK_F12: return scanCode(134);  // F11 is the full-screen toggle
+        default: break;
+    }
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return scanCode(59 + (key.sym - SDLK_F1));
+    return std::nullopt;
+}
+
+std::vector<std::string> typedCharacters(const char* utf8) {
+    std::vector<std::string> typed;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        unsigned codePoint;
+        int more;
+        if (*p < 0x80) { codePoint = *p; more = 0; }
+        else if ((*p & 0xE0) == 0xC0) { codePoint = *p & 0x1Fu; more = 1; }
+        else if ((*p & 0xF0) == 0xE0) { codePoint = *p & 0x0Fu; more = 2; }
+        else if ((*p & 0xF8) == 0xF0) { codePoint = *p & 0x07u; more = 3; }
+        else { ++p; continue; }  // a stray continuation byte
+        ++p;
+        bool whole = true;
+        for (int i = 0; i < more; ++i) {
+            if ((*p & 0xC0) != 0x80) { whole = false; break; }
+            codePoint = (codePoint << 6) | (*p & 0x3Fu);
+            ++p;
+        }
+        if (!whole) continue;
+        if (codePoint >= 0x20 && codePoint <= 0xFF && codePoint != 0x7F) {
+            typed.emplace_back(1, static_cast<char>(codePoint));
+        }
+    }
+    return typed;
+}
+
+}  // namespace tessel::sdl

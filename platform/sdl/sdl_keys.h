@@ -1,0 +1,21 @@
+#pragma once
+// The keyboard as the editor expects it: printable characters as typed (one
+// byte each), 8 / 13 / 27 for Backspace / Enter / Escape, and character 0
+// followed by the PC scan code for the keys that carry no character.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessel::sdl {
+
+// The key code for a pressed key that types no text, or nullopt when the key
+// either types text (that comes as text input) or means nothing to the editor.
+std::optional<std::string> keyWithoutText(const SDL_Keysym& key);
+
+// The typed characters of a text input event that the editor's byte strings
+// can hold (Latin-1); others are dropped.
+std::vector<std::string> typedCharacters(const char* utf8);
+
+}  // namespace tessel::sdl

@@ -1,0 +1,49 @@
+#include "platform/sdl/sdl_tone.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tessel::sdl {
+
+namespace {
+constexpr double ToneSeconds = 0.08;
+constexpr int ToneHertz = 800;
+constexpr std::int16_t Loudness = 6000;
+}  // namespace
+
+Tone::~Tone() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Tone::open() {
+    if (tried_) return device_ != 0;
+    tried_ = true;  // a machine without sound is asked once, not on every beep
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystemUp_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 22050;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) return false;
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void Tone::sound() {
+    if (!open()) return;
+    if (SDL_GetQueuedAudioSize(device_) > 0) return;  // one tone is still sounding
+    int samples = static_cast<int>(rate_ * ToneSeconds);
+    int halfWave = rate_ > 2 * ToneHertz ? rate_ / (2 * ToneHertz) : 1;
+    std::vector<std::int16_t> wave(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        wave[static_cast<std::size_t>(i)] = ((i / halfWave) % 2 == 0) ? Loudness : static_cast<std::int16_t>(-Loudness);
+    }
+    SDL_QueueAudio(device_, wave.data(), static_cast<Uint32>(wave.size() * sizeof(std::int16_t)));
+}
+
+}  // namespace tessel::sdl

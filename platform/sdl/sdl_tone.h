@@ -1,0 +1,27 @@
+#pragma once
+// The bell: a short square tone. At most one tone is ever waiting, so a
+// button held over a refused cell cannot pile up minutes of sound; a machine
+// without sound simply stays silent.
+#include <SDL.h>
+
+namespace tessel::sdl {
+
+class Tone {
+public:
+    Tone() = default;
+    ~Tone();
+    Tone(const Tone&) = delete;
+    Tone& operator=(const Tone&) = delete;
+
+    void sound();
+
+private:
+    bool open();
+
+    SDL_AudioDeviceID device_ = 0;
+    bool tried_ = false;
+    bool subsystemUp_ = false;
+    int rate_ = 0;
+};
+
+}  // namespace tessel::sdl
