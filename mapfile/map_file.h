@@ -2,6 +2,7 @@
 // The level file the game reads: a format line, two texts, the four level
 // numbers and 30 rows of 34 comma-separated fields, CR LF between lines.
 #include <string>
+#include <string_view>
 
 namespace tessel {
 
@@ -15,5 +16,14 @@ void saveMap(const std::string& fileName);
 // Reads and checks the whole file, then replaces the level with it. Raises
 // ServiceError and changes nothing when the file is refused.
 void loadMap(const std::string& fileName);
+
+// The bytes saveMap writes for the current level. Raises error 5 for a text
+// that no reader could get back (a double quote in a text that needs quoting),
+// which the text dialog never produces.
+std::string mapFileText();
+
+// loadMap's work once the file is read: checks the bytes of a whole file and,
+// only when they pass, replaces the level with them.
+void loadMapText(std::string_view bytes);
 
 }  // namespace tessel

@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reads and writes for the map files, with the file system's
+// complaints turned into the editor's error numbers.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+// The largest map file taken in. One written by the editor is about 3 kB.
+constexpr std::size_t largestMapFile = 1 << 20;
+
+// The bytes of a regular file of at most `limit` bytes. Raises 53 (not found),
+// 76 (its folder is missing), 75 (a folder or device, not a file), 7 (too
+// large), or what the file system reports.
+std::string readWholeFile(const std::string& hostName, std::size_t limit = largestMapFile);
+
+// Replaces the file with the bytes so that it is never left half-written: the
+// bytes go to a temporary file in the same folder, which is flushed to the
+// disk and then renamed over the old one. On any failure the temporary file
+// is removed, the old file stays as it was, and the error is raised.
+void replaceFileSafely(const std::string& hostName, std::string_view bytes);
+
+}  // namespace tessel

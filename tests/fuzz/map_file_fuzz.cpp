@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes to the map reader. A refused file must leave the level
+// exactly as it was, with one of the reader's own errors; a file that passes
+// must give a level whose own file reads back to the same level and bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "map/level.h"
+#include "map/map_grid.h"
+#include "mapfile/map_file.h"
+#include "platform/service_error.h"
+
+namespace {
+
+using namespace tessel;
+
+struct Level {
+    MapGridArray grid;
+    LevelNumberSet numbers;
+    std::string firstText;
+    std::string secondText;
+    CellPosition markerA;
+    CellPosition markerB;
+    bool operator==(const Level&) const = default;
+};
+
+Level currentLevel() { return {MapGrid, LevelNumbers, FirstText, SecondText, MarkerA, MarkerB}; }
+
+void setKnownLevel() {
+    resetLevel();
+    for (int row = 0; row < MapRows; ++row)
+        for (int column = 1; column <= MapColumns; ++column) MapGrid(column, row) = static_cast<CellCode>(column + row);
+    MapGrid(3, 8) = -2;
+    MarkerA = {3, 8};
+    LevelNumbers[4] = 209;
+    FirstText = "BEFORE";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    setKnownLevel();
+    const Level before = currentLevel();
+    try {
+        loadMapText(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const ServiceError& error) {
+        // Too short, not a number, outside 16 bits, too long a field.
+        if (error.code != 62 && error.code != 13 && error.code != 6 && error.code != 14) std::abort();
+        if (!(currentLevel() == before)) std::abort();
+        return 0;
+    }
+    const Level loaded = currentLevel();
+    const std::string bytes = mapFileText();
+    setKnownLevel();
+    loadMapText(bytes);
+    if (!(currentLevel() == loaded) || mapFileText() != bytes) std::abort();
+    return 0;
+}

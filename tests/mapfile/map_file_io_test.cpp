@@ -1,0 +1,205 @@
+// saveMap and loadMap through the file system: a save that fails leaves the
+// old file as it was, a load that fails leaves the level as it was, and typed
+// names find their files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "mapfile/map_file.h"
+#include "tests/mapfile/map_file_fixture.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MapFileIo : public ::testing::Test {
+protected:
+    ScratchFolder folder;
+    const std::string oldMap = "1\r\nOLD\r\n\r\n00,00,00,59\r\n" + rowsOfZeros();
+};
+
+TEST_F(MapFileIo, SavesTheBytesAndLoadsThemBack) {
+    setDistinctiveLevel();
+    const LevelSnapshot saved = snapshotLevel();
+    saveMap(folder / "LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText());
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"LEVEL1.MAP"});  // no temporary file left
+
+    resetLevel();
+    loadMap(folder / "LEVEL1.MAP");
+    LevelSnapshot loaded = snapshotLevel();
+    loaded.viewColumn = saved.viewColumn;  // the view is the menu command's business
+    loaded.viewRow = saved.viewRow;
+    EXPECT_TRUE(loaded == saved);
+}
+
+TEST_F(MapFileIo, ReplacesAnOldFileAndKeepsItsPermissions) {
+    writeBytes(folder / "OLD.MAP", oldMap);
+    ::chmod((folder / "OLD.MAP").c_str(), 0640);
+    resetLevel();
+    saveMap(folder / "OLD.MAP");
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), mapFileText());
+    struct stat info;
+    ASSERT_EQ(::stat((folder / "OLD.MAP").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(MapFileIo, SavingThroughALinkReplacesTheFileItPointsTo) {
+    writeBytes(folder / "real.map", oldMap);
+    fs::create_symlink(folder / "real.map", folder / "LINK.MAP");
+    resetLevel();
+    saveMap(folder / "LINK.MAP");
+    EXPECT_TRUE(fs::is_symlink(folder / "LINK.MAP"));
+    EXPECT_EQ(readBytes(folder / "real.map"), mapFileText());
+}
+
+TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
+    writeBytes(folder / "OLD.MAP", oldMap);
+    fs::create_directory(folder / "DIR");
+    const struct {
+        const char* name;
+        std::string fileName;
+        int code;
+    } cases[] = {
+        {"empty name", "", 64},
+        {"character 0 in the name", folder / "OLD.MAP" + std::string(1, '\0') + "X", 64},
+        {"a folder that does not exist", folder / "NOWHERE/LEVEL.MAP", 76},
+        {"a file used as a folder", folder / "OLD.MAP/LEVEL.MAP", 76},
+        {"a name that is a folder", folder / "DIR", 75},
+        {"a name too long", folder / std::string(300, 'N'), 64},
+    };
+    for (const auto& c : cases) {
+        setDistinctiveLevel();
+        const LevelSnapshot before = snapshotLevel();
+        EXPECT_EQ(raisedCode([&] { saveMap(c.fileName); }), c.code) << c.name;
+        EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap) << c.name;
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIR", "OLD.MAP"})) << c.name;
+        EXPECT_TRUE(fs::is_empty(folder / "DIR")) << c.name;
+        EXPECT_TRUE(snapshotLevel() == before) << c.name;
+    }
+}
+
+// The system refuses writes beyond a file size limit as it refuses them on a
+// full disk, which lets the test fail a save halfway even when run as root.
+TEST_F(MapFileIo, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntact) {
+    writeBytes(folder / "OLD.MAP", oldMap);
+    setDistinctiveLevel();
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000;  // the map needs about 3 kB
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = raisedCode([&] { saveMap(folder / "OLD.MAP"); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(code, 61);
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"OLD.MAP"});
+}
+
+TEST_F(MapFileIo, WriteProtectionRefusesTheSave) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    writeBytes(folder / "OLD.MAP", oldMap);
+    ::chmod(folder.path().c_str(), 0555);
+    setDistinctiveLevel();
+    EXPECT_EQ(raisedCode([&] { saveMap(folder / "OLD.MAP"); }), 70);
+    ::chmod(folder.path().c_str(), 0755);
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"OLD.MAP"});
+
+    ::chmod((folder / "OLD.MAP").c_str(), 0444);  // a write-protected file in a folder open for writing
+    EXPECT_EQ(raisedCode([&] { saveMap(folder / "OLD.MAP"); }), 70);
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
+}
+
+TEST_F(MapFileIo, AMapWithATextThatCannotBeWrittenIsNotSaved) {
+    writeBytes(folder / "OLD.MAP", oldMap);
+    resetLevel();
+    FirstText = "\"A,B";
+    EXPECT_EQ(raisedCode([&] { saveMap(folder / "OLD.MAP"); }), 5);
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
+}
+
+TEST_F(MapFileIo, AFailedLoadRaisesItsErrorAndChangesNothing) {
+    writeBytes(folder / "SHORT.MAP", "1\r\nA\r\nB\r\n00,00,00,59\r\n00,00");
+    writeBytes(folder / "EMPTY.MAP", "");
+    fs::create_directory(folder / "DIR");
+    ::mkfifo((folder / "PIPE").c_str(), 0644);
+    writeBytes(folder / "HUGE.MAP", "");
+    fs::resize_file(folder / "HUGE.MAP", (1 << 20) + 1);
+    const struct {
+        const char* name;
+        std::string fileName;
+        int code;
+    } cases[] = {
+        {"empty name", "", 64},
+        {"character 0 in the name", folder / "SHORT.MAP" + std::string(1, '\0'), 64},
+        {"a missing file", folder / "MISSING.MAP", 53},
+        {"a missing folder", folder / "NOWHERE/LEVEL.MAP", 76},
+        {"a folder", folder / "DIR", 75},
+        {"a named pipe", folder / "PIPE", 75},
+        {"a file too large to be a map", folder / "HUGE.MAP", 7},
+        {"an empty file", folder / "EMPTY.MAP", 62},
+        {"a file too short", folder / "SHORT.MAP", 62},
+    };
+    for (const auto& c : cases) {
+        setDistinctiveLevel();
+        const LevelSnapshot before = snapshotLevel();
+        EXPECT_EQ(raisedCode([&] { loadMap(c.fileName); }), c.code) << c.name;
+        EXPECT_TRUE(snapshotLevel() == before) << c.name;
+    }
+}
+
+TEST_F(MapFileIo, TypedNamesFindTheirFiles) {
+    fs::create_directory(folder / "maps");
+    fs::create_directory(folder / "twice");
+    const std::string folderName = folder.path().string();
+    writeBytes(folder / "maps/level1.map", "1\r\nLOWER\r\n\r\n00,00,00,59\r\n" + rowsOfZeros());
+    writeBytes(folder / "maps/LEVEL2.MAP", "1\r\nTYPED\r\n\r\n00,00,00,59\r\n" + rowsOfZeros());
+    writeBytes(folder / "maps/level2.map", "1\r\nOTHER\r\n\r\n00,00,00,59\r\n" + rowsOfZeros());
+    writeBytes(folder / "twice/a.map", "1\r\nONE\r\n\r\n00,00,00,59\r\n" + rowsOfZeros());
+    writeBytes(folder / "twice/A.Map", "1\r\nTWO\r\n\r\n00,00,00,59\r\n" + rowsOfZeros());
+    const struct {
+        const char* name;
+        std::string typed;
+        const char* firstText;  // nullptr: not found
+    } cases[] = {
+        {"folders and name ignoring case", folderName + "/MAPS/LEVEL1.MAP", "LOWER"},
+        {"backslashes separate folders", folderName + "\\MAPS\\LEVEL1.MAP", "LOWER"},
+        {"the name as typed comes first", folderName + "/MAPS/LEVEL2.MAP", "TYPED"},
+        {"two files that match ignoring case", folderName + "/TWICE/A.MAP", nullptr},
+        {"no file that matches", folderName + "/MAPS/LEVEL3.MAP", nullptr},
+    };
+    for (const auto& c : cases) {
+        setDistinctiveLevel();
+        const int code = raisedCode([&] { loadMap(c.typed); });
+        if (c.firstText) {
+            EXPECT_EQ(code, 0) << c.name;
+            EXPECT_EQ(FirstText, c.firstText) << c.name;
+        } else {
+            EXPECT_EQ(code, 53) << c.name;
+            EXPECT_EQ(FirstText, "KEEP ME") << c.name;
+        }
+    }
+}
+
+TEST_F(MapFileIo, ASavedNameIsTheTypedOneInsideTheFolderThatMatches) {
+    fs::create_directory(folder / "maps");
+    writeBytes(folder / "maps/level1.map", oldMap);
+    resetLevel();
+    saveMap(folder.path().string() + "\\MAPS\\LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "maps/LEVEL1.MAP"), mapFileText());
+    EXPECT_EQ(readBytes(folder / "maps/level1.map"), oldMap);
+    EXPECT_FALSE(fs::exists(folder / "MAPS"));
+}
+
+}  // namespace
+}  // namespace tessel::testing
