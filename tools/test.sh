@@ -2,7 +2,7 @@
 # Builds and runs every test of TESSEL, installing what is missing:
 #   1. the unit and scenario tests (headless machine),
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
-#   3. the libFuzzer targets for a bounded time (FUZZ_SECONDS, default 20 each),
+#   3. the libFuzzer targets for a bounded time,
 #   4. the real-window tests under Xvfb, driven by xdotool.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -22,16 +22,11 @@ cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" -LE e2e --output-on-failure -j"$jobs"
 
-step "Fuzzing"
-CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+step "Fuzzing (20 s a target)"
+cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" --target fuzzers
-for fuzzer in "$root"/build-fuzz/tests/fuzz/*_fuzz; do
-  name=$(basename "$fuzzer" _fuzz)
-  corpus="$root/build-fuzz/corpus-$name"
-  mkdir -p "$corpus"
-  "$fuzzer" -max_total_time="${FUZZ_SECONDS:-20}" -print_final_stats=1 "$corpus" "$root/tests/fuzz/corpus/$name"
-done
+ctest --test-dir "$root/build-fuzz" -L fuzz --output-on-failure -j"$jobs"
 
 step "Real-window tests (Xvfb)"
 ctest --test-dir "$root/build" -L e2e --output-on-failure

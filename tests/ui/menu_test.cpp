@@ -1,0 +1,454 @@
+// The main menu: opening and closing it, the cursor toggle, and what every
+// entry does to the level and to the screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "app/editor.h"
+#include "app/image_banks.h"
+#include "app/pointer_state.h"
+#include "map/level.h"
+#include "map/map_grid.h"
+#include "map/map_view.h"
+#include "map/view_origin.h"
+#include "mapfile/map_file.h"
+#include "platform/file_errors.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/service_error.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/ui/ui_checks.h"
+#include "ui/menu.h"
+#include "ui/text.h"
+#include "ui/toolbar.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Rect MenuArea = {96, 48, 223, 175};
+
+// Mouse positions: x in mouse units (two per pixel), y in pixels.
+constexpr int EntryX = 300;
+constexpr int entryY(int entry) { return 75 + 17 * entry; }
+void clickEntry(HeadlessBackend& m, int entry) { m.click(EntryX, entryY(entry)); }
+void clickClose(HeadlessBackend& m) { m.wait(0.2).click(420, 60); }
+void answer(HeadlessBackend& m, const std::string& typed) { m.wait(0.3).typeText(typed).key("\r"); }
+void dismissBox(HeadlessBackend& m) { m.wait(0.3).key("\r"); }
+
+const Block& glyphFor(char c) { return glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]); }
+
+bool glyphOn(const Page& page, int x, int y, char c) {
+    const Block& g = glyphFor(c);
+    for (int j = 0; j < g.height; ++j)
+        for (int i = 0; i < g.width; ++i)
+            if (at(page, x + i, y + j) != g.at(i, j)) return false;
+    return true;
+}
+
+// Everything a menu command may change.
+struct LevelState {
+    MapGridArray grid;
+    CellPosition markerA, markerB;
+    LevelNumberSet numbers;
+    std::string first, second;
+    int viewColumn, viewRow;
+    int selected, scroll, wallStyle;
+    bool operator==(const LevelState&) const = default;
+};
+
+LevelState currentState() {
+    return {MapGrid, MarkerA, MarkerB, LevelNumbers, FirstText, SecondText,
+            ViewOrigin.column, ViewOrigin.row, SelectedPiece, PieceScroll, WallStyle};
+}
+
+// A level unlike the start state in every item.
+void makeSomeLevel() {
+    MapGrid(5, 10) = 12;
+    MapGrid(9, 12) = 2;
+    MarkerB = {9, 12};
+    MapGrid(20, 7) = -3;
+    MarkerA = {20, 7};
+    LevelNumbers[1] = 5;
+    LevelNumbers[2] = 3;
+    LevelNumbers[3] = 2;
+    LevelNumbers[4] = 109;
+    FirstText = "HELLO";
+    SecondText = "WORLD";
+    ViewOrigin = {7, 3};
+    SelectedPiece = 20;
+    PieceScroll = 9;
+    WallStyle = 15;
+    drawMapViewNow();  // the view shows it, as after editing
+}
+
+class MenuTest : public HeadlessTest {
+protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        previousFolder = fs::current_path();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '-';
+        folder = fs::temp_directory_path() / ("tessel-menu-" + std::to_string(::getpid()) + "-" + name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::current_path(folder);  // typed names are upper case and relative
+    }
+    void TearDown() override {
+        fs::current_path(previousFolder);
+        fs::remove_all(folder);
+    }
+
+    // The main loop hands over with the pointer where the menu button was clicked.
+    void runMenuFromButton() {
+        MouseState = {0, 0, 602, 15};
+        runMenu();
+    }
+
+    // Copies the drawing page once the menu is up, before anything else runs.
+    void lookAtFirstMenu() {
+        machine->wait(0.05).call([this] { firstMenu = drawingPage(); });
+    }
+    // Once whatever was scripted before has had time to run.
+    void lookAt(Page& page) {
+        machine->wait(0.3).call([&page] { page = drawingPage(); });
+    }
+
+    fs::path previousFolder, folder;
+    Page firstMenu{};
+};
+
+TEST_F(MenuTest, ClosingRightAfterOpeningLeavesBothPagesAsBefore) {
+    // Through the real main loop: settle, then click the menu button and the close box.
+    machine->moveTo(300, 100).wait(0.05);
+    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    const Page drawn = drawingPage(), shown = visiblePage();
+
+    machine->click(602, 15).wait(0.1);
+    lookAtFirstMenu();
+    clickClose(*machine);
+    machine->wait(0.1);
+    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+
+    EXPECT_NE(changedInside(drawn, firstMenu, MenuArea), 0) << "the menu was open";
+    EXPECT_EQ(changedOutside(drawn, drawingPage()), 0);
+    EXPECT_EQ(changedOutside(shown, visiblePage()), 0);
+}
+
+TEST_F(MenuTest, MenuPicture) {
+    lookAtFirstMenu();
+    clickClose(*machine);
+    runMenuFromButton();
+    EXPECT_TRUE(glyphOn(firstMenu, 132, 55, 'O')) << "the title";
+    EXPECT_TRUE(glyphOn(firstMenu, 132, 75, 'N'));
+    EXPECT_TRUE(glyphOn(firstMenu, 128, 92, 'O'));
+    EXPECT_TRUE(glyphOn(firstMenu, 116, 160, 'E'));
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_EQ(at(firstMenu, 101, 17 * i + 70), 8) << i;
+        EXPECT_EQ(at(firstMenu, 218, 17 * i + 87), 8) << i;
+    }
+    EXPECT_EQ(at(firstMenu, 201, 51), 8);
+    EXPECT_EQ(at(firstMenu, 218, 68), 8);
+}
+
+TEST_F(MenuTest, HighlightReachesTheVisiblePageOnly) {
+    bool checked = false;
+    lookAtFirstMenu();
+    machine->moveTo(EntryX, entryY(2)).buttons(true, false).wait(0.2).call([&] {
+        const Page drawn = drawingPage();
+        EXPECT_EQ(changedOutside(firstMenu, drawn), 0) << "the drawing page has no highlight";
+        EXPECT_TRUE(xorBlockAt(drawn, 1, 101, 17 * 2 + 70, menuBarImage.slot(0)));
+        checked = true;
+    });
+    machine->buttons(false, false);
+    answer(*machine, "\x1b");
+    clickClose(*machine);
+    runMenuFromButton();
+    EXPECT_TRUE(checked);
+}
+
+struct BandCase {
+    int mouseY;
+    char promptStart;  // first letter of the dialog's prompt, 0 for "NEW MAP"
+};
+
+TEST_F(MenuTest, EntryBandsLieAboveTheDrawnBoxes) {
+    const BandCase bands[] = {{85, 0}, {86, 'O'}, {102, 'O'}, {103, 'S'}, {120, 'F'}, {153, 'S'}};
+    for (const BandCase& band : bands) {
+        makeSomeLevel();
+        Page shown{};
+        machine->wait(0.05).click(EntryX, band.mouseY);
+        lookAt(shown);
+        if (band.promptStart != 0) machine->wait(0.1).key("\x1b");
+        clickClose(*machine);
+        runMenuFromButton();
+        if (band.promptStart == 0) {
+            EXPECT_EQ(LevelNumbers[4], 59) << "y " << band.mouseY << " is NEW MAP";
+        } else {
+            EXPECT_TRUE(glyphOn(shown, 72, 96, band.promptStart)) << "y " << band.mouseY;
+        }
+    }
+}
+
+TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
+    const Page start = drawingPage();
+    const LevelState fresh = currentState();
+    makeSomeLevel();
+    fillBox(6, 26, 314, 198, 4);  // a screen that must be replaced
+    Page afterCommand{};
+    lookAtFirstMenu();
+    clickEntry(*machine, 0);
+    lookAt(afterCommand);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    EXPECT_EQ(currentState(), fresh);
+    EXPECT_EQ(changedOutside(start, drawingPage()), 0) << "the start screen again";
+    EXPECT_EQ(changedInside(firstMenu, afterCommand, MenuArea), 0) << "the menu is drawn again";
+}
+
+TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
+    makeSomeLevel();
+    saveMap("LEVEL1.MAP");
+    const LevelState saved = currentState();
+    resetLevel();
+    MapGrid(30, 20) = 40;
+    ViewOrigin = {-5, 4};
+    PieceScroll = 4;
+    SelectedPiece = 7;
+    WallStyle = 30;
+
+    Page afterCommand{};
+    lookAtFirstMenu();
+    clickEntry(*machine, 1);
+    answer(*machine, "level1.map");
+    lookAt(afterCommand);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    LevelState expected = saved;
+    expected.viewColumn = 0;
+    expected.viewRow = 0;
+    expected.selected = 2;
+    expected.scroll = 0;
+    expected.wallStyle = 0;
+    EXPECT_EQ(currentState(), expected);
+    EXPECT_TRUE(glyphOn(afterCommand, 264, 8, '1')) << "the toolbar shows the loaded numbers";
+    EXPECT_EQ(changedInside(firstMenu, afterCommand, MenuArea), 0) << "the menu is drawn again";
+    // Closing the menu uncovers the new screen.
+    const Page closed = drawingPage();
+    drawToolbar();
+    drawMapViewNow();
+    EXPECT_EQ(changedOutside(closed, drawingPage()), 0);
+}
+
+TEST_F(MenuTest, OpenMapOfAMissingFileChangesNothing) {
+    makeSomeLevel();
+    const LevelState before = currentState();
+    const Page screen = drawingPage();
+    Page box{}, afterBox{};
+    lookAtFirstMenu();
+    clickEntry(*machine, 1);
+    answer(*machine, "nosuch.map");
+    machine->wait(0.2);
+    lookAt(box);
+    dismissBox(*machine);
+    lookAt(afterBox);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    EXPECT_EQ(currentState(), before);
+    // "ERROR 53:FILE NOT FOUND", 23 characters, from pixel 72.
+    ASSERT_EQ(errorMessage(53), "ERROR 53:FILE NOT FOUND");
+    EXPECT_TRUE(glyphOn(box, 72, 104, 'E'));
+    EXPECT_TRUE(glyphOn(box, 120, 104, '5'));
+    EXPECT_TRUE(glyphOn(box, 128, 104, '3'));
+    EXPECT_TRUE(glyphOn(box, 144, 104, 'F'));
+    // The menu stands again, whole, over the unchanged map view.
+    EXPECT_EQ(changedOutside(firstMenu, afterBox), 0);
+    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
+}
+
+struct KeptCase {
+    const char* name;
+    int entry;
+    std::string typed;
+};
+
+class MenuKeepsTest : public MenuTest, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(MenuKeepsTest, LevelAndMenuStayAsTheyWere) {
+    const KeptCase& c = GetParam();
+    makeSomeLevel();
+    const LevelState before = currentState();
+    const Page screen = drawingPage();
+    Page afterCommand{};
+    lookAtFirstMenu();
+    clickEntry(*machine, c.entry);
+    answer(*machine, c.typed);
+    lookAt(afterCommand);
+    clickClose(*machine);
+    runMenuFromButton();
+    EXPECT_EQ(currentState(), before);
+    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0) << "the dialog's area is put back";
+    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
+}
+
+const KeptCase keptCases[] = {
+    {"open cancelled", 1, "x\x1b"},
+    {"open with an empty name", 1, ""},
+    {"save cancelled", 2, "x\x1b"},
+    {"save with an empty name", 2, ""},
+    {"first text cancelled", 3, "abc\x1b"},
+    {"second text cancelled", 4, "abc\x1b"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, MenuKeepsTest, ::testing::ValuesIn(keptCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(MenuTest, SaveMapWritesTheFile) {
+    makeSomeLevel();
+    const LevelState before = currentState();
+    Page afterCommand{};
+    lookAtFirstMenu();
+    clickEntry(*machine, 2);
+    answer(*machine, "saved.map");
+    lookAt(afterCommand);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    std::ifstream file("SAVED.MAP", std::ios::binary);
+    ASSERT_TRUE(file.good());
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, mapFileText());
+    EXPECT_EQ(currentState(), before);
+    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0);
+}
+
+TEST_F(MenuTest, FailedSaveShowsTheErrorAndEditingGoesOn) {
+    makeSomeLevel();
+    const LevelState before = currentState();
+    const Page screen = drawingPage();
+    Page box{}, afterBox{};
+    lookAtFirstMenu();
+    clickEntry(*machine, 2);
+    answer(*machine, "nofolder/x.map");
+    machine->wait(0.2);
+    lookAt(box);
+    dismissBox(*machine);
+    lookAt(afterBox);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    EXPECT_FALSE(fs::exists("NOFOLDER"));
+    EXPECT_EQ(currentState(), before);
+    EXPECT_TRUE(glyphOn(box, 72, 104, 'E'));
+    EXPECT_TRUE(glyphOn(box, 120, 104, '7'));
+    EXPECT_TRUE(glyphOn(box, 128, 104, '6'));
+    EXPECT_EQ(changedOutside(firstMenu, afterBox), 0);
+    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
+}
+
+struct TextCase {
+    const char* name;
+    int entry;
+    std::string typed;
+    std::string result;
+};
+
+class MenuTextTest : public MenuTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
+    const TextCase& c = GetParam();
+    FirstText = "OLD ONE";
+    SecondText = "OLD TWO";
+    Page dialog{}, afterCommand{};
+    lookAtFirstMenu();
+    clickEntry(*machine, c.entry);
+    lookAt(dialog);
+    answer(*machine, c.typed);
+    lookAt(afterCommand);
+    clickClose(*machine);
+    runMenuFromButton();
+
+    EXPECT_EQ(c.entry == 3 ? FirstText : SecondText, c.result);
+    EXPECT_EQ(c.entry == 3 ? SecondText : FirstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
+    EXPECT_TRUE(glyphOn(dialog, 72, 86, 'O')) << "the current text is shown";
+    EXPECT_TRUE(glyphOn(dialog, 104, 86, c.entry == 3 ? 'O' : 'T'));
+    EXPECT_TRUE(glyphOn(dialog, 72, 96, c.entry == 3 ? 'F' : 'S'));
+    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0);
+}
+
+const TextCase textCases[] = {
+    {"first text typed", 3, "new one", "NEW ONE"},
+    {"first text confirmed empty", 3, "", ""},
+    {"first text refuses the double quote", 3, "a\"b", "AB"},
+    {"second text typed", 4, "level two", "LEVEL TWO"},
+    {"second text confirmed empty", 4, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, MenuTextTest, ::testing::ValuesIn(textCases),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(MenuTest, ExitEditorLeavesWithTheFarewellLine) {
+    makeSomeLevel();
+    clickEntry(*machine, 5);
+    try {
+        runMenuFromButton();
+        FAIL() << "the menu returned";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.status, 0);
+    }
+    EXPECT_TRUE(machine->inTextMode());
+    ASSERT_EQ(machine->printedLines().size(), 1u);
+    EXPECT_EQ(machine->printedLines()[0], "FOR MORE FUN VISIT MY OWN PAGE");
+    EXPECT_FALSE(fs::exists("SAVED.MAP"));
+}
+
+TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
+    const LevelState before = currentState();
+    int shapeAfterFirst = 99, shapeAfterSecond = 99, customAfterFirst = 99;
+    lookAtFirstMenu();
+    machine->wait(0.05).click(100, 150, false);
+    machine->wait(0.05).call([&] {
+        shapeAfterFirst = mouseCursorShape();
+        customAfterFirst = customCursor;
+    });
+    // The map outside the menu does not react to a left click.
+    machine->wait(0.05).click(60, 150);
+    Page afterClicks{};
+    lookAt(afterClicks);
+    machine->wait(0.05).click(100, 150, false);
+    machine->wait(0.05).call([&] { shapeAfterSecond = mouseCursorShape(); });
+    clickClose(*machine);
+    runMenuFromButton();
+
+    EXPECT_EQ(customAfterFirst, 0);
+    EXPECT_EQ(shapeAfterFirst, -1) << "the driver's standard arrow";
+    EXPECT_EQ(shapeAfterSecond, 0) << "the crosshair";
+    EXPECT_EQ(customCursor, 1);
+    EXPECT_EQ(currentState(), before);
+    EXPECT_EQ(changedOutside(firstMenu, afterClicks), 0);
+}
+
+TEST_F(MenuTest, ArrowTogglePutsThePointerBack) {
+    machine->wait(0.05).moveTo(100, 150).buttons(false, true).wait(0.1).buttons(false, false).wait(0.1);
+    machine->call([&] {
+        EXPECT_EQ(mousePosition().x, 100);
+        EXPECT_EQ(mousePosition().y, 150);
+    });
+    clickClose(*machine);
+    runMenuFromButton();
+    EXPECT_EQ(customCursor, 0);
+}
+
+}  // namespace
+}  // namespace tessel::testing

@@ -1,0 +1,96 @@
+// A whole session through the real start-up and main loop: dismiss the title,
+// choose pieces on the toolbar, place and paint, save from the menu, and
+// check the bytes of the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/editor.h"
+#include "map/level.h"
+#include "map/map_grid.h"
+#include "tests/support/headless_fixture.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Mouse positions of toolbar slots and view cells (x in half pixels).
+constexpr int slotX(int slot) { return 14 + 34 * slot + 17; }
+constexpr int cellX(int column) { return 14 + 34 * column + 17; }
+constexpr int cellY(int row) { return 27 + 17 * row + 8; }
+constexpr int ToolbarY = 15;
+
+// The file as the game reads it, written out here independently: every map
+// code is two characters, "-1" or "07".
+std::string expectedFile() {
+    auto field = [](int v) {
+        if (v < 0) return std::to_string(v);
+        return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
+    };
+    std::string text = "1\r\n" + FirstText + "\r\n" + SecondText + "\r\n";
+    for (int n = 1; n <= 4; ++n) text += field(LevelNumbers[n]) + (n < 4 ? "," : "\r\n");
+    for (int row = 0; row < 30; ++row) {
+        for (int column = 0; column <= 33; ++column) text += field(MapGrid(column, row)) + (column < 33 ? "," : "");
+        if (row < 29) text += "\r\n";
+    }
+    return text;
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousFolder = fs::current_path();
+        folder = fs::temp_directory_path() / ("tessel-session-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(sheetPath(), folder / "default.pcx");
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previousFolder);
+        fs::remove_all(folder);
+    }
+    fs::path previousFolder, folder;
+};
+
+TEST_F(SessionTest, PlacePaintAndSave) {
+    HeadlessBackend& m = installHeadless();
+    m.wait(0.3).key("\r");                                // the title box
+    m.moveTo(300, 100).wait(0.1);
+    m.click(slotX(10), ToolbarY);                        // piece 11, a wall of style 0
+    m.click(cellX(2), cellY(5));                         // place it
+    m.click(cellX(4), cellY(5), false);                  // paint a wall two cells on
+    for (int i = 0; i < 8; ++i) m.click(slotX(1), ToolbarY);  // scroll back to the markers
+    m.click(slotX(2), ToolbarY);                         // piece 65, marker A
+    m.click(cellX(6), cellY(8));
+    m.click(slotX(17), ToolbarY);                        // the menu
+    m.wait(0.1).click(300, 109);                         // "SAVE MAP"
+    m.wait(0.3).typeText("level.map").key("\r");
+    m.wait(0.3).click(420, 60);                          // close the menu
+    m.moveTo(300, 100).wait(0.2);
+
+    startUp();
+    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+
+    EXPECT_EQ(PieceScroll, -8);
+    EXPECT_EQ(SelectedPiece, 64);
+    EXPECT_EQ(MapGrid(3, 5), 11);
+    EXPECT_TRUE((MapGrid(5, 5) >= 11 && MapGrid(5, 5) <= 25) || MapGrid(5, 5) == 62) << MapGrid(5, 5);
+    EXPECT_EQ(MapGrid(7, 8), -1);
+    EXPECT_EQ(MarkerA, (CellPosition{7, 8}));
+
+    std::ifstream file("LEVEL.MAP", std::ios::binary);
+    ASSERT_TRUE(file.good()) << "the typed name is used as typed, in upper case";
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, expectedFile());
+    EXPECT_EQ(bytes.substr(0, 20), "1\r\n\r\n\r\n00,00,00,59\r\n");
+}
+
+}  // namespace
+}  // namespace tessel::testing

@@ -1,0 +1,219 @@
+// The main menu: a panel titled "OPTIONS" with six entries and a close box.
+// It stays open and keeps running commands until the close box is clicked.
+#include "ui/menu.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/image_banks.h"
+#include "app/pointer_state.h"
+#include "map/level.h"
+#include "map/map_view.h"
+#include "map/view_origin.h"
+#include "mapfile/map_file.h"
+#include "platform/file_errors.h"
+#include "platform/image_bank.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/service_error.h"
+#include "ui/message_box.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+#include "ui/text_entry.h"
+#include "ui/toolbar.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel {
+
+namespace {
+
+const std::string Cancelled = "\x1b";
+const std::string CursorMark = "\xB3";
+
+struct EntryText {
+    int x;
+    int y;
+    const char* text;
+};
+
+constexpr EntryText Title = {124, 55, "OPTIONS"};
+constexpr EntryText Entries[] = {
+    {124, 75, "NEW MAP"},    {120, 92, "OPEN MAP"},     {120, 109, "SAVE MAP"},
+    {112, 126, "FIRST TEXT"}, {108, 143, "SECOND TEXT"}, {108, 160, "EXIT EDITOR"},
+};
+
+// The text entry dialog's area, saved by every command and put back by those
+// that do not redraw the whole screen.
+constexpr int DialogLeft = 56;
+constexpr int DialogTop = 80;
+
+void storeClickSpot() { clickSpot = {MouseState.x, MouseState.y}; }
+
+void waitForLeftRelease() {
+    while (MouseState.left != 0) MouseState = mousePoll();
+}
+
+void waitForRightRelease() {
+    while (MouseState.right != 0) MouseState = mousePoll();
+}
+
+// The entry whose band holds mouse y: 70..85, 86..102, ... 154..170. The
+// bands lie one pixel above the drawn boxes.
+int entryAt(int mouseY) { return static_cast<int>(std::floor((mouseY - 69) / 17.0)); }
+
+bool onCloseBox(const MouseReading& m) { return m.y >= 51 && m.y <= 68 && m.x >= 402 && m.x <= 436; }
+bool onEntries(const MouseReading& m) { return m.y >= 70 && m.y <= 170 && m.x >= 202 && m.x <= 436; }
+
+// A file the map-file routines refused leaves everything as it was: the box
+// says why, its map redraw wipes the dialog and the menu, and the menu comes
+// back over the unchanged map view.
+void reportFileError(const ServiceError& error) {
+    messageBox(errorMessage(error.code));
+    mouseHide();  // the box shows the cursor; the menu's pass hides it
+    drawMenu();
+}
+
+void newMap() {
+    resetLevel();
+    resetToolbarSelection();
+    drawToolbar();
+    drawMapView();
+    drawMenu();
+}
+
+void openMap(const ImageBank& dialogArea) {
+    const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "");
+    if (name.empty() || name == Cancelled) {
+        putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
+        return;
+    }
+    try {
+        loadMap(name);  // checks the whole file before it replaces the level
+    } catch (const ServiceError& error) {
+        reportFileError(error);
+        return;
+    }
+    ViewOrigin = {0, 0};
+    resetToolbarSelection();
+    drawToolbar();
+    drawMapView();
+    drawMenu();
+}
+
+void saveMapAs(const ImageBank& dialogArea) {
+    const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "");
+    if (!name.empty() && name != Cancelled) {
+        try {
+            saveMap(name);
+        } catch (const ServiceError& error) {
+            reportFileError(error);
+            return;
+        }
+    }
+    putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
+}
+
+void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
+    const std::string typed = textEntry(prompt + CursorMark, 20, text, EntryKind::LevelText);
+    if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
+    putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
+}
+
+}  // namespace
+
+void drawMenu() {
+    captureBlock(96, 48, 223, 175, menuUnderImage, 0);
+    drawPanel(12, 6, 27, 21);
+    drawBox(201, 51, 218, 68, 8);
+    putBlock(207, 56, buttonIcons, 2, PutMode::Xor);
+    for (int i = 0; i <= 5; ++i) drawBox(101, 17 * i + 70, 218, 17 * i + 87, 8);
+    captureBlock(101, 70, 218, 87, menuBarImage, 0);
+    drawText(Title.x, Title.y, Title.text);
+    for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
+}
+
+void menuCommand(int entry) {
+    ImageBank dialogArea(1, 208 * 56);
+    captureBlock(DialogLeft, DialogTop, 263, 135, dialogArea, 0);
+    switch (entry) {
+        case 0: newMap(); break;
+        case 1: openMap(dialogArea); break;
+        case 2: saveMapAs(dialogArea); break;
+        case 3: editText(FirstText, "FRST TEXT:", dialogArea); break;
+        case 4: editText(SecondText, "SCND TEXT:", dialogArea); break;
+        case 5: exitEditor();
+        default: break;
+    }
+}
+
+void exitEditor() {
+    enterTextMode();
+    // There is no web address to give, so the sentence stands alone.
+    printLine("FOR MORE FUN VISIT MY OWN PAGE");
+    endProgram(0);
+}
+
+void runMenu() {
+    storeClickSpot();
+    waitForLeftRelease();
+    mouseMoveTo(clickSpot.x, clickSpot.y);
+    drawMenu();
+    mouseShow();
+
+    for (;;) {
+        MouseState = mousePoll();
+        mouseHide();
+
+        if (MouseState.left != 0 && onCloseBox(MouseState)) {
+            const double t = secondsNow();
+            putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
+            mouseShow();
+            showPage();
+            mouseHide();
+            storeClickSpot();
+            waitForLeftRelease();
+            mouseMoveTo(clickSpot.x, clickSpot.y);
+            MouseState.x = clickSpot.x;
+            MouseState.y = clickSpot.y;
+            // The main loop's next page copy shows the restored picture.
+            putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
+            waitForClockTick(t);
+            return;
+        }
+
+        if (MouseState.left != 0 && onEntries(MouseState)) {
+            const double t = secondsNow();
+            const int row = entryAt(MouseState.y);
+            // The highlight reaches the visible page only: it is taken off the
+            // drawing page again right after the copy.
+            putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
+            mouseShow();
+            showPage();
+            mouseHide();
+            storeClickSpot();
+            putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
+            waitForLeftRelease();
+            mouseMoveTo(clickSpot.x, clickSpot.y);
+            waitForClockTick(t);
+            menuCommand(entryAt(clickSpot.y));
+        }
+
+        if (MouseState.right != 0) {
+            customCursor = static_cast<std::int16_t>(1 - customCursor);
+            if (customCursor == 1) {
+                mouseSetCursor(7, 7, 0);
+            } else {
+                storeClickSpot();
+                mouseReset();  // brings back the driver's own arrow
+                mouseMoveTo(clickSpot.x, clickSpot.y);
+            }
+            waitForRightRelease();
+        }
+
+        mouseShow();
+        showPage();
+    }
+}
+
+}  // namespace tessel

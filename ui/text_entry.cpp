@@ -1,0 +1,128 @@
+// The text entry dialog: a prompt, the current value for reference, an edit
+// line and "ACCEPT" / "CANCEL". The caller restores the screen under it.
+#include "ui/text_entry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "platform/image_bank.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "ui/panel.h"
+#include "ui/text.h"
+
+namespace tessel {
+
+namespace {
+
+const std::string Enter = "\r";
+const std::string Escape = "\x1b";
+constexpr char Backspace = 8;
+
+// The edit line shows the end of what was typed.
+constexpr std::size_t VisibleTail = 12;
+// Reference characters that fit inside the panel, from pixel 72 to 255.
+constexpr std::size_t ReferenceRoom = 23;
+
+std::string upperCased(std::string key) {
+    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+void showOnePass() {
+    mouseShow();
+    showPage();
+    mouseHide();
+}
+
+// A level text is stored as a plain field of the map file: a double quote
+// there would make the reader take it for a quoted field, and a line end
+// would split the field, so such keys are refused.
+bool refusedKey(const std::string& key, EntryKind kind) {
+    if (kind != EntryKind::LevelText) return false;
+    return key.find_first_of("\"\r\n") != std::string::npos;
+}
+
+// Flashes a dialog button until the left button is released, then lets the
+// clock tick once so the press is seen.
+void pressButton(int x, const ImageBank& buttonImage, const MouseReading& press) {
+    putBlock(x, 111, buttonImage, 0, PutMode::Xor);
+    showOnePass();
+    MouseReading held = press;
+    while (held.left != 0) held = mousePoll();
+    mouseMoveTo(press.x, press.y);
+    waitForClockTick(secondsNow());
+}
+
+bool onRow(const MouseReading& m) { return m.y >= 111 && m.y <= 128; }
+bool onAccept(const MouseReading& m) { return m.left != 0 && onRow(m) && m.x >= 142 && m.x <= 316; }
+bool onCancel(const MouseReading& m) { return m.left != 0 && onRow(m) && m.x >= 322 && m.x <= 496; }
+
+}  // namespace
+
+std::string textEntry(std::string_view prompt, double limit, std::string_view reference, EntryKind kind) {
+    ImageBank buttonImage(1, 88 * 18);
+    const std::size_t most = static_cast<std::size_t>(std::max(0L, std::lround(limit)));
+    const std::string cursorMark = prompt.empty() ? std::string() : std::string(1, prompt.back());
+
+    drawPanel(7, 10, 32, 16);
+    drawBox(71, 111, 158, 128, 8);
+    drawBox(161, 111, 248, 128, 8);
+    captureBlock(71, 111, 158, 128, buttonImage, 0);
+    drawText(83, 116, "ACCEPT");
+    drawText(173, 116, "CANCEL");
+    drawText(64, 96, prompt);
+    drawText(64, 86, reference.substr(0, ReferenceRoom));
+
+    while (!pollKey().empty()) {
+    }
+
+    std::string buffer;
+    std::string key;
+    auto drawEditLine = [&] {
+        const std::size_t from = buffer.size() > VisibleTail ? buffer.size() - VisibleTail : 0;
+        // The trailing blank wipes the cursor mark a longer line left behind.
+        drawText(143, 96, buffer.substr(from) + cursorMark + " ");
+    };
+
+    for (;;) {
+        do {
+            const MouseReading mouse = mousePoll();
+            key = upperCased(pollKey());
+            if (onAccept(mouse)) {
+                pressButton(71, buttonImage, mouse);
+                key = Enter;
+            }
+            if (onCancel(mouse)) {
+                pressButton(161, buttonImage, mouse);
+                key = Escape;
+            }
+            showOnePass();
+        } while (key.empty() || (key[0] == Backspace && buffer.empty()));
+
+        switch (key[0]) {
+            case Backspace:
+                buffer.pop_back();
+                drawEditLine();
+                break;
+            case '\r':
+                return buffer;
+            case '\x1b':
+                return Escape;
+            default:
+                if (refusedKey(key, kind)) {
+                    beep();
+                } else if (buffer.size() < most) {
+                    // The limit is checked before appending, so a two-character
+                    // key may bring the buffer one over it.
+                    buffer += key;
+                    drawEditLine();
+                }
+        }
+    }
+}
+
+}  // namespace tessel

@@ -1,0 +1,276 @@
+// The toolbar strip across the top of the screen: drawing it whole, and what
+// a click on each of its 18 slots does.
+#include "ui/toolbar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "app/image_banks.h"
+#include "map/level.h"
+#include "platform/machine.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "ui/level_number_box.h"
+#include "ui/text.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr int FrameColour = 3;
+constexpr int BorderColour = 8;
+constexpr int ButtonColour = 7;
+
+// Toolbar slots.
+constexpr int ClearSlot = 0;
+constexpr int ScrollBackSlot = 1;
+constexpr int FirstPaletteSlot = 2;
+constexpr int LastPaletteSlot = 10;
+constexpr int ScrollOnSlot = 11;
+constexpr int MenuSlot = 17;
+
+constexpr int slotLeft(int slot) { return 17 * slot + 8; }  // inside left edge
+
+void setMapViewClip() { setClip(6, 26, 314, 198); }
+
+// The checkered fill of the clear tool: colours 0, 7 and 15.
+FillPattern clearToolPattern() {
+    FillPattern pattern;
+    pattern.rows[0] = {170, 170, 170, 10};
+    pattern.rows[1] = {85, 85, 85, 5};
+    pattern.rowCount = 2;
+    return pattern;
+}
+
+// Level numbers are 16-bit; a value stepped past the range (only possible
+// with numbers taken from a hand-made file) is held at its end.
+std::int16_t levelValue(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
+}
+
+// The palette slot showing the selected piece, or -1 when it is scrolled out
+// of sight (or the clear tool is chosen).
+int selectionSlot() {
+    if (SelectedPiece == -1) return -1;
+    const int slot = wrapPiece(SelectedPiece - PieceScroll + 1) - 1;
+    return slot >= FirstPaletteSlot && slot <= LastPaletteSlot ? slot : -1;
+}
+
+void putSelectionMark(int slot) { putBlock(slotLeft(slot), 8, selectionImage, 0, PutMode::Xor); }
+void putClearToolMark() { putBlock(8, 8, buttonDownImage, 0, PutMode::Xor); }
+
+// The pieces 11..55 come in three wall styles of 15, and each style has its
+// own cross (pieces 62, 63, 64); other pieces leave the style alone.
+void updateWallStyle() {
+    const int q = SelectedPiece;
+    if (q >= 61 && q <= 63) WallStyle = static_cast<std::int16_t>((q - 61) * 15);
+    else if (q >= 10 && q <= 54) WallStyle = static_cast<std::int16_t>((q - 10) / 15 * 15);
+}
+
+// What is pressed down for one page copy: nothing, one slot, or the double
+// field of slots 15 and 16.
+struct Flash {
+    enum class What { Nothing, Slot, DoubleField } what = What::Nothing;
+    int slot = 0;
+
+    void put() const {
+        switch (what) {
+            case What::Nothing: break;
+            case What::Slot: putBlock(slotLeft(slot), 8, buttonDownImage, 0, PutMode::Xor); break;
+            case What::DoubleField:
+                putBlock(263, 8, buttonDownImage, 0, PutMode::Xor);
+                putBlock(280, 8, buttonDownImage, 0, PutMode::Xor);
+                break;
+        }
+    }
+};
+
+Flash flashSlot(int slot) {
+    Flash flash{Flash::What::Slot, slot};
+    flash.put();
+    return flash;
+}
+
+Flash flashDoubleField() {
+    Flash flash{Flash::What::DoubleField, 15};
+    flash.put();
+    return flash;
+}
+
+// The palette after a scroll; the clicked scroll slot's flash goes on between
+// the pieces and the selection mark, which the redraw has wiped.
+Flash redrawPalette(int scrollSlot) {
+    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(PieceScroll + s + 1));
+    Flash flash = flashSlot(scrollSlot);
+    if (const int slot = selectionSlot(); slot != -1) putSelectionMark(slot);
+    return flash;
+}
+
+// Level numbers 2 and 3 share a budget of 20 and stand still while the map
+// has no marker-B object.
+Flash stepSharedNumberUp(int number, int slot) {
+    const int other = number == 2 ? 3 : 2;
+    int value = LevelNumbers[number] + 1;
+    if (value + LevelNumbers[other] > 20 || MarkerB.column == -1) value = 0;
+    LevelNumbers[number] = levelValue(value);
+    rewriteLevelNumber(number);
+    return flashSlot(slot);
+}
+
+Flash stepSharedNumberDown(int number, int slot) {
+    const int other = number == 2 ? 3 : 2;
+    if (MarkerB.column > -1) {
+        int value = LevelNumbers[number] - 1;
+        if (value < 0) value = 20 - LevelNumbers[other];
+        LevelNumbers[number] = levelValue(value);
+    }
+    rewriteLevelNumber(number);
+    return flashSlot(slot);
+}
+
+Flash leftClick(int slot, int& result) {
+    switch (slot) {
+        case 15:
+        case 16: {
+            const int value = LevelNumbers[4] + 10;
+            LevelNumbers[4] = levelValue(value > 499 ? 59 : value);
+            rewriteLevelNumber(4);
+            return flashDoubleField();
+        }
+        case 12: {
+            const int value = LevelNumbers[1] + 1;
+            LevelNumbers[1] = levelValue(value > 20 ? 0 : value);
+            rewriteLevelNumber(1);
+            return flashSlot(slot);
+        }
+        case 13: return stepSharedNumberUp(2, slot);
+        case 14: return stepSharedNumberUp(3, slot);
+        case MenuSlot:
+            result = 1;
+            return flashSlot(slot);
+        case ScrollOnSlot:
+            PieceScroll = static_cast<std::int16_t>(PieceScroll + 1 > 69 ? 0 : PieceScroll + 1);
+            return redrawPalette(slot);
+        case ScrollBackSlot:
+            PieceScroll = static_cast<std::int16_t>(PieceScroll - 1 < -8 ? 61 : PieceScroll - 1);
+            return redrawPalette(slot);
+        case ClearSlot:
+            if (SelectedPiece != -1) {
+                if (const int marked = selectionSlot(); marked != -1) putSelectionMark(marked);
+                putClearToolMark();
+                SelectedPiece = -1;
+            }
+            return {};
+        default:
+            if (slot >= FirstPaletteSlot && slot <= LastPaletteSlot) {
+                if (const int marked = selectionSlot(); marked != -1) putSelectionMark(marked);
+                if (SelectedPiece == -1) putClearToolMark();
+                putSelectionMark(slot);
+                SelectedPiece = static_cast<std::int16_t>(wrapPiece(PieceScroll + slot + 1) - 1);
+                updateWallStyle();
+            }
+            return {};
+    }
+}
+
+// The palette, the selection and the menu button ignore the right button.
+Flash rightClick(int slot) {
+    switch (slot) {
+        case 15:
+        case 16: {
+            const int value = LevelNumbers[4] - 10;
+            LevelNumbers[4] = levelValue(value < 59 ? 499 : value);
+            rewriteLevelNumber(4);
+            return flashDoubleField();
+        }
+        case 12: {
+            const int value = LevelNumbers[1] - 1;
+            LevelNumbers[1] = levelValue(value < 0 ? 20 : value);
+            rewriteLevelNumber(1);
+            return flashSlot(slot);
+        }
+        case 13: return stepSharedNumberDown(2, slot);
+        case 14: return stepSharedNumberDown(3, slot);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void drawToolbar() {
+    clearClip();
+    clearScreen();
+    // 19 boxes sharing their left side draw the strip's outline and its 19
+    // vertical lines.
+    for (int i = 0; i <= 18; ++i) drawBox(7, 7, 17 * i + 7, 24, BorderColour);
+    floodFill(29, 12, ButtonColour, BorderColour);
+    floodFill(199, 12, ButtonColour, BorderColour);
+    putBlock(29, 12, buttonIcons, 1, PutMode::Xor);
+    putBlock(199, 12, buttonIcons, 0, PutMode::Xor);
+    floodFill(301, 12, ButtonColour, BorderColour);
+    putBlock(301, 12, buttonIcons, 3, PutMode::Xor);
+    putBlock(235, 16, itemImages, 0, PutMode::Xor);
+    putBlock(252, 15, toolbarImages, 0, PutMode::Xor);
+    drawText(205, 8, numberDigits(LevelNumbers[1]));
+    drawText(204, 16, "*&");
+    // Slots 15 and 16 form one field: this also wipes the line between them.
+    fillBox(263, 8, 295, 23, 0);
+    putBlock(285, 16, markerImages, 4, PutMode::Xor);
+    putBlock(270, 16, markerImages, 5, PutMode::Xor);
+    putBlock(280, 16, markerImages, 6, PutMode::Xor);
+    putBlock(282, 16, markerImages, 7, PutMode::Xor);
+    putBlock(284, 16, markerImages, 8, PutMode::Xor);
+    drawText(256, 8, numberDigits(LevelNumbers[4]));
+    floodFill(10, 10, clearToolPattern(), BorderColour);
+    drawText(222, 8, numberDigits(LevelNumbers[2]));
+    drawText(239, 8, numberDigits(LevelNumbers[3]));
+    for (int p = 3; p <= 11; ++p) putBlock(17 * p - 9, 8, tileImages, p, PutMode::Xor);
+    // Everything outside the strip becomes the frame; the map view drawn
+    // afterwards covers its own area.
+    floodFill(0, 0, FrameColour, BorderColour);
+    // Callers reset the selection first, so the palette shows pieces 3..11 and
+    // the mark belongs on slot SelectedPiece.
+    if (SelectedPiece >= FirstPaletteSlot && SelectedPiece <= LastPaletteSlot)
+        putBlock(17 * SelectedPiece + 8, 8, selectionImage, 0, PutMode::Xor);
+    setMapViewClip();
+}
+
+void drawPalettePiece(int slot, int piece) {
+    const int x = slotLeft(slot);
+    fillBox(x, 8, x + 15, 23, 0);
+    if (piece >= 3 && piece <= 64) {
+        putBlock(x, 8, tileImages, piece, PutMode::Overwrite);
+    } else if (piece >= 65 && piece <= 68) {
+        putBlock(x, 8, markerImages, piece - 65, PutMode::Overwrite);
+    } else if (piece == 69) {
+        putBlock(x, 8, itemImages, 1, PutMode::Overwrite);
+    } else if (piece == 70) {
+        // Drawn the way the map view draws this object: the second picture
+        // reaches over the slot's top and left border lines.
+        putBlock(x + 6, 16, itemImages, 0, PutMode::Xor);
+        putBlock(x - 4, 5, tileImages, 4, PutMode::Xor);
+    } else if (piece == 71) {
+        putBlock(x + 1, 9, paletteExtraImages, 0, PutMode::Xor);
+    } else if (piece == 72) {
+        putBlock(x + 2, 9, paletteExtraImages, 1, PutMode::Xor);
+    }
+}
+
+int toolbarAction(int slot, int button) {
+    int result = 0;
+    const double t = secondsNow();
+    clearClip();
+    const Flash flash = button != 0 ? leftClick(slot, result) : rightClick(slot);
+    mouseShow();
+    showPage();
+    mouseHide();
+    flash.put();  // the pressed look lasts one page copy
+    setMapViewClip();
+    waitForClockTick(t);
+    return result;
+}
+
+}  // namespace tessel
