@@ -52,4 +52,18 @@ constexpr int lowerImageSlot(int code) {
 constexpr bool isMarkerACode(int code) { return code >= -4 && code <= -1; }
 constexpr bool isMarkerBCode(int code) { return code == 2 || code == -8; }
 
+// Codes whose ghost copy equals the cell: the pieces 9..64 (walls among them)
+// and the double-piece halves. Every other code leaves its ghost at 0.
+constexpr bool isCopiedToGhost(int code) { return (code >= 9 && code <= 64) || isDoubleHalf(code); }
+
+// The real array column (1..32) that an array column stands for: the ghost
+// columns 0 and 33 and the steps just beyond them (-1, 34) wrap round.
+constexpr int realColumn(int column) { return ((column - 1) % MapColumns + MapColumns) % MapColumns + 1; }
+// The ghost column that copies a real column: 33 for 1, 0 for 32, -1 for the rest.
+constexpr int ghostColumnOf(int column) { return column == 1 ? 33 : column == 32 ? 0 : -1; }
+
+// Writes a cell given by any array column, and its ghost copy when it has one.
+void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode);
+inline void setCellWithGhost(int column, int row, CellCode code) { setCellWithGhost(column, row, code, code); }
+
 }  // namespace tessel

@@ -4,6 +4,16 @@
 
 namespace tessel {
 
+// The map view's rectangle, which is also the clip between calls.
+constexpr int MapViewLeft = 6, MapViewTop = 26, MapViewRight = 314, MapViewBottom = 198;
+void setMapViewClip();
+
+// Codes the editor never writes, which only hand-made map files can hold;
+// the view shows a small placeholder for them.
+constexpr bool showsPlaceholder(int code) {
+    return code == 1 || (code >= 65 && code <= 97) || code > 99 || code < -8;
+}
+
 // Redraws the whole view and waits for the next clock tick.
 void drawMapView();
 // The same picture without the clock wait (for repaints that must agree with
@@ -12,7 +22,11 @@ void drawMapViewNow();
 
 // Draws the picture of one cell code with its picture position at (x0, y0):
 // the single-cell rule shared by the full redraw and by every repaint.
-// Unknown codes show a small placeholder; codes with no picture draw nothing.
+// For a double-piece half, withUpper puts its upper image (Xor, into the cell
+// above) and withLower its lower image (Overwrite, its own cell); for every
+// other code withLower says whether its picture is drawn. Unknown codes show
+// a small placeholder; codes with no picture draw nothing. Nothing is drawn
+// outside the map view.
 void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower);
 
 }  // namespace tessel

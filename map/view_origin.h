@@ -31,4 +31,9 @@ ArrayCell viewCellToMapCell(int viewColumn, int viewRow);
 constexpr int cellX(int viewColumn) { return 8 + 17 * viewColumn; }
 constexpr int cellY(int viewRow) { return 28 + 17 * viewRow; }
 
+// Whether a view cell is one of the 18 x 10 cells on screen.
+constexpr bool inView(int viewColumn, int viewRow) {
+    return viewColumn >= 0 && viewColumn < ViewColumns && viewRow >= 0 && viewRow < ViewRows;
+}
+
 }  // namespace tessel

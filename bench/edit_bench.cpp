@@ -1,0 +1,97 @@
+// Costs of the edits a held mouse button repeats on every pass of the main
+// loop, each with its repaint of the changed cells.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/image_banks.h"
+#include "edit/paint_wall.h"
+#include "edit/place_piece.h"
+#include "map/level.h"
+#include "map/map_grid.h"
+#include "map/map_view.h"
+#include "map/view_origin.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/pcx_reader.h"
+#include "platform/screen.h"
+#include "ui/toolbar_state.h"
+
+namespace tessel {
+namespace {
+
+void editorOnScreen() {
+    installBackend(std::make_unique<HeadlessBackend>());
+    openScreen();
+    readPicture(TESSEL_SHEET_PATH);
+    captureImageBanks();
+    resetLevel();
+    resetToolbarSelection();
+    setMapViewClip();
+    drawMapViewNow();
+}
+
+// A piece placed over another one, so every call writes and repaints the cell.
+void BM_PlacePiece(benchmark::State& state) {
+    editorOnScreen();
+    int piece = 12;
+    for (auto _ : state) {
+        piece = piece == 12 ? 30 : 12;
+        SelectedPiece = static_cast<std::int16_t>(piece - 1);
+        placePiece(6, 4);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlacePiece);
+
+// A double piece over the last one: removal, four neighbour checks, two halves.
+void BM_PlaceDoublePiece(benchmark::State& state) {
+    editorOnScreen();
+    SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
+    for (auto _ : state) {
+        placePiece(6, 6);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlaceDoublePiece);
+
+// Marker B's -8, whose picture reaches over its neighbours: the whole view is redrawn.
+void BM_PlaceMinus8(benchmark::State& state) {
+    editorOnScreen();
+    SelectedPiece = 69;  // piece 70
+    for (auto _ : state) {
+        placePiece(6, 4);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PlaceMinus8);
+
+// A wall painted among four walls that already reach it: the steady state of a held button.
+void BM_PaintWall(benchmark::State& state) {
+    editorOnScreen();
+    MapGrid(7, 4) = 19;
+    MapGrid(7, 6) = 19;
+    MapGrid(6, 5) = 20;
+    MapGrid(8, 5) = 20;
+    drawMapViewNow();
+    for (auto _ : state) {
+        paintWall(6, 5);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintWall);
+
+// A wall painted among four lone walls, each of which is joined and repainted.
+void BM_PaintWallJoiningFour(benchmark::State& state) {
+    editorOnScreen();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) MapGrid(c, r) = 25;
+        state.ResumeTiming();
+        paintWall(6, 5);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PaintWallJoiningFour);
+
+}  // namespace
+}  // namespace tessel

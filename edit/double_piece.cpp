@@ -1,0 +1,40 @@
+#include "edit/double_piece.h"
+
+#include "edit/cell_repaint.h"
+#include "map/map_grid.h"
+#include "map/view_origin.h"
+
+namespace tessel {
+
+namespace {
+
+// Clears a cell given by any array column, and its ghost copy or the column it copies.
+void clearWithCopies(int column, int row) { setCellWithGhost(column, row, 0); }
+
+}  // namespace
+
+void removeDouble(int column, int row, int viewColumn, int viewRow) {
+    if (column < 0 || column > MapColumns + 1 || row < 0 || row >= MapRows) return;
+    const int half = MapGrid(column, row);
+    if (!isDoubleHalf(half)) return;
+    const int step = isLeftHalf(half) ? 1 : -1;
+    const int partnerColumn = column + step;
+    const int partnerViewColumn = viewColumn + step;
+
+    blankSquare(viewColumn, viewRow);
+    blankSquare(partnerViewColumn, viewRow);
+    putUpperImage(viewColumn, viewRow, half);
+    putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
+
+    clearWithCopies(column, row);
+    clearWithCopies(partnerColumn, row);
+}
+
+void clearDoubleAt(int dx, int dy, int viewColumn, int viewRow, int shift) {
+    const int column = ViewOrigin.column + viewColumn + shift + 1 + dx;  // 0..33
+    const int row = ViewOrigin.row + viewRow + dy;
+    if (row < 0 || row >= MapRows) return;
+    if (isDoubleHalf(MapGrid(column, row))) removeDouble(column, row, viewColumn + dx, viewRow + dy);
+}
+
+}  // namespace tessel

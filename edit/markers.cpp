@@ -1,0 +1,24 @@
+#include "edit/markers.h"
+
+#include "map/level.h"
+#include "map/map_view.h"
+#include "ui/level_number_box.h"
+
+namespace tessel {
+
+void forgetMarkerB() {
+    MarkerB = {};
+    LevelNumbers[2] = 0;
+    LevelNumbers[3] = 0;
+    rewriteLevelNumber(2);
+    rewriteLevelNumber(3);
+    setMapViewClip();
+}
+
+void forgetMarkersAt(int column, int row) {
+    const CellPosition cell{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+    if (MarkerA == cell) MarkerA = {};
+    if (MarkerB == cell) forgetMarkerB();
+}
+
+}  // namespace tessel

@@ -1,0 +1,39 @@
+#include "map/level.h"
+
+#include <string>
+
+#include "map/map_grid.h"
+#include "map/view_origin.h"
+#include "platform/service_error.h"
+
+namespace tessel {
+
+CellPosition MarkerA;
+CellPosition MarkerB;
+LevelNumberSet LevelNumbers;
+std::string FirstText;
+std::string SecondText;
+
+namespace {
+
+std::size_t numberIndex(int number) {
+    if (number < 1 || number > 4) raiseError(9, "level number " + std::to_string(number));
+    return static_cast<std::size_t>(number - 1);
+}
+
+}  // namespace
+
+std::int16_t& LevelNumberSet::operator[](int number) { return values_[numberIndex(number)]; }
+std::int16_t LevelNumberSet::operator[](int number) const { return values_[numberIndex(number)]; }
+
+void resetLevel() {
+    MapGrid.clear();
+    MarkerA = {};
+    MarkerB = {};
+    LevelNumbers = {};
+    FirstText.clear();
+    SecondText.clear();
+    ViewOrigin = {};
+}
+
+}  // namespace tessel

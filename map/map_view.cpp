@@ -1,0 +1,104 @@
+#include "map/map_view.h"
+
+#include <algorithm>
+
+#include "app/image_banks.h"
+#include "map/map_grid.h"
+#include "map/view_origin.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+
+namespace tessel {
+
+namespace {
+
+constexpr int GridColour = 7;
+constexpr int MarkerLineColour = 4;
+constexpr std::uint16_t Dotted = 0xAAAA;
+constexpr int PlaceholderGlyph = 41;  // "?"
+
+// Puts a block with Xor, but only the part of it inside the map view and the
+// clip. The one picture that reaches outside its cell (the second picture of
+// code -8) would otherwise land on the frame around the view, where every
+// redraw would flip those pixels again.
+void xorInsideView(int x, int y, const ImageBank& bank, int slot) {
+    const Block& block = bank.slot(slot);
+    if (block.empty()) return;
+    const ClipRect clip = currentClip();
+    const int left = std::max({x, MapViewLeft, clip.x1});
+    const int top = std::max({y, MapViewTop, clip.y1});
+    const int right = std::min({x + block.width - 1, MapViewRight, clip.x2});
+    const int bottom = std::min({y + block.height - 1, MapViewBottom, clip.y2});
+    if (left == x && top == y && right == x + block.width - 1 && bottom == y + block.height - 1) {
+        putBlock(x, y, bank, slot, PutMode::Xor);
+        return;
+    }
+    for (int py = top; py <= bottom; ++py)
+        for (int px = left; px <= right; ++px) {
+            const int v = block.at(px - x, py - y);
+            if (v != 0) setPixel(px, py, (pixelAt(0, px, py) ^ v) & 15);
+        }
+}
+
+void drawMarkerLine(int x1, int y1, int x2, int y2) { drawLine(x1, y1, x2, y2, MarkerLineColour, Dotted); }
+
+}  // namespace
+
+void setMapViewClip() { setClip(MapViewLeft, MapViewTop, MapViewRight, MapViewBottom); }
+
+void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower) {
+    if (isDoubleHalf(code)) {
+        if (withUpper) putBlock(x0, y0 - 15, tallImages, upperImageSlot(code), PutMode::Xor);
+        if (withLower) putBlock(x0, y0, tallImages, lowerImageSlot(code), PutMode::Overwrite);
+        return;
+    }
+    if (!withLower) return;
+    switch (code) {
+        case 2: putBlock(x0, y0, itemImages, 1, PutMode::Xor); return;
+        case -8:
+            putBlock(x0 + 6, y0 + 8, itemImages, 0, PutMode::Xor);
+            xorInsideView(x0 - 4, y0 - 3, tileImages, 4);
+            return;
+        case -1: putBlock(x0, y0, markerImages, 0, PutMode::Xor); return;
+        case -3: putBlock(x0, y0, markerImages, 1, PutMode::Xor); return;
+        case -4: putBlock(x0, y0, markerImages, 2, PutMode::Xor); return;
+        case -2: putBlock(x0, y0, markerImages, 3, PutMode::Xor); return;
+        default: break;
+    }
+    if (code >= 3 && code <= 64)
+        putBlock(x0, y0, tileImages, code, PutMode::Xor);
+    else if (showsPlaceholder(code))
+        putBlock(x0 + 4, y0 + 4, glyphImages, PlaceholderGlyph, PutMode::Xor);
+}
+
+void drawMapViewNow() {
+    clearScreen();
+    for (int k = 0; k <= ViewColumns; ++k) drawLine(7 + 17 * k, 27, 7 + 17 * k, 197, GridColour, Dotted);
+    for (int j = 0; j <= ViewRows; ++j) drawLine(7, 27 + 17 * j, 314, 27 + 17 * j, GridColour, Dotted);
+
+    for (int vc = 0; vc < ViewColumns; ++vc) {
+        // The window column is not wrapped, so the seam shows exactly once.
+        const int c = ViewOrigin.column + vc;
+        if (c == 0) drawMarkerLine(7 + 17 * vc, 27, 7 + 17 * vc, 197);
+        if (c == MapColumns - 1) drawMarkerLine(24 + 17 * vc, 27, 24 + 17 * vc, 197);
+        const int column = viewCellToMapCell(vc, 0).column;
+        const int x0 = cellX(vc);
+        for (int vr = 0; vr < ViewRows; ++vr) {
+            const int r = ViewOrigin.row + vr;
+            // The band lines are drawn again for every column, as they always were.
+            if (r == InnerRowFirst - 1) drawMarkerLine(7, 27 + 17 * vr, 313, 27 + 17 * vr);
+            if (r == InnerRowLast + 1) drawMarkerLine(7, 44 + 17 * vr, 313, 44 + 17 * vr);
+            drawCellPicture(MapGrid(column, r), x0, cellY(vr), vr > 0, true);
+        }
+        // A double piece just below the window reaches into its last row.
+        drawCellPicture(MapGrid(column, ViewOrigin.row + ViewRows), x0, cellY(ViewRows), true, false);
+    }
+}
+
+void drawMapView() {
+    const double t = secondsNow();
+    drawMapViewNow();
+    waitForClockTick(t);
+}
+
+}  // namespace tessel
