@@ -114,8 +114,7 @@ void fatalError(int code, const std::string& detail) {
     bool shown = false;
     if (boxesAvailable) {
         try {
-            clearClip();
-            setClip(6, 26, 314, 198);
+            setMapViewClip();
             messageBox(message);
             shown = true;
         } catch (const ServiceError&) {

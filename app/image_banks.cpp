@@ -20,9 +20,7 @@ ImageBank markerImages(10, 16 * 16);
 ImageBank menuBarImage(1, 118 * 18);
 ImageBank menuUnderImage(1, 128 * 128);
 
-namespace {
-
-ImageBank& bankFor(BankId id) {
+ImageBank& imageBank(BankId id) {
     switch (id) {
         case BankId::Tile: return tileImages;
         case BankId::Tall: return tallImages;
@@ -39,10 +37,8 @@ ImageBank& bankFor(BankId id) {
     return tileImages;
 }
 
-}  // namespace
-
 void captureImageBanks() {
-    for (const SheetRect& r : SheetLayout) captureBlock(r.x1, r.y1, r.x2, r.y2, bankFor(r.bank), r.slot);
+    for (const SheetRect& r : SheetLayout) captureBlock(r.x1, r.y1, r.x2, r.y2, imageBank(r.bank), r.slot);
 }
 
 }  // namespace tessel

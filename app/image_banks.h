@@ -1,5 +1,6 @@
 #pragma once
 // Every picture the editor shows, cut from the picture sheet at start.
+#include "app/sheet_layout.h"
 #include "platform/image_bank.h"
 
 namespace tessel {
@@ -17,6 +18,9 @@ extern ImageBank toolbarImages;       // slot 0 on the toolbar
 extern ImageBank markerImages;        // marker A 0..3, toolbar decorations 4..8
 extern ImageBank menuBarImage;        // filled by the menu
 extern ImageBank menuUnderImage;      // filled by the menu
+
+// The bank a layout entry of the picture sheet fills.
+ImageBank& imageBank(BankId id);
 
 // Captures every bank from the sheet on the drawing page, in layout order.
 void captureImageBanks();

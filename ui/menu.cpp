@@ -17,6 +17,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "ui/dialog_pass.h"
 #include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/text.h"
@@ -168,9 +169,7 @@ void runMenu() {
         if (MouseState.left != 0 && onCloseBox(MouseState)) {
             const double t = secondsNow();
             putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
-            mouseShow();
-            showPage();
-            mouseHide();
+            showPageWithCursor();
             storeClickSpot();
             waitForLeftRelease();
             mouseMoveTo(clickSpot.x, clickSpot.y);
@@ -188,9 +187,7 @@ void runMenu() {
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
             putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
-            mouseShow();
-            showPage();
-            mouseHide();
+            showPageWithCursor();
             storeClickSpot();
             putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
             waitForLeftRelease();

@@ -3,7 +3,6 @@
 // and the fatal-error path.
 #include "ui/message_box.h"
 
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "ui/dialog_pass.h"
 #include "ui/panel.h"
 #include "ui/text.h"
 
@@ -20,17 +20,6 @@ namespace tessel {
 namespace {
 
 constexpr std::size_t LineLength = 24;
-
-std::string upperCased(std::string key) {
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
-void showOnePass() {
-    mouseShow();
-    showPage();
-    mouseHide();
-}
 
 }  // namespace
 
@@ -56,27 +45,20 @@ void messageBox(std::string_view text) {
         drawText(156 - 8 * half, 9 * k + 104, text.substr(start, LineLength));
     }
 
-    // A key pressed before the box appeared must not dismiss it unseen.
-    while (!pollKey().empty()) {
-    }
+    discardWaitingKeys();
 
     std::string key;
     while (key != "\r" && key != "\x1b") {
-        key = upperCased(pollKey());
+        key = pollKeyUpperCased();
         const MouseReading mouse = mousePoll();
         // Pixels 117..204 across, in mouse units 233..409.
         const bool onButton = mouse.y >= buttonTop && mouse.y <= buttonBottom && mouse.x > 232 && mouse.x < 410;
         if (mouse.left != 0 && onButton) {
             // The inverted button stays: the map-view redraw removes the box.
-            putBlock(117, buttonTop, buttonImage, 0, PutMode::Xor);
-            showOnePass();
-            MouseReading held = mouse;
-            while (held.left != 0) held = mousePoll();
-            mouseMoveTo(mouse.x, mouse.y);
-            waitForClockTick(secondsNow());
+            pressDialogButton(117, buttonTop, buttonImage, mouse);
             key = "\r";
         }
-        showOnePass();
+        showPageWithCursor();
     }
 
     drawMapView();

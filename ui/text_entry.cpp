@@ -3,7 +3,6 @@
 #include "ui/text_entry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "ui/dialog_pass.h"
 #include "ui/panel.h"
 #include "ui/text.h"
 
@@ -27,34 +27,12 @@ constexpr std::size_t VisibleTail = 12;
 // Reference characters that fit inside the panel, from pixel 72 to 255.
 constexpr std::size_t ReferenceRoom = 23;
 
-std::string upperCased(std::string key) {
-    for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
-void showOnePass() {
-    mouseShow();
-    showPage();
-    mouseHide();
-}
-
 // A level text is stored as a plain field of the map file: a double quote
 // there would make the reader take it for a quoted field, and a line end
 // would split the field, so such keys are refused.
 bool refusedKey(const std::string& key, EntryKind kind) {
     if (kind != EntryKind::LevelText) return false;
     return key.find_first_of("\"\r\n") != std::string::npos;
-}
-
-// Flashes a dialog button until the left button is released, then lets the
-// clock tick once so the press is seen.
-void pressButton(int x, const ImageBank& buttonImage, const MouseReading& press) {
-    putBlock(x, 111, buttonImage, 0, PutMode::Xor);
-    showOnePass();
-    MouseReading held = press;
-    while (held.left != 0) held = mousePoll();
-    mouseMoveTo(press.x, press.y);
-    waitForClockTick(secondsNow());
 }
 
 bool onRow(const MouseReading& m) { return m.y >= 111 && m.y <= 128; }
@@ -77,8 +55,7 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
     drawText(64, 96, prompt);
     drawText(64, 86, reference.substr(0, ReferenceRoom));
 
-    while (!pollKey().empty()) {
-    }
+    discardWaitingKeys();
 
     std::string buffer;
     std::string key;
@@ -91,16 +68,16 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
     for (;;) {
         do {
             const MouseReading mouse = mousePoll();
-            key = upperCased(pollKey());
+            key = pollKeyUpperCased();
             if (onAccept(mouse)) {
-                pressButton(71, buttonImage, mouse);
+                pressDialogButton(71, 111, buttonImage, mouse);
                 key = Enter;
             }
             if (onCancel(mouse)) {
-                pressButton(161, buttonImage, mouse);
+                pressDialogButton(161, 111, buttonImage, mouse);
                 key = Escape;
             }
-            showOnePass();
+            showPageWithCursor();
         } while (key.empty() || (key[0] == Backspace && buffer.empty()));
 
         switch (key[0]) {

@@ -8,9 +8,11 @@
 
 #include "app/image_banks.h"
 #include "map/level.h"
+#include "map/map_view.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "ui/dialog_pass.h"
 #include "ui/level_number_box.h"
 #include "ui/text.h"
 #include "ui/toolbar_state.h"
@@ -32,8 +34,6 @@ constexpr int ScrollOnSlot = 11;
 constexpr int MenuSlot = 17;
 
 constexpr int slotLeft(int slot) { return 17 * slot + 8; }  // inside left edge
-
-void setMapViewClip() { setClip(6, 26, 314, 198); }
 
 // The checkered fill of the clear tool: colours 0, 7 and 15.
 FillPattern clearToolPattern() {
@@ -264,9 +264,7 @@ int toolbarAction(int slot, int button) {
     const double t = secondsNow();
     clearClip();
     const Flash flash = button != 0 ? leftClick(slot, result) : rightClick(slot);
-    mouseShow();
-    showPage();
-    mouseHide();
+    showPageWithCursor();
     flash.put();  // the pressed look lasts one page copy
     setMapViewClip();
     waitForClockTick(t);

@@ -28,7 +28,7 @@ protected:
 TEST_F(ShippedSheet, EveryRectangleHoldsAPictureOfItsSizeThatIsNotBlank) {
     for (const SheetRect& r : SheetLayout) {
         SCOPED_TRACE(std::string(bankName(r.bank)) + " " + std::to_string(r.slot));
-        const Block& b = bankOf(r.bank).slot(r.slot);
+        const Block& b = imageBank(r.bank).slot(r.slot);
         ASSERT_EQ(b.width, r.width());
         ASSERT_EQ(b.height, r.height());
         bool drawn = false;

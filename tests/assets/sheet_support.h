@@ -14,23 +14,6 @@
 
 namespace tessel::testing {
 
-inline ImageBank& bankOf(BankId id) {
-    switch (id) {
-        case BankId::Tile: return tileImages;
-        case BankId::Tall: return tallImages;
-        case BankId::PaletteExtra: return paletteExtraImages;
-        case BankId::Frame: return frameImages;
-        case BankId::ButtonIcon: return buttonIcons;
-        case BankId::ButtonDown: return buttonDownImage;
-        case BankId::Selection: return selectionImage;
-        case BankId::Glyph: return glyphImages;
-        case BankId::Item: return itemImages;
-        case BankId::Toolbar: return toolbarImages;
-        case BankId::Marker: return markerImages;
-    }
-    return tileImages;
-}
-
 inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

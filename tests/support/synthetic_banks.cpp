@@ -5,27 +5,6 @@
 
 namespace tessel::testing {
 
-namespace {
-
-ImageBank& bankFor(BankId id) {
-    switch (id) {
-        case BankId::Tile: return tileImages;
-        case BankId::Tall: return tallImages;
-        case BankId::PaletteExtra: return paletteExtraImages;
-        case BankId::Frame: return frameImages;
-        case BankId::ButtonIcon: return buttonIcons;
-        case BankId::ButtonDown: return buttonDownImage;
-        case BankId::Selection: return selectionImage;
-        case BankId::Glyph: return glyphImages;
-        case BankId::Item: return itemImages;
-        case BankId::Toolbar: return toolbarImages;
-        case BankId::Marker: return markerImages;
-    }
-    return tileImages;
-}
-
-}  // namespace
-
 int syntheticPixel(int bankNumber, int slot, int x, int y) {
     unsigned h = static_cast<unsigned>(bankNumber * 7919 + slot * 104729 + x * 31 + y * 977);
     h ^= h >> 13;
@@ -36,7 +15,7 @@ int syntheticPixel(int bankNumber, int slot, int x, int y) {
 
 void fillSyntheticBanks() {
     for (const SheetRect& r : SheetLayout) {
-        Block& block = bankFor(r.bank).slot(r.slot);
+        Block& block = imageBank(r.bank).slot(r.slot);
         block.width = r.width();
         block.height = r.height();
         block.pixels.resize(static_cast<std::size_t>(r.width() * r.height()));
