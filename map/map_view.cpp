@@ -17,29 +17,6 @@ constexpr int MarkerLineColour = 4;
 constexpr std::uint16_t Dotted = 0xAAAA;
 constexpr int PlaceholderGlyph = 41;  // "?"
 
-// Puts a block with Xor, but only the part of it inside the map view and the
-// clip. The one picture that reaches outside its cell (the second picture of
-// code -8) would otherwise land on the frame around the view, where every
-// redraw would flip those pixels again.
-void xorInsideView(int x, int y, const ImageBank& bank, int slot) {
-    const Block& block = bank.slot(slot);
-    if (block.empty()) return;
-    const ClipRect clip = currentClip();
-    const int left = std::max({x, MapViewLeft, clip.x1});
-    const int top = std::max({y, MapViewTop, clip.y1});
-    const int right = std::min({x + block.width - 1, MapViewRight, clip.x2});
-    const int bottom = std::min({y + block.height - 1, MapViewBottom, clip.y2});
-    if (left == x && top == y && right == x + block.width - 1 && bottom == y + block.height - 1) {
-        putBlock(x, y, bank, slot, PutMode::Xor);
-        return;
-    }
-    for (int py = top; py <= bottom; ++py)
-        for (int px = left; px <= right; ++px) {
-            const int v = block.at(px - x, py - y);
-            if (v != 0) setPixel(px, py, (pixelAt(0, px, py) ^ v) & 15);
-        }
-}
-
 void drawMarkerLine(int x1, int y1, int x2, int y2) { drawLine(x1, y1, x2, y2, MarkerLineColour, Dotted); }
 
 }  // namespace
@@ -57,7 +34,10 @@ void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower) {
         case 2: putBlock(x0, y0, itemImages, 1, PutMode::Xor); return;
         case -8:
             putBlock(x0 + 6, y0 + 8, itemImages, 0, PutMode::Xor);
-            xorInsideView(x0 - 4, y0 - 3, tileImages, 4);
+            // This picture reaches past its square, in view column 0 or row 0
+            // even past the view onto the frame, where every redraw would flip
+            // those pixels again: only its part inside the view is drawn.
+            putBlockInsideClip(x0 - 4, y0 - 3, tileImages, 4, PutMode::Xor);
             return;
         case -1: putBlock(x0, y0, markerImages, 0, PutMode::Xor); return;
         case -3: putBlock(x0, y0, markerImages, 1, PutMode::Xor); return;

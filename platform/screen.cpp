@@ -237,6 +237,20 @@ void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
     }
 }
 
+void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
+    const Block& block = bank.slot(slot);
+    if (block.empty()) return;
+    const int left = std::max(x, clip.x1), right = std::min(x + block.width - 1, clip.x2);
+    const int top = std::max(y, clip.y1), bottom = std::min(y + block.height - 1, clip.y2);
+    Page& page = drawing();
+    for (int py = top; py <= bottom; ++py)
+        for (int px = left; px <= right; ++px) {
+            const std::uint8_t v = block.at(px - x, py - y);
+            std::uint8_t& to = page[offset(px, py)];
+            to = mode == PutMode::Overwrite ? v : static_cast<std::uint8_t>(to ^ v);
+        }
+}
+
 void setPalette(int attribute, int colour) {
     if (attribute < 0 || attribute > 15) raiseError(5, "palette attribute " + std::to_string(attribute) + " is not 0..15");
     checkColour(colour, "palette");

@@ -34,6 +34,9 @@ void floodFill(int x, int y, int paint, int border);
 void floodFill(int x, int y, const FillPattern& paint, int border);
 void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot);
 void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode);
+// Like putBlock, but only the part of the block inside the clip is drawn and
+// nothing is refused: for the few pictures that reach past their own square.
+void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode mode);
 void setPalette(int attribute, int colour);
 
 // Read access for the presentation layer, tests and tools.

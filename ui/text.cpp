@@ -38,6 +38,12 @@ void drawText(double x, double y, std::string_view text) {
     }
 }
 
-std::string numberDigits(int value) { return std::to_string(value); }
+// The number's text without its sign position, which drops a minus sign the
+// same way as the blank of a positive number; only hand-made map files hold
+// negative level numbers.
+std::string numberDigits(int value) {
+    const std::string text = std::to_string(value);
+    return value < 0 ? text.substr(1) : text;
+}
 
 }  // namespace tessel

@@ -248,10 +248,15 @@ void drawPalettePiece(int slot, int piece) {
     } else if (piece == 69) {
         putBlock(x, 8, itemImages, 1, PutMode::Overwrite);
     } else if (piece == 70) {
-        // Drawn the way the map view draws this object: the second picture
-        // reaches over the slot's top and left border lines.
+        // Drawn the way the map view draws this object, but its second
+        // picture, which reaches over the slot's borders, only inside the
+        // slot: redrawing a slot clears just its inside, and the part outside
+        // would stay behind on the strip when the palette scrolls.
         putBlock(x + 6, 16, itemImages, 0, PutMode::Xor);
-        putBlock(x - 4, 5, tileImages, 4, PutMode::Xor);
+        const ClipRect before = currentClip();
+        setClip(x, 8, x + 15, 23);
+        putBlockInsideClip(x - 4, 5, tileImages, 4, PutMode::Xor);
+        setClip(before.x1, before.y1, before.x2, before.y2);
     } else if (piece == 71) {
         putBlock(x + 1, 9, paletteExtraImages, 0, PutMode::Xor);
     } else if (piece == 72) {

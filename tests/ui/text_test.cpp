@@ -80,6 +80,7 @@ TEST(NumberDigits, HaveNoSignPosition) {
     EXPECT_EQ(numberDigits(7), "7");
     EXPECT_EQ(numberDigits(20), "20");
     EXPECT_EQ(numberDigits(499), "499");
+    EXPECT_EQ(numberDigits(-5), "5") << "the sign position goes, minus sign and all";
 }
 
 TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {

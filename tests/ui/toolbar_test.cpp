@@ -306,9 +306,10 @@ TEST_F(ToolbarTest, PaletteAtScrollMinus8ShowsThePiecesAfter64) {
             ASSERT_EQ(pixelAt(0, slotLeft(10) + x, 8 + y), tileImages.slot(3).at(x, y) ^ selectionImage.slot(0).at(x, y));
 }
 
-TEST_F(ToolbarTest, PieceSeventyReachesOverItsSlotBorders) {
+TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
     // The way the map view draws this object: its upper picture starts 4
-    // pixels left of and 3 above the slot's inside.
+    // pixels left of and 3 above the slot's inside, but only the part inside
+    // the slot is drawn, since only the inside is cleared when the slot changes.
     clearClip();
     fillBox(0, 0, 319, 30, 0);
     drawPalettePiece(5, 70);
@@ -319,16 +320,21 @@ TEST_F(ToolbarTest, PieceSeventyReachesOverItsSlotBorders) {
         for (int px = 0; px < 320; ++px) {
             int want = 0;
             if (px >= x + 6 && px < x + 6 + item.width && y >= 16 && y < 16 + item.height) want ^= item.at(px - x - 6, y - 16);
-            if (px >= x - 4 && px < x - 4 + upper.width && y >= 5 && y < 5 + upper.height) want ^= upper.at(px - x + 4, y - 5);
+            const bool inSlot = px >= x && px <= x + 15 && y >= 8 && y <= 23;
+            if (inSlot && px >= x - 4 && px < x - 4 + upper.width && y >= 5 && y < 5 + upper.height)
+                want ^= upper.at(px - x + 4, y - 5);
             ASSERT_EQ(pixelAt(0, px, y), want) << px << "," << y;
         }
 }
 
-TEST_F(ToolbarTest, ScrollingAFullRingGivesTheSamePaletteInsides) {
+TEST_F(ToolbarTest, ScrollingAFullRingLeavesTheStripAsItWas) {
     const Page start = drawingPage();
     for (int i = 0; i < 70; ++i) toolbarAction(11, Left);
     EXPECT_EQ(PieceScroll, 0);
-    for (int s = 2; s <= 10; ++s) EXPECT_EQ(changedInside(start, drawingPage(), slotInside(s)), 0) << "slot " << s;
+    for (int i = 0; i < 70; ++i) toolbarAction(1, Left);
+    EXPECT_EQ(PieceScroll, 0);
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 320; ++x) ASSERT_EQ(pixelAt(0, x, y), start[y * 320 + x]) << x << "," << y;
 }
 
 }  // namespace
