@@ -16,7 +16,8 @@ void mainLoopPass();  // one pass (exposed so tests can step it)
 [[noreturn]] void fatalError(int code, const std::string& detail = {});
 
 // Where the picture sheet is found: the current directory, then beside the
-// executable, then the installed data folder.
+// executable, then the data folder of the tree it is installed in, then the
+// data folder it was built for.
 // Empty when none of the places holds it.
 std::string findPictureSheet();
 std::vector<std::string> pictureSheetCandidates();

@@ -32,7 +32,10 @@ std::string executableFolder() {
 
 std::vector<std::string> pictureSheetCandidates() {
     std::vector<std::string> places{"default.pcx"};
-    if (const std::string folder = executableFolder(); !folder.empty()) places.push_back(folder + "/default.pcx");
+    if (const std::string folder = executableFolder(); !folder.empty()) {
+        places.push_back(folder + "/default.pcx");
+        places.push_back(folder + "/../share/tessel/default.pcx");  // an installed tree moved elsewhere
+    }
     places.push_back(std::string(TESSEL_DATA_DIR) + "/default.pcx");
     return places;
 }
