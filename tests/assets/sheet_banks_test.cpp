@@ -92,12 +92,14 @@ TEST_F(ShippedSheet, WallArmsLineUpAcrossTheGridLine) {
             for (int b = 0; b <= 15; ++b) {
                 const Block& first = tileImages.slot(wallPiece(style, a));
                 const Block& second = tileImages.slot(wallPiece(style, b));
-                if ((a & ArmRight) && (b & ArmLeft))
+                if ((a & ArmRight) && (b & ArmLeft)) {
                     EXPECT_EQ(inkedRows(first, first.width - 1), inkedRows(second, 0))
                         << "style " << style << ": mask " << a << " to the left of mask " << b;
-                if ((a & ArmDown) && (b & ArmUp))
+                }
+                if ((a & ArmDown) && (b & ArmUp)) {
                     EXPECT_EQ(inkedColumns(first, first.height - 1), inkedColumns(second, 0))
                         << "style " << style << ": mask " << a << " above mask " << b;
+                }
             }
         }
     }

@@ -12,7 +12,7 @@
 #include "platform/mouse.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
-#include "tools/png/png_writer.h"
+#include "tools/png/page_png.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
 
@@ -62,11 +62,7 @@ std::string savePagePng(int page, const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(TESSEL_BINARY_DIR) / "test-artifacts";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (name + ".png")).string();
-    std::vector<std::uint32_t> rgb(ScreenWidth * ScreenHeight);
-    const auto& colours = displayColours();
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) rgb[y * ScreenWidth + x] = colours[pixelAt(page, x, y) & 15];
-    png::writeRgb(path, ScreenWidth, ScreenHeight, rgb);
+    png::writePage(page, path);
     return path;
 }
 
