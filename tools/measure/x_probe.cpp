@@ -14,6 +14,9 @@
 //       how long until the region (WX + i*DX, WY + i*DY, WW x WH) changes on
 //       the screen; holds the button HOLD_MS (default 120) and releases it.
 //       Prints every sample and the minimum, median and maximum.
+//       With X_PROBE_NUDGE=1 each move is followed by a turn of the scroll
+//       wheel (SDL refreshes its global pointer position under X11 only on
+//       raw input events, which synthetic moves do not make).
 //
 // Presses and moves go through the XTest extension (as xdotool's do), loaded
 // at run time, so only the X11 development files are needed to build this.
@@ -144,10 +147,16 @@ int latency(Display* display, char** args) {
     const int count = std::atoi(args[7]), dx = std::atoi(args[8]), dy = std::atoi(args[9]);
     const int hold = args[10] ? std::atoi(args[10]) : 120;
     const int screen = DefaultScreen(display);
+    const char* nudgeSetting = std::getenv("X_PROBE_NUDGE");
+    const bool nudge = nudgeSetting && std::strcmp(nudgeSetting, "1") == 0;
 
     std::vector<double> samples;
     for (int i = 0; i < count; ++i) {
         xtest.motion(display, screen, x + i * dx, y + i * dy, CurrentTime);
+        if (nudge) {
+            xtest.button(display, 5, True, CurrentTime);
+            xtest.button(display, 5, False, CurrentTime);
+        }
         XSync(display, False);
         sleepMs(250);  // the cursor has moved and the editor is idle again
         const std::string before = grab(display, wx + i * dx, wy + i * dy, ww, wh);

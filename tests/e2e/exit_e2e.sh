@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# "EXIT EDITOR" closes the window, prints its one line on standard output and
+# ends the program with status 0, saving nothing and asking nothing.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_setup "$@"
+e2e_start_editor
+dismiss_title
+click_cell 2 6                                   # an unsaved edit
+open_menu
+park
+e2e_shot "menu"
+click_menu_entry 5
+wait_for_exit 10
+((EXIT_STATUS == 0)) || fail "the editor ended with status $EXIT_STATUS"
+output=$(cat "$E2E_WORK/editor.out")
+[[ $output == "FOR MORE FUN VISIT MY OWN PAGE" ]] \
+    || fail "standard output was \"$output\", expected the line FOR MORE FUN VISIT MY OWN PAGE alone"
+xdotool search --onlyvisible --name '(?i)tessel' >/dev/null 2>&1 && fail "the window is still shown"
+leftovers=$(cd "$E2E_WORK" && ls | grep -v -e '^editor\.' -e '^display$' -e '^xvfb\.log$' -e '\.ppm$' || true)
+[[ -z $leftovers ]] || fail "the editor left files behind: $leftovers"
+log "exit status 0, printed: $output"
