@@ -85,7 +85,9 @@ void startUp() {
     resetToolbarSelection();
     drawToolbar();
     mouseSetLimits(0, 0, 639, 199);
-    drawMapView();
+    // The redraw's clock wait paces scrolling; before the first picture it
+    // would only keep the window blank for up to a tick longer.
+    drawMapViewNow();
     if (customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
     boxesAvailable = true;

@@ -89,6 +89,13 @@ public:
         if (window_) return;
         if (!pointerPresent()) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        // A 320 x 200 picture scaled by a whole factor needs no graphics card:
+        // the software renderer on the window's own framebuffer starts faster
+        // and keeps the editor at about 16 MB, where loading a GL driver
+        // (llvmpipe on a machine without one) costs some 90 MB. The
+        // environment variables of the same names still choose otherwise.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
