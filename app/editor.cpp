@@ -69,6 +69,16 @@ void handleToolbarClick() {
 
 }  // namespace
 
+void drawFirstScreen() {
+    resetLevel();
+    resetToolbarSelection();
+    drawToolbar();
+    mouseSetLimits(0, 0, 639, 199);
+    // The redraw's clock wait paces scrolling; before the first picture it
+    // would only keep the window blank for up to a tick longer.
+    drawMapViewNow();
+}
+
 void startUp() {
     boxesAvailable = false;
     buildCursorShapes();
@@ -81,13 +91,7 @@ void startUp() {
     captureImageBanks();
     clearClip();
 
-    resetLevel();
-    resetToolbarSelection();
-    drawToolbar();
-    mouseSetLimits(0, 0, 639, 199);
-    // The redraw's clock wait paces scrolling; before the first picture it
-    // would only keep the window blank for up to a tick longer.
-    drawMapViewNow();
+    drawFirstScreen();
     if (customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
     boxesAvailable = true;

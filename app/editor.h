@@ -9,6 +9,9 @@ namespace tessel {
 int runEditor();
 
 void startUp();
+// The editing state reset, the toolbar and the empty map view drawn, and the
+// pointer limits set: the screen start-up shows under the title box.
+void drawFirstScreen();
 [[noreturn]] void runMainLoop();
 void mainLoopPass();  // one pass (exposed so tests can step it)
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/editor.h"
 #include "app/image_banks.h"
 #include "app/palette.h"
 #include "app/pointer_state.h"
@@ -50,9 +51,7 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
     mouseReset();
     loadSheetAndBanks();
     resetEditorState();
-    drawToolbar();
-    mouseSetLimits(0, 0, 639, 199);
-    drawMapViewNow();
+    drawFirstScreen();
     mouseSetCursor(7, 7, 0);
     setEditorPalette();
     return machine;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/editor.h"
 #include "app/image_banks.h"
 #include "app/palette.h"
 #include "edit/paint_wall.h"
@@ -179,11 +180,7 @@ void startEditor(const std::string& sheetPath) {
     writePage(DrawingPage, "sheet.png");
     captureImageBanks();
     clearClip();
-    resetLevel();
-    resetToolbarSelection();
-    drawToolbar();
-    mouseSetLimits(0, 0, 639, 199);
-    drawMapViewNow();
+    drawFirstScreen();
 }
 
 // The map as "OPEN MAP" would show it: the selection reset, toolbar and view redrawn.
