@@ -66,10 +66,11 @@ int entryAt(int mouseY) { return static_cast<int>(std::floor((mouseY - 69) / 17.
 bool onCloseBox(const MouseReading& m) { return m.y >= 51 && m.y <= 68 && m.x >= 402 && m.x <= 436; }
 bool onEntries(const MouseReading& m) { return m.y >= 70 && m.y <= 170 && m.x >= 202 && m.x <= 436; }
 
-// A file the map-file routines refused leaves everything as it was: the box
-// says why, its map redraw wipes the dialog and the menu, and the menu comes
-// back over the unchanged map view.
-void reportFileError(const ServiceError& error) {
+// A file the map-file routines refused leaves everything as it was: the
+// dialog goes, the box says why, its map redraw wipes the menu, and the menu
+// comes back over the unchanged map view.
+void reportFileError(const ServiceError& error, const ImageBank& dialogArea) {
+    putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
     messageBox(errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the menu's pass hides it
     drawMenu();
@@ -92,7 +93,7 @@ void openMap(const ImageBank& dialogArea) {
     try {
         loadMap(name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(error);
+        reportFileError(error, dialogArea);
         return;
     }
     ViewOrigin = {0, 0};
@@ -108,7 +109,7 @@ void saveMapAs(const ImageBank& dialogArea) {
         try {
             saveMap(name);
         } catch (const ServiceError& error) {
-            reportFileError(error);
+            reportFileError(error, dialogArea);
             return;
         }
     }
