@@ -171,9 +171,10 @@ screen_y() { echo $((WIN_Y + OFF_Y + $1 * SCALE + SCALE / 2)); }
 # moves of xdotool do not produce, while button and wheel events do.
 nudge() { [[ ${E2E_POINTER_NUDGE:-0} != 1 ]] || xdotool click 5; }
 
+# (No --sync: xdotool then waits up to 15 s for a move to where the pointer
+# already is. Requests reach the server in order anyway.)
 move_to() {
-    xdotool mousemove --sync "$(screen_x "$1")" "$(screen_y "$2")" 2>/dev/null \
-        || xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
+    xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")"
     nudge
 }
 

@@ -90,6 +90,8 @@ row "start to first picture, bare SDL2 window" "${bare_ms} ms" "-" "median of $S
 row "start to first picture, editor (title)" "${tessel_ms} ms" "<= 1.3 x bare" "median of $STARTS: $(times tessel)"
 row "  ratio editor / bare" "$ratio" "1.30" "$(verdict "$ratio" 1.3)"
 row "  (bare window, software renderer)" "${software_ms} ms" "-" "median of $STARTS: $(times bare-software)"
+software_ratio=$(awk -v a="$tessel_ms" -v b="$software_ms" 'BEGIN { printf "%.2f", a / b }')
+row "  (ratio editor / bare with software renderer)" "$software_ratio" "-" "the same renderer on both sides"
 
 # The bare window's own peak memory, for scale.
 peak_mb_of() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
