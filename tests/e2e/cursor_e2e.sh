@@ -3,9 +3,7 @@
 # its arrow, and a right click in the open menu switches to the standard
 # arrow (which stays at the edges) and back to the crosshair.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 
 # The cursor's picture around logical pixel (x, y), as a PPM of the region.
 cursor_box() { echo "$(($1 - 12)) $(($2 - 12)) $(($1 + 12)) $(($2 + 12))"; }

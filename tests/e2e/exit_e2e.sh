@@ -2,9 +2,7 @@
 # "EXIT EDITOR" closes the window, prints its one line on standard output and
 # ends the program with status 0, saving nothing and asking nothing.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 click_cell 2 6                                   # an unsaved edit
 open_menu
 park

@@ -3,9 +3,7 @@
 # centred between black bars; clicks still land on the right pixels, and the
 # pointer in a black bar counts as the picture's nearest edge.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 # The pointer rests over the middle of the map, which stays map (and away
 # from the black bars, which count as edges) when the window shrinks.
 move_to 160 100

@@ -3,9 +3,7 @@
 # with the rule that the second and third change only while the map holds
 # marker B and sum to at most 20; painting over marker B sets them back to 0.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 e2e_shot "start"
 start=$SHOT
 

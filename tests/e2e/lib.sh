@@ -409,3 +409,11 @@ wait_for_exit() {
 }
 
 editor_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# The usual start of a scenario: set-up, the editor running, the title box
+# dismissed.
+e2e_begin() {
+    e2e_setup "$@"
+    e2e_start_editor
+    dismiss_title
+}

@@ -3,9 +3,7 @@
 # so, "ACCEPT" dismisses it, the menu comes back, and the map, its texts and
 # the editor are all still there.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 
 click_cell 2 6                                   # piece 3
 click_cell 4 2 3                                 # a wall (25)

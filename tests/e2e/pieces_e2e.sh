@@ -3,9 +3,7 @@
 # ring of 70, and placing them with the left button; a piece that must stay
 # in the inner rows is refused there. The saved file shows every placement.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 e2e_shot "start"
 start=$SHOT
 

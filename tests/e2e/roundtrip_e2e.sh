@@ -2,9 +2,7 @@
 # A map with every kind of thing in it is saved, "NEW MAP" empties the editor,
 # "OPEN MAP" brings the file back, and saving again gives the same bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 
 click_cell 2 5                                   # piece 3
 click_slot 10; click_cell 0 1                    # piece 11 in map column 0 (ghost 33)

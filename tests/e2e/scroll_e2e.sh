@@ -5,9 +5,7 @@
 # rows 4 and 25 follow the row, which stops at 0 and 20. A piece placed after
 # each move lands in the map column that the seam position implies.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 
 # Red lines on the screen now: "v K" for a vertical seam on grid line
 # x = 7 + 17K, "h J" for band lines on y = 27 + 17J.

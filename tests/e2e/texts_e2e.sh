@@ -5,9 +5,7 @@
 # and Enter, "CANCEL" and Escape keeping the old text), and the map is saved
 # under a typed name with exactly the expected bytes.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 e2e_shot "start"
 start=$SHOT
 

@@ -4,9 +4,7 @@
 # another style that joins nothing. The right button does nothing on the
 # palette. The saved file holds the joined pieces.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-e2e_setup "$@"
-e2e_start_editor
-dismiss_title
+e2e_begin "$@"
 e2e_shot "start"
 start=$SHOT
 
