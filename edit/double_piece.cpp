@@ -20,14 +20,17 @@ void removeDouble(int column, int row, int viewColumn, int viewRow) {
     const int step = isLeftHalf(half) ? 1 : -1;
     const int partnerColumn = column + step;
     const int partnerViewColumn = viewColumn + step;
+    // The editor keeps both halves together, but a map file may hold a lone
+    // half; then the cell beside it is something else and stays as it is.
+    const bool whole = holdsPartnerOf(half, partnerColumn, row);
 
     blankSquare(viewColumn, viewRow);
-    blankSquare(partnerViewColumn, viewRow);
+    if (whole) blankSquare(partnerViewColumn, viewRow);
     putUpperImage(viewColumn, viewRow, half);
-    putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
+    if (whole) putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
 
     clearWithCopies(column, row);
-    clearWithCopies(partnerColumn, row);
+    if (whole) clearWithCopies(partnerColumn, row);
 }
 
 void clearDoubleAt(int dx, int dy, int viewColumn, int viewRow, int shift) {

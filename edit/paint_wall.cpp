@@ -12,14 +12,17 @@ namespace tessel {
 
 namespace {
 
-bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, MapGrid(column, row)); }
+// A ghost neighbour is read through the column it stands for: a map file may
+// hold a phantom wall in the ghost of marker B's cell (that ghost used to be
+// left as it was), and joining it would write the wall over marker B's cell.
+bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, MapGrid(realColumn(column), row)); }
 
 int maskFromNeighbours(int column, int row) {
     int mask = 0;
     if (row >= 1 && wallAt(column, row - 1)) mask |= ArmUp;
     if (row <= MapRows - 2 && wallAt(column, row + 1)) mask |= ArmDown;
-    if (wallAt(column - 1, row)) mask |= ArmLeft;   // ghost column 0 beside column 1
-    if (wallAt(column + 1, row)) mask |= ArmRight;  // ghost column 33 beside column 32
+    if (wallAt(column - 1, row)) mask |= ArmLeft;   // column 32 beside column 1
+    if (wallAt(column + 1, row)) mask |= ArmRight;  // column 1 beside column 32
     return mask;
 }
 
@@ -28,12 +31,14 @@ int maskFromNeighbours(int column, int row) {
 void removePaintedDouble(int viewColumn, int viewRow, int column, int row, int half) {
     const int step = isLeftHalf(half) ? 1 : -1;
     const int partnerViewColumn = viewColumn + step;
-    if (inView(partnerViewColumn, viewRow)) {
+    // A lone half from a map file leaves the cell beside it alone.
+    const bool whole = holdsPartnerOf(half, column + step, row);
+    if (whole && inView(partnerViewColumn, viewRow)) {
         blankSquare(partnerViewColumn, viewRow);
         putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
     }
     putUpperImage(viewColumn, viewRow, half);
-    setCellWithGhost(column + step, row, 0);
+    if (whole) setCellWithGhost(column + step, row, 0);
 }
 
 }  // namespace

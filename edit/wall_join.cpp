@@ -17,7 +17,8 @@ void joinNeighbour(int viewColumn, int viewRow, int shift, int dx, int dy, int a
     const int column = ViewOrigin.column + viewColumn + shift + 1 + dx;  // 0..33
     const int row = ViewOrigin.row + viewRow + dy;
     if (row < 0 || row >= MapRows) return;
-    const int oldMask = joinMask(WallStyle, MapGrid(column, row));
+    // Read through the column a ghost stands for, as the painted cell's mask was.
+    const int oldMask = joinMask(WallStyle, MapGrid(realColumn(column), row));
     if (oldMask < 0 || (oldMask & armBack) != 0) return;
     const int code = wallPiece(WallStyle, oldMask | armBack);
     // A ghost neighbour writes the column it copies, and the other way round.

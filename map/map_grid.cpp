@@ -32,6 +32,10 @@ void MapGridArray::clear() {
     for (auto& column : cells_) column.fill(0);
 }
 
+bool holdsPartnerOf(int half, int column, int row) {
+    return MapGrid(realColumn(column), row) == partnerHalf(half);
+}
+
 void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode) {
     const int real = realColumn(column);
     MapGrid(real, row) = code;

@@ -62,6 +62,10 @@ constexpr int realColumn(int column) { return ((column - 1) % MapColumns + MapCo
 // The ghost column that copies a real column: 33 for 1, 0 for 32, -1 for the rest.
 constexpr int ghostColumnOf(int column) { return column == 1 ? 33 : column == 32 ? 0 : -1; }
 
+// Whether the cell at any array column (0..33 and the steps just beyond) holds
+// the other half of the same object as half.
+bool holdsPartnerOf(int half, int column, int row);
+
 // Writes a cell given by any array column, and its ghost copy when it has one.
 void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode);
 inline void setCellWithGhost(int column, int row, CellCode code) { setCellWithGhost(column, row, code, code); }

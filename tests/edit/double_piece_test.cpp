@@ -4,6 +4,7 @@
 #include <map>
 
 #include "edit/double_piece.h"
+#include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "tests/support/map_checks.h"
 
@@ -150,6 +151,39 @@ TEST_F(DoublePieceTest, AcrossTheSeamRemovalClearsFourColumns) {
         expectSound();
         place(0, through, 12);
     }
+}
+
+// A map file may hold a half without its partner beside it. Removing it must
+// not wipe the neighbour, whose picture and code stay, nor take off an upper
+// image that was never drawn.
+TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
+    constexpr int Column = 10, Row = 12;
+    for (int half : {99, -6, -5, 98})
+        for (int neighbour : {0, 30, 2})
+            for (bool painting : {false, true}) {
+                resetLevel();
+                const int beside = Column + (isLeftHalf(half) ? 1 : -1);
+                MapGrid(Column, Row) = static_cast<CellCode>(half);
+                MapGrid(beside, Row) = static_cast<CellCode>(neighbour);
+                if (neighbour == 2) {
+                    MarkerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
+                    LevelNumbers[2] = 5;
+                }
+                showCellAt(Column, Row, 6, 4);
+                if (painting) {
+                    paintWall(6, 4);
+                } else {
+                    SelectedPiece = 11;  // piece 12
+                    placePiece(6, 4);
+                }
+                SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
+                                                  << half << " beside " << neighbour);
+                EXPECT_EQ(MapGrid(Column, Row), painting ? 25 : 12);
+                EXPECT_EQ(MapGrid(beside, Row), neighbour);
+                EXPECT_EQ(MarkerB.present(), neighbour == 2);
+                EXPECT_EQ(LevelNumbers[2], neighbour == 2 ? 5 : 0);
+                expectSound();
+            }
 }
 
 TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {

@@ -190,6 +190,29 @@ TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
     }
 }
 
+// A map file may hold a wall in a ghost cell whose real cell holds marker B or
+// nothing (the ghost of marker B used to be left as it was). The view shows the
+// real cell, so the new wall must not join the phantom nor write it back.
+TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
+    constexpr struct { int painted, neighbour, realCode; } Cases[] = {
+        {1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};
+    for (const auto& c : Cases) {
+        resetLevel();
+        MapGrid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
+        MapGrid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
+        if (c.realCode != 0) MarkerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
+        LevelNumbers[2] = c.realCode != 0 ? 7 : 0;
+        showAround(c.painted, Row);
+        paint();
+        SCOPED_TRACE(::testing::Message() << "painted " << c.painted << " beside " << c.realCode);
+        EXPECT_EQ(MapGrid(c.painted, Row), wallPiece(0, 0));
+        EXPECT_EQ(MapGrid(c.neighbour, Row), c.realCode);
+        EXPECT_EQ(MarkerB.present(), c.realCode != 0);
+        EXPECT_EQ(LevelNumbers[2], c.realCode != 0 ? 7 : 0);
+        EXPECT_TRUE(viewMatchesFullRedraw());
+    }
+}
+
 TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
     constexpr struct { int piece, clickColumn, paintColumn, vc; const char* what; } Cases[] = {
         {71, 10, 10, 17, "left half 99 at view column 17, its partner out of view"},
