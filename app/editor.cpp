@@ -1,6 +1,7 @@
 #include "app/editor.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "app/edge_scrolling.h"
@@ -142,6 +143,8 @@ int runEditor() {
             runMainLoop();
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
+        } catch (const std::bad_alloc&) {
+            fatalError(7, "out of memory");
         } catch (const CloseRequested&) {
             exitEditor();
         }

@@ -206,6 +206,10 @@ public:
     void idle(double maxSeconds) override {
         int ms = std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0)));
         if (window_) {
+            // The wait returns at once while any event is queued, and leaves it
+            // there; taking the queue in first keeps a clock wait during pointer
+            // motion from spinning until the tick.
+            pumpEvents();
             SDL_WaitEventTimeout(nullptr, ms);  // returns early when input arrives
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "app/editor.h"
 #include "app/pointer_state.h"
@@ -13,6 +16,7 @@
 #include "map/view_origin.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/service_error.h"
 #include "tests/support/headless_fixture.h"
 
 namespace tessel {
@@ -103,6 +107,27 @@ TEST(StartUp, ClosingTheWindowEndsLikeExitEditor) {
     EXPECT_EQ(runEditor(), 0);
     ASSERT_FALSE(machine.printedLines().empty());
     EXPECT_EQ(machine.printedLines().back(), "FOR MORE FUN VISIT MY OWN PAGE");
+}
+
+// Whatever fails inside the loop ends in the one error box, then the text
+// screen and status 1; memory running out is error 7 like any other.
+TEST(StartUp, AnErrorInTheLoopShowsTheBoxThenEndsWithStatusOne) {
+    const struct {
+        const char* name;
+        std::function<void()> fail;
+        const char* printed;
+    } cases[] = {
+        {"a service error", [] { raiseError(5, "a put outside the clip"); }, "a put outside the clip"},
+        {"memory running out", [] { throw std::bad_alloc(); }, "out of memory"},
+    };
+    for (const auto& c : cases) {
+        HeadlessBackend& machine = installHeadless();
+        machine.wait(0.5).key("\r").wait(0.3).call(c.fail).wait(0.5).key("\r").wait(0.5);
+        EXPECT_EQ(runEditor(), 1) << c.name;
+        EXPECT_TRUE(machine.inTextMode()) << c.name;
+        EXPECT_EQ(machine.printedLines(), std::vector<std::string>{c.printed}) << c.name;
+        EXPECT_TRUE(machine.scriptDone()) << c.name << ": the box waited for its key";
+    }
 }
 
 // Single passes of the loop on the editor's start-up screen.

@@ -1,0 +1,99 @@
+// The real window's backend, run on SDL's dummy video driver so it needs no
+// display: how keys reach the editor, the idle wait, the window's close.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/service_error.h"
+
+namespace tessel {
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        installBackend(makeSdlBackend());
+        ASSERT_TRUE(backend().pointerPresent()) << SDL_GetError();
+        openScreen();
+    }
+    void TearDown() override { installBackend(nullptr); }
+
+    static void push(const SDL_Event& event) {
+        SDL_Event copy = event;
+        ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
+    }
+    static int queuedEvents() { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT); }
+};
+
+// An event already queued must not turn a clock wait into a busy loop: the
+// wait takes the queue in before it sleeps.
+TEST_F(SdlBackendTest, IdleTakesInQueuedEventsBeforeItWaits) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    push(event);
+    ASSERT_EQ(queuedEvents(), 1);
+    backend().idle(0.001);
+    EXPECT_EQ(queuedEvents(), 0);
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowIsAskedOfTheEditor) {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    push(event);
+    backend().idle(0.001);
+    EXPECT_TRUE(backend().quitRequested());
+    EXPECT_THROW(pollKey(), CloseRequested);
+}
+
+struct KeyCase {
+    SDL_Keycode sym;
+    SDL_Scancode scancode;
+    Uint16 mod;
+    std::string expected;  // what pollKey returns
+};
+
+class SdlKeys : public SdlBackendTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeys, ReachTheEditorAsPcKeyCodes) {
+    const KeyCase& k = GetParam();
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = k.sym;
+    event.key.keysym.scancode = k.scancode;
+    event.key.keysym.mod = k.mod;
+    push(event);
+    backend().idle(0.001);
+    EXPECT_EQ(pollKey(), k.expected);
+    EXPECT_EQ(pollKey(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SdlKeys,
+    ::testing::Values(KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
+                      KeyCase{SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, "\r"},
+                      KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
+                      KeyCase{SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},
+                      KeyCase{SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, std::string("\0H", 2)},
+                      KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, std::string("\0K", 2)},
+                      KeyCase{SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, std::string("\0;", 2)},
+                      // Alt+Enter switches full screen and types nothing.
+                      KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}));
+
+TEST(SdlTypedText, KeepsLatinOneCharactersAsSingleBytes) {
+    EXPECT_EQ(sdl::typedCharacters("a"), std::vector<std::string>{"a"});
+    EXPECT_EQ(sdl::typedCharacters("\xC3\xA9"), std::vector<std::string>{"\xE9"});  // e acute
+    EXPECT_TRUE(sdl::typedCharacters("\xE2\x82\xAC").empty());                        // the euro sign has no byte
+}
+
+}  // namespace
+}  // namespace tessel
