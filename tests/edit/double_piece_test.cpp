@@ -11,20 +11,7 @@
 namespace tessel::testing {
 namespace {
 
-class DoublePieceTest : public SyntheticViewTest {
-protected:
-    void place(int p, int column, int row, int vc = 6, int vr = 4) {
-        vr = std::clamp(vr, row - 20, row);
-        showCellAt(column, row, vc, vr);
-        SelectedPiece = static_cast<std::int16_t>(p - 1);
-        placePiece(vc, vr);
-    }
-    void expectSound() {
-        EXPECT_TRUE(mapInvariantsHold());
-        EXPECT_TRUE(viewMatchesFullRedraw());
-        EXPECT_TRUE(frameUntouched());
-    }
-};
+using DoublePieceTest = SyntheticViewTest;
 
 // The row as a map from array column to code, for the non-zero cells only.
 std::map<int, int> nonZero(int row) {

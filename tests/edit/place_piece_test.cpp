@@ -11,22 +11,7 @@
 namespace tessel::testing {
 namespace {
 
-class PlacePieceTest : public SyntheticViewTest {
-protected:
-    // Places piece p at real array cell (column, row), shown at view cell
-    // (vc, vr), or in the nearest view row the scroll range allows.
-    void place(int p, int column, int row, int vc = 6, int vr = 4) {
-        vr = std::clamp(vr, row - 20, row);
-        showCellAt(column, row, vc, vr);
-        SelectedPiece = static_cast<std::int16_t>(p - 1);
-        placePiece(vc, vr);
-    }
-    void expectSound() {
-        EXPECT_TRUE(mapInvariantsHold());
-        EXPECT_TRUE(viewMatchesFullRedraw());
-        EXPECT_TRUE(frameUntouched());
-    }
-};
+using PlacePieceTest = SyntheticViewTest;
 
 struct Written {
     int piece, column, row;

@@ -51,11 +51,6 @@ protected:
         viewRow_ = vr;
     }
     void paint() { paintWall(viewColumn_, viewRow_); }
-    void expectSound() {
-        EXPECT_TRUE(mapInvariantsHold());
-        EXPECT_TRUE(viewMatchesFullRedraw());
-        EXPECT_TRUE(frameUntouched());
-    }
     int viewColumn_ = ViewColumn, viewRow_ = ViewRow;
 };
 

@@ -4,10 +4,13 @@
 // what a full redraw of the same state draws".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "edit/place_piece.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -143,6 +146,22 @@ protected:
         resetToolbarSelection();
         drawFrameAndView();
     }
+
+    // Places piece p at real array cell (column, row), shown at view cell
+    // (vc, vr), or in the nearest view row the scroll range allows.
+    void place(int p, int column, int row, int vc = 6, int vr = 4) {
+        vr = std::clamp(vr, row - 20, row);
+        showCellAt(column, row, vc, vr);
+        SelectedPiece = static_cast<std::int16_t>(p - 1);
+        placePiece(vc, vr);
+    }
+    // The map keeps its invariants and the screen equals a full redraw.
+    void expectSound() {
+        EXPECT_TRUE(mapInvariantsHold());
+        EXPECT_TRUE(viewMatchesFullRedraw());
+        EXPECT_TRUE(frameUntouched());
+    }
+
     HeadlessBackend* machine = nullptr;
 };
 
