@@ -250,33 +250,6 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     EXPECT_EQ(changedOutside(closed, drawingPage()), 0);
 }
 
-TEST_F(MenuTest, OpenMapOfAMissingFileChangesNothing) {
-    makeSomeLevel();
-    const LevelState before = currentState();
-    const Page screen = drawingPage();
-    Page box{}, afterBox{};
-    lookAtFirstMenu();
-    clickEntry(*machine, 1);
-    answer(*machine, "nosuch.map");
-    machine->wait(0.2);
-    lookAt(box);
-    dismissBox(*machine);
-    lookAt(afterBox);
-    clickClose(*machine);
-    runMenuFromButton();
-
-    EXPECT_EQ(currentState(), before);
-    // "ERROR 53:FILE NOT FOUND", 23 characters, from pixel 72.
-    ASSERT_EQ(errorMessage(53), "ERROR 53:FILE NOT FOUND");
-    EXPECT_TRUE(glyphOn(box, 72, 104, 'E'));
-    EXPECT_TRUE(glyphOn(box, 120, 104, '5'));
-    EXPECT_TRUE(glyphOn(box, 128, 104, '3'));
-    EXPECT_TRUE(glyphOn(box, 144, 104, 'F'));
-    // The menu stands again, whole, over the unchanged map view.
-    EXPECT_EQ(changedOutside(firstMenu, afterBox), 0);
-    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
-}
-
 struct KeptCase {
     const char* name;
     int entry;
@@ -333,14 +306,27 @@ TEST_F(MenuTest, SaveMapWritesTheFile) {
     EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0);
 }
 
-TEST_F(MenuTest, FailedSaveShowsTheErrorAndEditingGoesOn) {
+// A file that cannot be opened or saved: the box says why, and the level,
+// the map view and the menu stay as they were.
+struct RefusedCase {
+    const char* name;
+    int entry;
+    std::string typed;
+    int code;
+    std::string leftBehind;  // a name that must not exist afterwards
+};
+
+class MenuRefusesTest : public MenuTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(MenuRefusesTest, ShowsTheErrorAndChangesNothing) {
+    const RefusedCase& c = GetParam();
     makeSomeLevel();
     const LevelState before = currentState();
     const Page screen = drawingPage();
     Page box{}, afterBox{};
     lookAtFirstMenu();
-    clickEntry(*machine, 2);
-    answer(*machine, "nofolder/x.map");
+    clickEntry(*machine, c.entry);
+    answer(*machine, c.typed);
     machine->wait(0.2);
     lookAt(box);
     dismissBox(*machine);
@@ -348,14 +334,25 @@ TEST_F(MenuTest, FailedSaveShowsTheErrorAndEditingGoesOn) {
     clickClose(*machine);
     runMenuFromButton();
 
-    EXPECT_FALSE(fs::exists("NOFOLDER"));
+    EXPECT_FALSE(fs::exists(c.leftBehind));
     EXPECT_EQ(currentState(), before);
+    // "ERROR nn:TEXT" from pixel 72: the code at 120 and 128, the text from 144.
+    const std::string message = errorMessage(c.code);
+    ASSERT_EQ(message.substr(0, 9), "ERROR " + std::to_string(c.code) + ":");
     EXPECT_TRUE(glyphOn(box, 72, 104, 'E'));
-    EXPECT_TRUE(glyphOn(box, 120, 104, '7'));
-    EXPECT_TRUE(glyphOn(box, 128, 104, '6'));
+    EXPECT_TRUE(glyphOn(box, 120, 104, message[6]));
+    EXPECT_TRUE(glyphOn(box, 128, 104, message[7]));
+    EXPECT_TRUE(glyphOn(box, 144, 104, message[9]));
+    // The menu stands again, whole, over the unchanged map view.
     EXPECT_EQ(changedOutside(firstMenu, afterBox), 0);
     EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MenuRefusesTest,
+    ::testing::Values(RefusedCase{"OpenMapOfAMissingFile", 1, "nosuch.map", 53, "NOSUCH.MAP"},
+                      RefusedCase{"SaveMapIntoAMissingFolder", 2, "nofolder/x.map", 76, "NOFOLDER"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TextCase {
     const char* name;
