@@ -1,8 +1,8 @@
 #include "app/edge_scrolling.h"
 
-#include "app/pointer_state.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "ui/pointer_state.h"
 
 namespace tessel {
 

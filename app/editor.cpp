@@ -5,9 +5,6 @@
 #include <string>
 
 #include "app/edge_scrolling.h"
-#include "app/image_banks.h"
-#include "app/palette.h"
-#include "app/pointer_state.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -17,8 +14,12 @@
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "sheet/image_banks.h"
+#include "sheet/palette.h"
+#include "sheet/picture_sheet.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
+#include "ui/pointer_state.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
 

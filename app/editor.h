@@ -1,7 +1,6 @@
 #pragma once
 // Start-up, the main loop and the fatal-error handler.
 #include <string>
-#include <vector>
 
 namespace tessel {
 
@@ -17,12 +16,5 @@ void mainLoopPass();  // one pass (exposed so tests can step it)
 
 // Shows "ERROR <code>:CANNOT CONTINUE", returns to the text screen, ends with status 1.
 [[noreturn]] void fatalError(int code, const std::string& detail = {});
-
-// Where the picture sheet is found: the current directory, then beside the
-// executable, then the data folder of the tree it is installed in, then the
-// data folder it was built for.
-// Empty when none of the places holds it.
-std::string findPictureSheet();
-std::vector<std::string> pictureSheetCandidates();
 
 }  // namespace tessel

@@ -11,16 +11,16 @@
 #include <string>
 #include <thread>
 
-#include "app/image_banks.h"
-#include "app/pointer_state.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
+#include "ui/pointer_state.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "app/image_banks.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -14,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "app/image_banks.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -11,6 +10,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "app/image_banks.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 
 namespace {
 

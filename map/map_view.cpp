@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/image_banks.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 

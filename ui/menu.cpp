@@ -5,8 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/image_banks.h"
-#include "app/pointer_state.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -17,9 +15,11 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
 #include "ui/message_box.h"
 #include "ui/panel.h"
+#include "ui/pointer_state.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"

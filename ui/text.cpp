@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/image_banks.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 

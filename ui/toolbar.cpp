@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/image_banks.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
 #include "ui/level_number_box.h"
 #include "ui/text.h"

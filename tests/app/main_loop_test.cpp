@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "app/editor.h"
-#include "app/pointer_state.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "sheet/picture_sheet.h"
 #include "tests/support/headless_fixture.h"
+#include "ui/pointer_state.h"
 
 namespace tessel {
 namespace {

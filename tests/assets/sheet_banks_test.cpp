@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "app/image_banks.h"
-#include "app/sheet_layout.h"
 #include "edit/wall_pieces.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
+#include "sheet/sheet_layout.h"
 #include "tests/assets/sheet_support.h"
 #include "tests/support/headless_fixture.h"
 

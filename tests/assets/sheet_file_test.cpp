@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/palette.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/palette.h"
 #include "tests/assets/sheet_support.h"
 #include "tests/support/headless_fixture.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/image_banks.h"
-#include "app/palette.h"
-#include "app/sheet_layout.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
+#include "sheet/palette.h"
+#include "sheet/sheet_layout.h"
 #include "tests/assets/sheet_support.h"
 #include "tests/support/headless_fixture.h"
 

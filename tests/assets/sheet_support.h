@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/image_banks.h"
-#include "app/sheet_layout.h"
+#include "sheet/image_banks.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel::testing {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/image_banks.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
+#include "sheet/image_banks.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {

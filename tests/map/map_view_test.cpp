@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/image_banks.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
+#include "sheet/image_banks.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {

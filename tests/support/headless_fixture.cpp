@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "app/editor.h"
-#include "app/image_banks.h"
-#include "app/palette.h"
-#include "app/pointer_state.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/mouse.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
+#include "sheet/palette.h"
 #include "tools/png/page_png.h"
+#include "ui/pointer_state.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
 

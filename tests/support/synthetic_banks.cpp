@@ -1,7 +1,7 @@
 #include "tests/support/synthetic_banks.h"
 
-#include "app/image_banks.h"
-#include "app/sheet_layout.h"
+#include "sheet/image_banks.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel::testing {
 

@@ -10,8 +10,6 @@
 #include <string>
 
 #include "app/editor.h"
-#include "app/image_banks.h"
-#include "app/pointer_state.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -21,9 +19,11 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/menu.h"
+#include "ui/pointer_state.h"
 #include "ui/text.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"

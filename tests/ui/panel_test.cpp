@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/image_banks.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/panel.h"

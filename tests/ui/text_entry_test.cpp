@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "app/image_banks.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/text.h"

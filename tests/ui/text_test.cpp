@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/image_banks.h"
+#include "sheet/image_banks.h"
 #include "tests/support/map_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/text.h"

@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "app/image_banks.h"
 #include "map/level.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/text.h"

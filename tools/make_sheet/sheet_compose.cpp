@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel::sheet {
 namespace {

@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "app/editor.h"
-#include "app/image_banks.h"
-#include "app/palette.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -22,6 +20,8 @@
 #include "platform/mouse.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
+#include "sheet/image_banks.h"
+#include "sheet/palette.h"
 #include "tools/png/page_png.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"

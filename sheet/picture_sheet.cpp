@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor.h"
+#include "sheet/picture_sheet.h"
 
 #ifndef TESSEL_DATA_DIR
 #define TESSEL_DATA_DIR "/usr/local/share/tessel"

@@ -1,4 +1,4 @@
-#include "app/pointer_state.h"
+#include "ui/pointer_state.h"
 
 namespace tessel {
 

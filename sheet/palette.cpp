@@ -1,4 +1,4 @@
-#include "app/palette.h"
+#include "sheet/palette.h"
 
 #include "platform/screen.h"
 

@@ -1,7 +1,7 @@
-#include "app/image_banks.h"
+#include "sheet/image_banks.h"
 
-#include "app/sheet_layout.h"
 #include "platform/screen.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel {
 

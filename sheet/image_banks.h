@@ -1,7 +1,7 @@
 #pragma once
 // Every picture the editor shows, cut from the picture sheet at start.
-#include "app/sheet_layout.h"
 #include "platform/image_bank.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel {
 

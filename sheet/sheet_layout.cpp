@@ -1,4 +1,4 @@
-#include "app/sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
 namespace tessel {
 

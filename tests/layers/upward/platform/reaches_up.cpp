@@ -1,0 +1,2 @@
+// A platform file that reaches up into the editor: the layer check must refuse it.
+#include "app/editor.h"
