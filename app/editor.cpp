@@ -5,18 +5,18 @@
 #include <string>
 
 #include "app/edge_scrolling.h"
+#include "app/editing_state.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
-#include "sheet/image_banks.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
+#include "sheet/sheet_loading.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/pointer_state.h"
@@ -46,7 +46,7 @@ void loadPictureSheet() {
         leaveWithMessage("default.pcx: file not found (looked for " + places + ")", 1);
     }
     try {
-        readPicture(sheet);
+        loadSheetAndBanks(sheet);
     } catch (const ServiceError& e) {
         leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
                          1);
@@ -72,30 +72,23 @@ void handleToolbarClick() {
 }  // namespace
 
 void drawFirstScreen() {
-    resetLevel();
-    resetToolbarSelection();
     drawToolbar();
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
     drawMapViewNow();
+    if (customCursor == 1) mouseSetCursor(7, 7, 0);
+    setEditorPalette();
 }
 
 void startUp() {
     boxesAvailable = false;
     buildCursorShapes();
-    customCursor = 1;
-    cursorChanged = 0;
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
-
     openScreen();
     loadPictureSheet();
-    captureImageBanks();
-    clearClip();
-
+    resetEditingState();
     drawFirstScreen();
-    if (customCursor == 1) mouseSetCursor(7, 7, 0);
-    setEditorPalette();
     boxesAvailable = true;
     messageBox(TitleText);
 }

@@ -8,8 +8,9 @@ namespace tessel {
 int runEditor();
 
 void startUp();
-// The editing state reset, the toolbar and the empty map view drawn, and the
-// pointer limits set: the screen start-up shows under the title box.
+// The toolbar and the map view drawn, the pointer limits, the cursor shape and
+// the palette set: after resetEditingState, the screen start-up shows under
+// the title box.
 void drawFirstScreen();
 [[noreturn]] void runMainLoop();
 void mainLoopPass();  // one pass (exposed so tests can step it)

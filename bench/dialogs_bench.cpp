@@ -11,13 +11,15 @@
 #include <string>
 #include <thread>
 
+#include "app/editing_state.h"
+#include "app/editor.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
+#include "sheet/sheet_loading.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/pointer_state.h"
@@ -85,16 +87,9 @@ StillMachine& startScreen(double staySeconds, const std::string& endKey, bool cl
     tessel::buildCursorShapes();
     tessel::mouseReset();
     tessel::openScreen();
-    tessel::clearClip();
-    tessel::readPicture(TESSEL_SHEET_PATH);
-    tessel::captureImageBanks();
-    tessel::clearClip();
-    tessel::resetLevel();
-    tessel::resetToolbarSelection();
-    tessel::drawToolbar();
-    tessel::mouseSetLimits(0, 0, 639, 199);
-    tessel::drawMapViewNow();
-    tessel::mouseSetCursor(7, 7, 0);
+    tessel::loadSheetAndBanks(TESSEL_SHEET_PATH);
+    tessel::resetEditingState();
+    tessel::drawFirstScreen();
     tessel::mouseHide();
     return machine;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/editing_state.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -11,9 +12,9 @@
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
+#include "sheet/sheet_loading.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -22,10 +23,8 @@ namespace {
 void editorOnScreen() {
     installBackend(std::make_unique<HeadlessBackend>());
     openScreen();
-    readPicture(TESSEL_SHEET_PATH);
-    captureImageBanks();
-    resetLevel();
-    resetToolbarSelection();
+    loadSheetAndBanks(TESSEL_SHEET_PATH);
+    resetEditingState();
     setMapViewClip();
     drawMapViewNow();
 }

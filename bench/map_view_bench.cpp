@@ -3,14 +3,15 @@
 
 #include <memory>
 
+#include "app/editing_state.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
+#include "sheet/sheet_loading.h"
 
 namespace tessel {
 namespace {
@@ -18,9 +19,8 @@ namespace {
 void sheetOnScreen() {
     installBackend(std::make_unique<HeadlessBackend>());
     openScreen();
-    readPicture(TESSEL_SHEET_PATH);
-    captureImageBanks();
-    resetLevel();
+    loadSheetAndBanks(TESSEL_SHEET_PATH);
+    resetEditingState();
     setMapViewClip();
 }
 

@@ -4,18 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/editing_state.h"
 #include "app/editor.h"
-#include "map/level.h"
-#include "map/map_view.h"
 #include "platform/mouse.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
-#include "sheet/image_banks.h"
-#include "sheet/palette.h"
+#include "sheet/sheet_loading.h"
 #include "tools/png/page_png.h"
-#include "ui/pointer_state.h"
-#include "ui/toolbar.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel::testing {
 
@@ -30,19 +24,7 @@ std::string sheetPath() { return TESSEL_SHEET_PATH; }
 
 void loadSheetAndBanks() {
     openScreen();
-    clearClip();
-    readPicture(sheetPath());
-    captureImageBanks();
-    clearClip();
-}
-
-void resetEditorState() {
-    resetLevel();
-    resetToolbarSelection();
-    MouseState = {};
-    clickSpot = {};
-    customCursor = 1;
-    cursorChanged = 0;
+    tessel::loadSheetAndBanks(sheetPath());
 }
 
 HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
@@ -50,10 +32,8 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
     buildCursorShapes();
     mouseReset();
     loadSheetAndBanks();
-    resetEditorState();
+    resetEditingState();
     drawFirstScreen();
-    mouseSetCursor(7, 7, 0);
-    setEditorPalette();
     return machine;
 }
 

@@ -12,14 +12,12 @@ namespace tessel::testing {
 // Installs a new headless backend and returns it (owned by the platform layer).
 HeadlessBackend& installHeadless(HeadlessBackend::Options options = {});
 
-// openScreen, readPicture of the built sheet, captureImageBanks, clearClip.
+// openScreen, then the built sheet read and its image banks captured.
 void loadSheetAndBanks();
 
-// The start-up editing state: level, toolbar selection, pointer state.
-void resetEditorState();
-
-// All three, then drawToolbar and drawMapViewNow, as the editor looks after start-up
-// (without the title box). Leaves the clip on the map view.
+// A new machine, the sheet and banks loaded, resetEditingState and
+// drawFirstScreen: the editor as it looks after start-up (without the title
+// box). Leaves the clip on the map view.
 HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
 
 // Path of the built default.pcx.

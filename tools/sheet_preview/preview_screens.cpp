@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/editing_state.h"
 #include "app/editor.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
@@ -18,10 +19,10 @@
 #include "map/view_origin.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
-#include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "sheet/palette.h"
+#include "sheet/sheet_loading.h"
 #include "tools/png/page_png.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -174,12 +175,10 @@ void startEditor(const std::string& sheetPath) {
     buildCursorShapes();
     mouseReset();
     openScreen();
-    clearClip();
-    readPicture(sheetPath);
+    loadSheetAndBanks(sheetPath);
     setEditorPalette();
-    writePage(DrawingPage, "sheet.png");
-    captureImageBanks();
-    clearClip();
+    writePage(DrawingPage, "sheet.png");  // the sheet is still on the drawing page
+    resetEditingState();
     drawFirstScreen();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The editing state as start-up leaves it.
+
+namespace tessel {
+
+// The empty level, the toolbar selection and the main loop's pointer state
+// (the editor's own cursor shapes, no click taken): what every start, real or
+// scripted, begins from.
+void resetEditingState();
+
+}  // namespace tessel
