@@ -6,6 +6,7 @@
 
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
+#include "app/main_loop_keys.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -101,6 +102,7 @@ void mainLoopPass() {
     // Neither waits for a release: a held button acts on every cell passed over.
     if (MouseState.left != 0 && inMapArea(MouseState)) placePiece(slotUnder(MouseState), viewRowUnder(MouseState));
     if (MouseState.right != 0 && inMapArea(MouseState)) paintWall(slotUnder(MouseState), viewRowUnder(MouseState));
+    handleMainLoopKeys();
     scrollAtEdges(MouseState);
     mouseShow();
     showPage();

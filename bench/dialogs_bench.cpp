@@ -48,10 +48,10 @@ public:
         return {420, 60, ++closeReads_ < 5, false};
     }
     void warpPointer(int, int) override {}
-    std::optional<std::string> nextKey() override {
+    std::optional<tessel::KeyPress> nextKey() override {
         if (!over() || keyGiven_ || endKey_.empty()) return std::nullopt;
         keyGiven_ = true;
-        return endKey_;
+        return tessel::KeyPress{endKey_};
     }
     double secondsSinceMidnight() override {
         return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();

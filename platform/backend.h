@@ -33,6 +33,18 @@ struct PointerReading {
     bool right = false;
 };
 
+// One typed key with the modifiers held when it was typed. `code` is one
+// character, or character 0 followed by the PC scan code for keys without a
+// character. With Ctrl held, a letter comes as its control character (Ctrl+Z
+// is 26), as the PC keyboard gives it.
+struct KeyPress {
+    std::string code;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+    bool operator==(const KeyPress&) const = default;
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -50,9 +62,8 @@ public:
     // Moves the real pointer to a position in mouse units.
     virtual void warpPointer(int x, int y) = 0;
 
-    // The next typed key: one character, or character 0 followed by the PC
-    // scan code for keys without a character; nullopt when none is waiting.
-    virtual std::optional<std::string> nextKey() = 0;
+    // The next typed key; nullopt when none is waiting.
+    virtual std::optional<KeyPress> nextKey() = 0;
 
     // Seconds since local midnight, continuous (not yet quantised to ticks).
     virtual double secondsSinceMidnight() = 0;

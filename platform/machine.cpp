@@ -19,10 +19,18 @@ double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / Ti
 
 }  // namespace
 
-std::string pollKey() {
+std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
     if (machine.quitRequested()) throw CloseRequested{};
-    return machine.nextKey().value_or(std::string{});
+    return machine.nextKey();
+}
+
+std::string pollKey() {
+    for (;;) {
+        std::optional<KeyPress> key = pollKeyPress();
+        if (!key) return {};
+        if (!key->ctrl) return std::move(key->code);
+    }
 }
 
 double secondsNow() { return toTick(backend().secondsSinceMidnight()); }

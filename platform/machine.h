@@ -1,13 +1,21 @@
 #pragma once
 // Keyboard, timer, bell and text screen.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/backend.h"
 
 namespace tessel {
 
 // Empty when no key is waiting; one character; or character 0 and the scan
-// code for keys without a character (arrows, function keys).
+// code for keys without a character (arrows, function keys). Keys typed with
+// Ctrl are the main loop's commands: here they are taken and passed over.
 std::string pollKey();
+
+// The next typed key with its modifiers, Ctrl keys included; nullopt when none
+// is waiting.
+std::optional<KeyPress> pollKeyPress();
 
 // Seconds since midnight in clock ticks of about 1/18.2 s.
 double secondsNow();

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -53,8 +54,15 @@ HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
     });
 }
 
-HeadlessBackend& HeadlessBackend::key(std::string k) {
+HeadlessBackend& HeadlessBackend::key(std::string k) { return key(KeyPress{std::move(k)}); }
+
+HeadlessBackend& HeadlessBackend::key(KeyPress k) {
     return append([k = std::move(k)](HeadlessBackend& m) { m.keys_.push_back(k); });
+}
+
+HeadlessBackend& HeadlessBackend::ctrlKey(char letter, bool shift) {
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return key(KeyPress{std::string(1, static_cast<char>(lower - 'a' + 1)), true, shift});
 }
 
 HeadlessBackend& HeadlessBackend::typeText(const std::string& text) {
@@ -136,10 +144,10 @@ void HeadlessBackend::warpPointer(int x, int y) {
     pointer_.y = clampY(y);
 }
 
-std::optional<std::string> HeadlessBackend::nextKey() {
+std::optional<KeyPress> HeadlessBackend::nextKey() {
     runDueEvents(true);
     if (keys_.empty()) return std::nullopt;
-    std::string k = std::move(keys_.front());
+    KeyPress k = std::move(keys_.front());
     keys_.pop_front();
     return k;
 }

@@ -40,6 +40,8 @@ public:
     HeadlessBackend& moveTo(int x, int y);             // mouse units
     HeadlessBackend& buttons(bool left, bool right);
     HeadlessBackend& key(std::string k);                // one key as pollKey returns it
+    HeadlessBackend& key(KeyPress k);                   // one key with modifiers
+    HeadlessBackend& ctrlKey(char letter, bool shift = false);  // Ctrl(+Shift)+letter
     HeadlessBackend& typeText(const std::string& text); // one key per character
     HeadlessBackend& requestClose();
     HeadlessBackend& call(std::function<void()> action); // runs inside the editor's next poll
@@ -67,7 +69,7 @@ public:
     void present(const Frame& frame) override;
     PointerReading readPointer() override;
     void warpPointer(int x, int y) override;
-    std::optional<std::string> nextKey() override;
+    std::optional<KeyPress> nextKey() override;
     double secondsSinceMidnight() override;
     void idle(double maxSeconds) override;
     void beep() override;
@@ -90,7 +92,7 @@ private:
     double now_;
     double scriptEnd_;
     std::deque<Event> events_;
-    std::deque<std::string> keys_;
+    std::deque<KeyPress> keys_;
     PointerReading pointer_;
     bool quit_ = false;
     bool textMode_ = false;

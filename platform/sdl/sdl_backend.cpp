@@ -190,10 +190,10 @@ public:
         warpedUnits_ = SDL_Point{parked_.x, parked_.y};
     }
 
-    std::optional<std::string> nextKey() override {
+    std::optional<KeyPress> nextKey() override {
         pumpEvents();
         if (keys_.empty()) return std::nullopt;
-        std::string key = std::move(keys_.front());
+        KeyPress key = std::move(keys_.front());
         keys_.pop_front();
         return key;
     }
@@ -336,7 +336,8 @@ private:
                     break;
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
                 case SDL_TEXTINPUT:
-                    for (std::string& c : sdl::typedCharacters(event.text.text)) keys_.push_back(std::move(c));
+                    for (std::string& c : sdl::typedCharacters(event.text.text))
+                        keys_.push_back(KeyPress{std::move(c), false, (SDL_GetModState() & KMOD_SHIFT) != 0});
                     break;
                 default: break;
             }
@@ -351,7 +352,7 @@ private:
             if (!repeat && window_) toggleFullScreen();
             return;
         }
-        if (std::optional<std::string> code = sdl::keyWithoutText(key)) keys_.push_back(std::move(*code));
+        if (std::optional<KeyPress> press = sdl::keyPress(key)) keys_.push_back(std::move(*press));
     }
 
     std::unique_ptr<VideoSubsystem> video_;
@@ -360,7 +361,7 @@ private:
     TextureHandle texture_;
     std::vector<std::uint32_t> pixels_;
     sdl::Tone tone_;
-    std::deque<std::string> keys_;
+    std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
     Uint32 pressedSinceReading_ = 0;
     bool warped_ = false;

@@ -32,6 +32,16 @@ std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
     return std::nullopt;
 }
 
+std::optional<KeyPress> keyPress(const SDL_Keysym& key) {
+    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    if (std::optional<std::string> code = keyWithoutText(key)) return KeyPress{std::move(*code), ctrl, shift, alt};
+    if (ctrl && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z)
+        return KeyPress{std::string(1, static_cast<char>(key.sym - SDLK_a + 1)), true, shift, false};
+    return std::nullopt;
+}
+
 std::vector<std::string> typedCharacters(const char* utf8) {
     std::vector<std::string> typed;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8);

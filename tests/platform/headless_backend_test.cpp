@@ -135,8 +135,8 @@ TEST(HeadlessTest, UnreadKeysHoldOffTheEndForAWhile) {
     HeadlessBackend reader(options);
     reader.typeText("AB");
     reader.readPointer();
-    EXPECT_EQ(reader.nextKey(), "A");
-    EXPECT_EQ(reader.nextKey(), "B");
+    EXPECT_EQ(reader.nextKey(), KeyPress{"A"});
+    EXPECT_EQ(reader.nextKey(), KeyPress{"B"});
     EXPECT_EQ(reader.nextKey(), std::nullopt);
     reader.readPointer();
     EXPECT_THROW(reader.readPointer(), ScriptEnded);

@@ -107,6 +107,20 @@ TEST(KeyTest, KeysComeOneAtATimeInOrder) {
     EXPECT_EQ(pollKey(), "");
 }
 
+TEST(KeyTest, CtrlKeysReachOnlyTheReaderOfModifiers) {
+    auto& machine = testing::freshMachine();
+    machine.typeText("A").ctrlKey('z').ctrlKey('Z', true).typeText("B");
+    // A dialog's reading passes over the Ctrl keys, as they never typed a character.
+    EXPECT_EQ(pollKey(), "A");
+    EXPECT_EQ(pollKey(), "B");
+    EXPECT_EQ(pollKey(), "");
+    machine.ctrlKey('z').ctrlKey('z', true).key("\r");
+    EXPECT_EQ(pollKeyPress(), (KeyPress{"\x1a", true, false}));
+    EXPECT_EQ(pollKeyPress(), (KeyPress{"\x1a", true, true}));
+    EXPECT_EQ(pollKeyPress(), KeyPress{"\r"});
+    EXPECT_EQ(pollKeyPress(), std::nullopt);
+}
+
 TEST(KeyTest, ClosingTheWindowInterruptsTheKeyboard) {
     auto& machine = testing::freshMachine();
     EXPECT_EQ(pollKey(), "");

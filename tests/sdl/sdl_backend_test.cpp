@@ -89,6 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
                       // Alt+Enter switches full screen and types nothing.
                       KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}));
 
+TEST(SdlKeyPress, CtrlLettersComeAsControlCharactersWithTheirModifiers) {
+    SDL_Keysym z{};
+    z.sym = SDLK_z;
+    z.mod = KMOD_LCTRL;
+    EXPECT_EQ(sdl::keyPress(z), (KeyPress{"\x1a", true, false}));
+    z.mod = KMOD_LCTRL | KMOD_RSHIFT;
+    EXPECT_EQ(sdl::keyPress(z), (KeyPress{"\x1a", true, true}));
+    z.mod = KMOD_NONE;  // a plain letter comes as text input instead
+    EXPECT_EQ(sdl::keyPress(z), std::nullopt);
+    SDL_Keysym up{};
+    up.sym = SDLK_UP;
+    up.mod = KMOD_LSHIFT;
+    EXPECT_EQ(sdl::keyPress(up), (KeyPress{std::string("\0H", 2), false, true}));
+}
+
 TEST(SdlTypedText, KeepsLatinOneCharactersAsSingleBytes) {
     EXPECT_EQ(sdl::typedCharacters("a"), std::vector<std::string>{"a"});
     EXPECT_EQ(sdl::typedCharacters("\xC3\xA9"), std::vector<std::string>{"\xE9"});  // e acute
