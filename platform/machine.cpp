@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backend.h"
+#include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -42,7 +43,7 @@ void waitForClockTick(double t) {
         const double reading = toTick(raw);
         if (reading != t) return;
         const double nextTick = (std::floor(raw * TicksPerSecond) + 1) / TicksPerSecond;
-        machine.idle(std::clamp(nextTick - raw, 0.0, LongestIdle));
+        idleFor(std::clamp(nextTick - raw, 0.0, LongestIdle));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -175,7 +176,7 @@ MouseReading mousePoll() {
     lastReading = reading;
     if (moved && mouseCursorVisible()) presentVisiblePage();
     // A loop that polls an untouched mouse must not spin a core.
-    if (!changed) backend().idle(0.01);
+    if (!changed) idleFor(0.01);
     return reading;
 }
 
