@@ -2,6 +2,7 @@
 
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "platform/wait_for_input.h"
 #include "ui/pointer_state.h"
 
 namespace tessel {
@@ -61,8 +62,14 @@ void scrollAtEdges(const MouseReading& mouse) {
     ViewOrigin.column = static_cast<std::int16_t>(column);
     ViewOrigin.row = static_cast<std::int16_t>(row);
 
-    // Sideways the view always moves; up or down only when the row did.
-    if (step.column != 0 || rowMoved) drawMapView();
+    // Sideways the view always moves; up or down only when the row did. The
+    // redraw has waited for the clock, so the next step is due at once: the
+    // pointer held still against the edge keeps the view moving at the
+    // clock's pace. An edge where nothing moves leaves the loop asleep.
+    if (step.column != 0 || rowMoved) {
+        drawMapView();
+        wakeWithin(0);
+    }
 }
 
 }  // namespace tessel

@@ -15,6 +15,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "platform/wait_for_input.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
 #include "sheet/sheet_loading.h"
@@ -27,6 +28,10 @@
 namespace tessel {
 
 namespace {
+
+// A button held still on the map acts again this often (the bell of a refused
+// piece keeps ringing), as the loop has always done.
+constexpr double HeldButtonRepeat = 0.01;
 
 constexpr const char* TitleText = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
 
@@ -102,6 +107,7 @@ void mainLoopPass() {
     // Neither waits for a release: a held button acts on every cell passed over.
     if (MouseState.left != 0 && inMapArea(MouseState)) placePiece(slotUnder(MouseState), viewRowUnder(MouseState));
     if (MouseState.right != 0 && inMapArea(MouseState)) paintWall(slotUnder(MouseState), viewRowUnder(MouseState));
+    if ((MouseState.left != 0 || MouseState.right != 0) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys();
     scrollAtEdges(MouseState);
     mouseShow();

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/wait_for_input.h"
 
 namespace tessel {
 
@@ -13,8 +14,6 @@ namespace {
 
 // The PC clock ticks 1193180 / 65536 times a second.
 constexpr double TicksPerSecond = 18.2065;
-// Longest single idle while waiting, so a wait stays responsive to the window.
-constexpr double LongestIdle = 0.010;
 
 double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / TicksPerSecond; }
 
@@ -23,7 +22,9 @@ double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / Ti
 std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
     if (machine.quitRequested()) throw CloseRequested{};
-    return machine.nextKey();
+    std::optional<KeyPress> key = machine.nextKey();
+    if (key) noteActivity();
+    return key;
 }
 
 std::string pollKey() {
@@ -41,9 +42,14 @@ void waitForClockTick(double t) {
     for (;;) {
         const double raw = machine.secondsSinceMidnight();
         const double reading = toTick(raw);
-        if (reading != t) return;
+        if (reading != t) {
+            noteActivity();  // the caller's pass goes on to show what it drew
+            return;
+        }
         const double nextTick = (std::floor(raw * TicksPerSecond) + 1) / TicksPerSecond;
-        idleFor(std::clamp(nextTick - raw, 0.0, LongestIdle));
+        // One sleep to the tick; input that arrives meanwhile only brings the
+        // loop round again.
+        idleFor(std::max(0.0, nextTick - raw));
     }
 }
 

@@ -13,7 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
-#include "platform/idle_tasks.h"
+#include "platform/wait_for_input.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -175,8 +175,14 @@ MouseReading mousePoll() {
     bool changed = moved || reading.left != lastReading.left || reading.right != lastReading.right;
     lastReading = reading;
     if (moved && mouseCursorVisible()) presentVisiblePage();
-    // A loop that polls an untouched mouse must not spin a core.
-    if (!changed) idleFor(0.01);
+    // A loop that polls an untouched mouse sleeps until something happens
+    // (or until the time its caller asked for), so it neither spins a core
+    // nor wakes the machine for nothing.
+    if (changed) {
+        noteActivity();
+    } else {
+        waitForInput();
+    }
     return reading;
 }
 
@@ -184,6 +190,7 @@ void mouseMoveTo(int x, int y) {
     lastReading.x = clampTo(x, limitXMin, limitXMax);
     lastReading.y = clampTo(y, limitYMin, limitYMax);
     backend().warpPointer(lastReading.x, lastReading.y);
+    noteActivity();
     if (mouseCursorVisible()) presentVisiblePage();
 }
 

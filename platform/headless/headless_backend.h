@@ -54,6 +54,7 @@ public:
     bool inTextMode() const { return textMode_; }
     const std::vector<std::string>& printedLines() const { return printed_; }
     long presentCount() const { return presents_; }
+    double lastPresentSeconds() const { return lastPresentAt_; }  // virtual time of the last present
     const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }  // attributes with cursor
     const std::array<std::uint32_t, 16>& lastColours() const { return lastColours_; }
     std::uint8_t framePixel(int x, int y) const;  // attribute of the last frame at (x, y)
@@ -61,6 +62,8 @@ public:
     bool closeRequested() const { return quit_; }
     std::size_t keysWaiting() const { return keys_.size(); }
     double virtualSeconds() const { return now_; }
+    // Waits that slept (moved virtual time on), as a real machine would be woken from them.
+    long wakeUpCount() const { return wakeUps_; }
     bool scriptDone() const { return events_.empty(); }
 
     // Backend.
@@ -85,7 +88,8 @@ private:
     };
     HeadlessBackend& append(std::function<void(HeadlessBackend&)> apply, bool editorCall = false);
     void advance(double seconds);
-    void runDueEvents(bool inPoll);
+    bool runDueEvents(bool inPoll);  // true when an event was applied
+    double nextInputTime() const;
     bool scriptOver() const;
 
     Options options_;
@@ -97,9 +101,13 @@ private:
     bool quit_ = false;
     bool textMode_ = false;
     bool windowOpen_ = false;
-    bool deliveredLast_ = false;  // a pointer reading has shown the state after the last event
+    bool deliveredLast_ = false;
+    bool keysSinceWait_ = false;  // keys came in after the last wait: the next one returns at once
+    bool keyTakenSinceWait_ = false;  // the editor is reading keys: it is not kept waiting while more wait
+    long wakeUps_ = 0;  // a pointer reading has shown the state after the last event
     int beeps_ = 0;
     long presents_ = 0;
+    double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
     std::vector<std::uint8_t> lastFrame_;
     std::array<std::uint32_t, 16> lastColours_{};

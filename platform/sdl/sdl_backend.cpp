@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/service_error.h"
+#include "platform/wake_counter.h"
 
 namespace tessel {
 
@@ -51,6 +52,10 @@ private:
 };
 
 constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
+// The window hears nothing of a pointer outside it, which still counts as the
+// nearest point of its edge: while the window has the focus and the pointer
+// is out, a wait looks again this often.
+constexpr double OutsidePointerLook = 0.010;
 // Where an unfocused window keeps the pointer at the least: this far inside
 // the screen's border, clear of anything that reacts to the border.
 constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
@@ -195,6 +200,7 @@ public:
         if (keys_.empty()) return std::nullopt;
         KeyPress key = std::move(keys_.front());
         keys_.pop_front();
+        keyTakenSinceWait_ = true;
         return key;
     }
 
@@ -203,17 +209,35 @@ public:
         return std::fmod(startOfDay_ + elapsed, 86400.0);
     }
 
+    // Sleeps until an event arrives or maxSeconds have passed (no bound when
+    // it is infinite). Input already taken in that the editor may not have
+    // looked at yet (events pumped since its last look, keys it is reading)
+    // makes the wait return at once instead.
     void idle(double maxSeconds) override {
-        int ms = std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0)));
-        if (window_) {
-            // The wait returns at once while any event is queued, and leaves it
-            // there; taking the queue in first keeps a clock wait during pointer
-            // motion from spinning until the tick.
-            pumpEvents();
-            SDL_WaitEventTimeout(nullptr, ms);  // returns early when input arrives
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (!window_) {
+            if (std::isfinite(maxSeconds) && maxSeconds > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+                wakeUps_.count();
+            }
+            return;
         }
+        const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
+                            pressedSinceReading_ != 0 || quit_;
+        keysSinceWait_ = false;
+        keyTakenSinceWait_ = false;
+        if (unseen || !(maxSeconds > 0)) return;
+        double bound = maxSeconds;
+        if (hasFocus() && SDL_GetMouseFocus() != window_.get()) bound = std::min(bound, OutsidePointerLook);
+        if (std::isfinite(bound)) {
+            // Rounded up, so a wait for a time never wakes before it.
+            const double ms = std::ceil(bound * 1000.0);
+            SDL_WaitEventTimeout(nullptr, ms >= 1e9 ? 1000000000 : static_cast<int>(ms));
+        } else {
+            SDL_WaitEvent(nullptr);
+        }
+        wakeUps_.count();
+        pumpEvents();
+        keysSinceWait_ = false;
     }
 
     void beep() override { tone_.sound(); }
@@ -310,10 +334,14 @@ private:
         render();
     }
 
-    void pumpEvents() {
+    // Takes in every queued event; true when there was one.
+    bool pumpEvents() {
         bool redraw = false;
+        bool any = false;
+        const std::size_t keysBefore = keys_.size();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            any = true;
             switch (event.type) {
                 case SDL_QUIT: quit_ = true; break;
                 case SDL_WINDOWEVENT:
@@ -342,7 +370,9 @@ private:
                 default: break;
             }
         }
+        if (keys_.size() > keysBefore) keysSinceWait_ = true;
         if (redraw) render();
+        return any;
     }
 
     void keyDown(const SDL_Keysym& key, bool repeat) {
@@ -368,6 +398,9 @@ private:
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};
     bool quit_ = false;
+    bool keysSinceWait_ = false;      // keys came in after the last wait
+    bool keyTakenSinceWait_ = false;  // the editor is reading keys
+    WakeCounter wakeUps_;
     double startOfDay_;
     std::chrono::steady_clock::time_point started_;
 };
