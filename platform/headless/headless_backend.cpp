@@ -24,7 +24,22 @@ int clampY(int y) { return std::clamp(y, 0, ScreenHeight - 1); }
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
 
 HeadlessBackend::HeadlessBackend(Options options)
-    : options_(options), now_(options.startSeconds), scriptEnd_(options.startSeconds) {}
+    : options_(options), now_(options.startSeconds), scriptEnd_(options.startSeconds) {
+    const int scale = std::max(1, options_.windowScale);
+    resizeWindow(ScreenWidth * scale, ScreenHeight * scale);
+}
+
+void HeadlessBackend::resizeWindow(int width, int height) {
+    windowWidth_ = std::max(1, width);
+    windowHeight_ = std::max(1, height);
+    windowPixels_.assign(static_cast<std::size_t>(windowWidth_) * static_cast<std::size_t>(windowHeight_), 0x00FF00FFu);
+    sent_ = windowPicture_.redraw(WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
+}
+
+void HeadlessBackend::exposeWindow() {
+    std::fill(windowPixels_.begin(), windowPixels_.end(), 0x00FF00FFu);  // whatever covered it
+    sent_ = windowPicture_.redraw(WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
+}
 
 // Script times count from the moment of scripting: steps written after the
 // editor has already run for a while are not all due at once.
@@ -128,6 +143,8 @@ void HeadlessBackend::openWindow() {
 void HeadlessBackend::present(const Frame& frame) {
     lastFrame_.assign(frame.attributes, frame.attributes + ScreenWidth * ScreenHeight);
     lastColours_ = *frame.colours;
+    sent_ = windowPicture_.present(frame, lastColours_, 0,
+                                   WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
     ++presents_;
     lastPresentAt_ = now_;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/window_picture.h"
 
 namespace tessel {
 
@@ -30,6 +31,9 @@ public:
         // Keys still waiting when the script has run out hold off its end for
         // at most this long, so a dialog gets to read what the test typed.
         double keyGrace = 5.0;
+        // The window's pixels are kept as a real window's would be, at this
+        // scale, through the same changed-rectangle presentation.
+        int windowScale = 1;
     };
 
     HeadlessBackend();
@@ -59,6 +63,15 @@ public:
     const std::array<std::uint32_t, 16>& lastColours() const { return lastColours_; }
     std::uint8_t framePixel(int x, int y) const;  // attribute of the last frame at (x, y)
     bool windowOpen() const { return windowOpen_; }
+    // The window: its 0x00RRGGBB pixels, its size, what the last present sent.
+    const std::vector<std::uint32_t>& windowPixels() const { return windowPixels_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    const std::vector<PixelRect>& lastSentRects() const { return sent_; }
+    // The window changes size (its pixels are lost and drawn again whole).
+    void resizeWindow(int width, int height);
+    // The window is uncovered: its pixels are lost and drawn again whole.
+    void exposeWindow();
     bool closeRequested() const { return quit_; }
     std::size_t keysWaiting() const { return keys_.size(); }
     double virtualSeconds() const { return now_; }
@@ -110,6 +123,10 @@ private:
     double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
     std::vector<std::uint8_t> lastFrame_;
+    WindowPicture windowPicture_;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    std::vector<std::uint32_t> windowPixels_;
+    std::vector<PixelRect> sent_;
     std::array<std::uint32_t, 16> lastColours_{};
 };
 

@@ -24,6 +24,7 @@
 
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
+#include "platform/sdl/sdl_window_surface.h"
 #include "platform/service_error.h"
 #include "platform/wake_counter.h"
 
@@ -32,11 +33,7 @@ namespace tessel {
 namespace {
 
 struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
-struct DestroyRenderer { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
-struct DestroyTexture { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
 using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
-using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
 // SDL's video subsystem, held for as long as the backend lives.
 class VideoSubsystem {
@@ -93,13 +90,11 @@ public:
     void openWindow() override {
         if (window_) return;
         if (!pointerPresent()) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
-        // the software renderer on the window's own framebuffer starts faster
-        // and keeps the editor at about 16 MB, where loading a GL driver
-        // (llvmpipe on a machine without one) costs some 90 MB. The
-        // environment variables of the same names still choose otherwise.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        // the window's own framebuffer starts faster and keeps the editor at
+        // about 16 MB, where loading a GL driver (llvmpipe on a machine
+        // without one) costs some 90 MB. The environment variable of the
+        // same name still chooses otherwise.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
@@ -121,13 +116,9 @@ public:
         }
         SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
 
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         ScreenWidth, ScreenHeight));
-        if (!texture_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+        surface_ = std::make_unique<sdl::WindowSurface>(window_.get());
+        if (!surface_->usable()) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
 
-        pixels_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0xFF000000u);
         SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor
         SDL_StartTextInput();
         SDL_ShowWindow(window_.get());
@@ -138,11 +129,7 @@ public:
 
     void present(const Frame& frame) override {
         if (!window_) return;
-        for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            pixels_[i] = 0xFF000000u | (*frame.colours)[frame.attributes[i] & 0x0F];
-        }
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
-        render();
+        surface_->present(frame);
     }
 
     PointerReading readPointer() override {
@@ -256,8 +243,7 @@ private:
     void closeWindow() {
         if (!window_) return;
         SDL_StopTextInput();
-        texture_.reset();
-        renderer_.reset();
+        surface_.reset();
         window_.reset();
     }
 
@@ -265,30 +251,11 @@ private:
         return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
     }
 
-    // Renderer pixels per window coordinate (above 1 on high-density screens).
-    double outputScale() const {
-        int ww = 0, wh = 0, ow = 0, oh = 0;
-        SDL_GetWindowSize(window_.get(), &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        return ww > 0 ? static_cast<double>(ow) / ww : 1.0;
-    }
+    // Surface pixels per window coordinate (above 1 on high-density screens).
+    double outputScale() const { return surface_->outputScale(); }
 
-    // Where the picture sits in the renderer's output, letterboxed.
-    SDL_Rect pictureBox() const {
-        int ow = ScreenWidth, oh = ScreenHeight;
-        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        int w, h;
-        if (ow >= ScreenWidth && oh >= ScreenHeight) {
-            int scale = wholeScaleFor(ow, oh);
-            w = ScreenWidth * scale;
-            h = ScreenHeight * scale;
-        } else {
-            double shrink = std::min(static_cast<double>(ow) / ScreenWidth, static_cast<double>(oh) / ScreenHeight);
-            w = std::max(1, static_cast<int>(ScreenWidth * shrink));
-            h = std::max(1, static_cast<int>(ScreenHeight * shrink));
-        }
-        return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
-    }
+    // Where the picture sits in the window's surface, letterboxed.
+    SDL_Rect pictureBox() const { return surface_->pictureBox(); }
 
     // The pointer in window coordinates; outside the window, the nearest
     // point of its edge. Inside, the window's own pointer events are the
@@ -320,12 +287,7 @@ private:
     }
 
     void render() {
-        if (!window_) return;
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer_.get());
-        SDL_Rect box = pictureBox();
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
-        SDL_RenderPresent(renderer_.get());
+        if (window_) surface_->redraw();
     }
 
     void toggleFullScreen() {
@@ -353,11 +315,6 @@ private:
                         case SDL_WINDOWEVENT_SIZE_CHANGED: redraw = true; break;
                         default: break;
                     }
-                    break;
-                case SDL_RENDER_TARGETS_RESET:
-                case SDL_RENDER_DEVICE_RESET:
-                    if (texture_) SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
-                    redraw = true;
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     pressedSinceReading_ |= SDL_BUTTON(event.button.button);
@@ -387,9 +344,7 @@ private:
 
     std::unique_ptr<VideoSubsystem> video_;
     WindowHandle window_;
-    RendererHandle renderer_;
-    TextureHandle texture_;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<sdl::WindowSurface> surface_;
     sdl::Tone tone_;
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
