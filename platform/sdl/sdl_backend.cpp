@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window_surface.h"
+#include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 #include "platform/wake_counter.h"
 
@@ -53,6 +54,8 @@ constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
 // nearest point of its edge: while the window has the focus and the pointer
 // is out, a wait looks again this often.
 constexpr double OutsidePointerLook = 0.010;
+// How long the bell keeps its sound device after a tone.
+constexpr double BellQuietSeconds = 2.0;
 // Where an unfocused window keeps the pointer at the least: this far inside
 // the screen's border, clear of anything that reacts to the border.
 constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
@@ -227,7 +230,11 @@ public:
         keysSinceWait_ = false;
     }
 
-    void beep() override { tone_.sound(); }
+    void beep() override {
+        tone_.sound();
+        // A quiet bell gives its sound device back (held back by every new tone).
+        scheduleIdleTask("release the bell", BellQuietSeconds, [this] { tone_.release(); });
+    }
 
     void enterTextMode() override { closeWindow(); }
 
