@@ -22,10 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window_surface.h"
-#include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 #include "platform/wake_counter.h"
 
@@ -137,6 +137,7 @@ public:
 
     PointerReading readPointer() override {
         pumpEvents();
+        pointerSinceLook_ = false;
         if (!window_) return parked_;
         PointerReading reading;
         if (hasFocus()) {
@@ -212,9 +213,10 @@ public:
             return;
         }
         const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
-                            pressedSinceReading_ != 0 || quit_;
+                            pointerSinceLook_ || quit_;
         keysSinceWait_ = false;
         keyTakenSinceWait_ = false;
+        pointerSinceLook_ = false;
         if (unseen || !(maxSeconds > 0)) return;
         double bound = maxSeconds;
         if (hasFocus() && SDL_GetMouseFocus() != window_.get()) bound = std::min(bound, OutsidePointerLook);
@@ -228,6 +230,7 @@ public:
         wakeUps_.count();
         pumpEvents();
         keysSinceWait_ = false;
+        pointerSinceLook_ = false;
     }
 
     void beep() override {
@@ -325,7 +328,10 @@ private:
                     break;
                 case SDL_MOUSEBUTTONDOWN:
                     pressedSinceReading_ |= SDL_BUTTON(event.button.button);
+                    pointerSinceLook_ = true;
                     break;
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
                 case SDL_TEXTINPUT:
                     for (std::string& c : sdl::typedCharacters(event.text.text))
@@ -361,6 +367,7 @@ private:
     SDL_Point warpedUnits_{};
     bool quit_ = false;
     bool keysSinceWait_ = false;      // keys came in after the last wait
+    bool pointerSinceLook_ = false;   // the pointer moved or a button changed after the last reading
     bool keyTakenSinceWait_ = false;  // the editor is reading keys
     WakeCounter wakeUps_;
     double startOfDay_;
