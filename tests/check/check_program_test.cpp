@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"UnknownOption", {"--fix", "CLEAN.MAP"}, 2, "", Usage}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(CheckProgramTest, TheReadmeLevelIsClean) {
+    const auto result = run({(std::filesystem::path(TESSEL_SOURCE_DIR) / "docs" / "example-level.map").string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "");
+}
+
 TEST_F(CheckProgramTest, HelpAndVersion) {
     const auto help = run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -56,6 +56,14 @@ TEST_F(RenderProgramTest, DrawsTheHandMadeMapPixelForPixel) {
     }
 }
 
+// The README's picture of a level is what the program draws from its file.
+TEST_F(RenderProgramTest, DrawsTheReadmePicture) {
+    const fs::path docs = fs::path(TESSEL_SOURCE_DIR) / "docs";
+    const auto result = run({(docs / "example-level.map").string(), "example.png"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(png::readRgb((folder / "example.png").string()), png::readRgb((docs / "example-level.png").string()));
+}
+
 TEST_F(RenderProgramTest, ScaleEnlargesEveryPixelToASquare) {
     ASSERT_EQ(run({"EVERY.MAP", "one.png"}).status, 0);
     ASSERT_EQ(run({"--scale", "3", "EVERY.MAP", "three.png"}).status, 0);
