@@ -7,6 +7,7 @@
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
+#include "ui/level_number_box.h"
 #include "ui/toolbar.h"
 
 namespace tessel::testing {
@@ -25,11 +26,14 @@ inline void runScript() {
     }
 }
 
-// Whether the drawing page equals the toolbar and the map view drawn afresh
-// from the current state. The page is left as the fresh drawing made it.
+// Whether the drawing page equals the map view and the four level numbers
+// drawn afresh from the current state (the rest of the toolbar shows the
+// palette, which the level does not hold). The page is left as the fresh
+// drawing made it.
 inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
-    drawToolbar();
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+    setMapViewClip();
     drawMapViewNow();
     const Page& after = drawingPage();
     int differing = 0, firstX = -1, firstY = -1;
