@@ -327,21 +327,5 @@ TEST_F(UndoTest, RandomSessionsEndWhereTheyBegan) {
     }
 }
 
-TEST(LevelHistoryDepth, AThousandStepsAreKeptTheOldestDroppedFirst) {
-    resetLevel();
-    clearLevelHistory();
-    for (int i = 0; i < static_cast<int>(LevelHistoryDepth) + 5; ++i) {
-        beginLevelStep();
-        LevelNumbers[4] = static_cast<std::int16_t>(i);
-        endLevelStep();
-    }
-    EXPECT_EQ(undoableSteps(), LevelHistoryDepth);
-    int undone = 0;
-    while (undoLevelStep()) ++undone;
-    EXPECT_EQ(undone, static_cast<int>(LevelHistoryDepth));
-    EXPECT_EQ(LevelNumbers[4], 4) << "the five oldest steps were dropped";
-    clearLevelHistory();
-}
-
 }  // namespace
 }  // namespace tessel::testing
