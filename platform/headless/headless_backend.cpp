@@ -3,7 +3,6 @@
 #include "platform/key_codes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
