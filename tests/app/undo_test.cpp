@@ -233,10 +233,11 @@ TEST_F(UndoTest, SavingKeepsTheHistoryAndANewStepDropsTheRedo) {
     EXPECT_EQ(machine->beepCount(), 1) << "the redo was dropped";
 }
 
-// A level designer's random session: pieces, walls, strokes, level numbers,
-// new maps, and runs of undo and redo. After every undo or redo the screen is
-// a full redraw and the level is the one a model of the history expects;
-// undoing everything gives the start.
+// A level designer's random session: pieces, walls, strokes and fast drags,
+// level numbers, new maps, the wheel and the arrow keys, and runs of undo and
+// redo. After every action the screen is a full redraw; after every undo or
+// redo the level is the one a model of the history expects; undoing
+// everything gives the start.
 class RandomSession {
 public:
     RandomSession(HeadlessBackend& machine, unsigned seed) : m_(machine), random_(seed) {}
@@ -250,6 +251,7 @@ public:
             } else {
                 edit(what);
                 runScript();
+                EXPECT_TRUE(screenMatchesFullRedraw()) << "after action " << i;
                 record();
             }
             if (::testing::Test::HasFailure()) return;
@@ -267,6 +269,9 @@ private:
             m_.click(slotMouseX(pick(12, 16)), ToolbarMouseY, pick(0, 1) == 0);
         } else if (what < 32) {
             scriptMenuCommand(m_, 0);
+        } else if (what < 34) {
+            m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wheel(pick(-2, 2), pick(-1, 1), pick(0, 1) == 0);
+            m_.wait(0.2);
         } else if (what < 36) {
             m_.call([this] { ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
                 .key(scanCodeKey(ScanCode::Left)).wait(0.1);
