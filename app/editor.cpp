@@ -1,6 +1,5 @@
 #include "app/editor.h"
 
-#include <cmath>
 #include <new>
 #include <string>
 
@@ -74,6 +73,32 @@ void handleToolbarClick() {
     mouseMoveTo(clickSpot.x, clickSpot.y);
 }
 
+bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
+
+// A stroke, from the press to the release, is one step of the history however
+// many cells it edits.
+void markStroke() {
+    if (!buttonHeld(MouseState))
+        endLevelStep();
+    else if (!levelStepOpen())
+        beginLevelStep();
+}
+
+// Neither button waits for a release: held, it acts on every cell passed over.
+// Placing runs first, then the wall brush.
+void editAlongDrags() {
+    const bool inMap = inMapArea(MouseState);
+    const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
+    if (MouseState.left != 0 && inMap)
+        dragTo(LeftDrag, cell, placePiece);
+    else
+        endDrag(LeftDrag);
+    if (MouseState.right != 0 && inMap)
+        dragTo(RightDrag, cell, paintWall);
+    else
+        endDrag(RightDrag);
+}
+
 }  // namespace
 
 void drawFirstScreen() {
@@ -101,26 +126,15 @@ void startUp() {
 void mainLoopPass() {
     MouseState = mousePoll();
     mouseHide();
-    const bool held = MouseState.left != 0 || MouseState.right != 0;
-    // A stroke, from the press to the release, is one step however many
-    // cells it edits.
-    if (!held) endLevelStep();
-    if (held && inToolbarStrip(MouseState)) {
+    if (buttonHeld(MouseState) && inToolbarStrip(MouseState)) {
         handleToolbarClick();
-        // The wheel turned in the menu is not for the map.
-        takeWheelTurn();
+        takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if ((MouseState.left != 0 || MouseState.right != 0) && !levelStepOpen()) beginLevelStep();
-
-    // Neither waits for a release: a held button acts on every cell passed over.
-    const bool inMap = inMapArea(MouseState);
-    const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
-    if (MouseState.left != 0 && inMap) dragTo(LeftDrag, cell, placePiece); else endDrag(LeftDrag);
-    if (MouseState.right != 0 && inMap) dragTo(RightDrag, cell, paintWall); else endDrag(RightDrag);
+    markStroke();
+    editAlongDrags();
     handleMainLoopKeys();
     turnWheel(MouseState, takeWheelTurn());
-    const bool stillHeld = MouseState.left != 0 || MouseState.right != 0;
-    if (edgesScroll(mouseInWindow(), stillHeld))
+    if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
         scrollAtEdges(MouseState);
     else
         restoreCrosshair();
