@@ -368,7 +368,13 @@ private:
             if (!repeat && window_) toggleFullScreen();
             return;
         }
-        if (std::optional<KeyPress> press = sdl::keyPress(key)) keys_.push_back(std::move(*press));
+        std::optional<KeyPress> press = sdl::keyPress(key);
+        if (!press) return;
+        // A held key repeats only as fast as the editor takes it: a repeat of
+        // a key still waiting is dropped, so that holding an arrow (each step
+        // lasts a clock tick) does not run on after the key is let go.
+        if (repeat && !keys_.empty() && keys_.back() == *press) return;
+        keys_.push_back(std::move(*press));
     }
 
     std::unique_ptr<VideoSubsystem> video_;

@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // Alt+Enter switches full screen and types nothing.
                       KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}));
 
+TEST_F(SdlBackendTest, AHeldKeyRepeatsOnlyAsFastAsTheEditorTakesIt) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_RIGHT;
+    event.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+    push(event);
+    event.key.repeat = 1;
+    push(event);
+    push(event);
+    backend().idle(0.001);
+    EXPECT_EQ(pollKey(), std::string("\0M", 2));
+    EXPECT_EQ(pollKey(), "") << "the repeats of a key still waiting are dropped";
+    push(event);  // a repeat after the key was taken counts
+    backend().idle(0.001);
+    EXPECT_EQ(pollKey(), std::string("\0M", 2));
+}
+
 TEST(SdlKeyPress, CtrlLettersComeAsControlCharactersWithTheirModifiers) {
     SDL_Keysym z{};
     z.sym = SDLK_z;
