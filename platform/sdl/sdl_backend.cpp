@@ -20,6 +20,7 @@
 #include <ctime>
 #include <deque>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/idle_tasks.h"
@@ -50,10 +51,6 @@ private:
 };
 
 constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
-// The window hears nothing of a pointer outside it, which still counts as the
-// nearest point of its edge: while the window has the focus and the pointer
-// is out, a wait looks again this often.
-constexpr double OutsidePointerLook = 0.010;
 // How long the bell keeps its sound device after a tone.
 constexpr double BellQuietSeconds = 2.0;
 // Where an unfocused window keeps the pointer at the least: this far inside
@@ -168,6 +165,10 @@ public:
             pressedSinceReading_ = 0;
         }
         parked_ = reading;
+        reading.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        reading.wheelDown = std::exchange(wheel_.down, 0);
+        reading.wheelRight = std::exchange(wheel_.right, 0);
+        reading.wheelShift = wheel_.shift;
         return reading;
     }
 
@@ -218,8 +219,9 @@ public:
         keyTakenSinceWait_ = false;
         pointerSinceLook_ = false;
         if (unseen || !(maxSeconds > 0)) return;
-        double bound = maxSeconds;
-        if (hasFocus() && SDL_GetMouseFocus() != window_.get()) bound = std::min(bound, OutsidePointerLook);
+        // A pointer outside the window is not followed: without a button it
+        // changes nothing, and with one held the window keeps hearing of it.
+        const double bound = maxSeconds;
         if (std::isfinite(bound)) {
             // Rounded up, so a wait for a time never wakes before it.
             const double ms = std::ceil(bound * 1000.0);
@@ -255,6 +257,10 @@ private:
         SDL_StopTextInput();
         surface_.reset();
         window_.reset();
+    }
+
+    bool fullScreen() const {
+        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     }
 
     bool hasFocus() const {
@@ -332,6 +338,14 @@ private:
                     break;
                 case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
+                case SDL_MOUSEWHEEL: {
+                    const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
+                    wheel_.down += turn.down;
+                    wheel_.right += turn.right;
+                    wheel_.shift = turn.shift;
+                    pointerSinceLook_ = true;
+                    break;
+                }
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
                 case SDL_TEXTINPUT:
                     for (std::string& c : sdl::typedCharacters(event.text.text))
@@ -352,7 +366,13 @@ private:
             if (!repeat && window_) toggleFullScreen();
             return;
         }
-        if (std::optional<KeyPress> press = sdl::keyPress(key)) keys_.push_back(std::move(*press));
+        std::optional<KeyPress> press = sdl::keyPress(key);
+        if (!press) return;
+        // A held key repeats only as fast as the editor takes it: a repeat of
+        // a key still waiting is dropped, so that holding an arrow (each step
+        // lasts a clock tick) does not run on after the key is let go.
+        if (repeat && !keys_.empty() && keys_.back() == *press) return;
+        keys_.push_back(std::move(*press));
     }
 
     std::unique_ptr<VideoSubsystem> video_;
@@ -362,6 +382,7 @@ private:
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
     Uint32 pressedSinceReading_ = 0;
+    WheelTurn wheel_;  // notches since the last reading
     bool warped_ = false;
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};
