@@ -92,6 +92,9 @@ const WaitCase waitCases[] = {
     // The row runs down to 20 (some steps fall in the settling time), then stops.
     {"BottomEdge", [](HeadlessBackend& m) { toMainLoop(m, 320, 199); }, mapOnly, 1, 20 + QuietWakes, 1, 20,
      0, 0, [] { EXPECT_EQ(ViewOrigin.row, 20); }},
+    // Outside the window without a button the view stays, and so does the editor.
+    {"PointerOutsideTheWindow", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); m.leaveWindow(); }, mapOnly, 0,
+     QuietWakes, 0, 0},
     {"LeftButtonHeldOnTheMap",
      [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(3), cellMouseY(6)); m.buttons(true, false); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0},
