@@ -5,6 +5,7 @@
 // the limits, and the graphics cursor with its hot spot. The cursor is never
 // drawn into a page; the presentation layer asks composeCursor to put it onto
 // the copy of the visible page that it hands to the backend.
+#include "platform/error_codes.h"
 #include "platform/mouse.h"
 
 #include <algorithm>
@@ -198,7 +199,7 @@ void mouseSetLimits(int xmin, int ymin, int xmax, int ymax) {
 }
 
 void mouseSetCursor(int hotX, int hotY, int shape) {
-    if (shape < 0 || shape > 8) raiseError(5, "cursor shape " + std::to_string(shape) + " does not exist");
+    if (shape < 0 || shape > 8) raiseError(error::IllegalFunctionCall, "cursor shape " + std::to_string(shape) + " does not exist");
     if (cursorShapes[static_cast<std::size_t>(shape)].size() != 64) buildCursorShapes();
     currentShape = shape;
     hotSpotX = hotX;
