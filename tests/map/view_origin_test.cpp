@@ -65,8 +65,9 @@ TEST(RealColumn, GhostsAndTheStepsBeyondThemWrap) {
 }
 
 TEST(MapGrid, AddressesOutsideTheArrayRaiseSubscriptError) {
-    for (auto [column, row] : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}})
-        EXPECT_EQ(testing::raisedCode([&] { (void)MapGrid(column, row); }), 9) << column << "," << row;
+    for (const std::pair<int, int>& cell : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}})
+        EXPECT_EQ(testing::raisedCode([&] { (void)MapGrid(cell.first, cell.second); }), 9)
+            << cell.first << "," << cell.second;
     EXPECT_EQ(MapGrid(34, 30), 0);
 }
 
