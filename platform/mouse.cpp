@@ -5,7 +5,6 @@
 // the limits, and the graphics cursor with its hot spot. The cursor is never
 // drawn into a page; the presentation layer asks composeCursor to put it onto
 // the copy of the visible page that it hands to the backend.
-#include "platform/error_codes.h"
 #include "platform/mouse.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/error_codes.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 

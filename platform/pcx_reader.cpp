@@ -24,7 +24,8 @@ constexpr std::size_t MostBytesUsed = HeaderBytes + 2 * static_cast<std::size_t>
 
 [[noreturn]] void endsEarly(const std::string& fileName, std::size_t size, long pixels) {
     raiseError(error::InputPastEnd, fileName + ": the picture ends after " + std::to_string(size) + " bytes, with " +
-                                        std::to_string(pixels) + " of its " + std::to_string(PicturePixels) + " pixels");
+                                        std::to_string(pixels) + " of its " + std::to_string(PicturePixels) +
+                                        " pixels");
 }
 
 [[noreturn]] void notAColour(const std::string& fileName, std::size_t offset, int value, const char* what) {

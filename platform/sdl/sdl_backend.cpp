@@ -9,7 +9,6 @@
 // against (or past) an edge scrolls as it would on a full screen. Without the
 // focus the pointer is parked away from the screen's border with no buttons,
 // so an editor in the background neither scrolls nor edits.
-#include "platform/error_codes.h"
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
@@ -23,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/error_codes.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/service_error.h"

@@ -25,10 +25,10 @@ struct EditorState {
             for (int row = 0; row < GridRows; ++row) filled += s.level.grid(column, row) != 0;
         *os << "{" << filled << " cells not 0, marker A " << s.level.markerA.column << "," << s.level.markerA.row
             << ", marker B " << s.level.markerB.column << "," << s.level.markerB.row << ", numbers "
-            << s.level.numbers[1] << "," << s.level.numbers[2] << "," << s.level.numbers[3] << ","
-            << s.level.numbers[4] << ", texts \"" << s.level.firstText << "\" \"" << s.level.secondText
-            << "\", view " << s.viewColumn << "," << s.viewRow << ", piece " << s.selected << ", scroll " << s.scroll
-            << ", wall style " << s.wallStyle << "}";
+            << s.level.numbers[1] << "," << s.level.numbers[2] << "," << s.level.numbers[3] << "," << s.level.numbers[4]
+            << ", texts \"" << s.level.firstText << "\" \"" << s.level.secondText << "\", view " << s.viewColumn << ","
+            << s.viewRow << ", piece " << s.selected << ", scroll " << s.scroll << ", wall style " << s.wallStyle
+            << "}";
     }
 };
 

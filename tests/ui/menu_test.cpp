@@ -75,7 +75,6 @@ void makeSomeLevel() {
 
 class MenuTest : public HeadlessTest {
 protected:
-
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
         MouseState = {0, 0, 602, 15};
