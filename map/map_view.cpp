@@ -65,7 +65,7 @@ void drawMapViewNow() {
         const int x0 = cellX(vc);
         for (int vr = 0; vr < ViewRows; ++vr) {
             const int r = ViewOrigin.row + vr;
-            // The band lines are drawn again for every column, as they always were.
+            // The band lines are drawn again for every column (FIDELITY.md: the band lines).
             if (r == InnerRowFirst - 1) drawMarkerLine(7, 27 + 17 * vr, 313, 27 + 17 * vr);
             if (r == InnerRowLast + 1) drawMarkerLine(7, 44 + 17 * vr, 313, 44 + 17 * vr);
             drawCellPicture(MapGrid(column, r), x0, cellY(vr), vr > 0, true);
