@@ -8,8 +8,6 @@
 // GoogleTest shows the parameter (--gtest_list_tests, failures), with
 //
 //   friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
-#include <gtest/gtest.h>
-
 #include <cctype>
 #include <string>
 #include <string_view>
