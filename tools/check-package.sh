@@ -90,7 +90,7 @@ fi
 # The editor itself on SDL's dummy display: it finds the sheet and keeps
 # running (until the time-out) instead of ending with "file not found".
 status=0
-env -u DISPLAY SDL_VIDEODRIVER=dummy timeout 3 "$bin/tessel" </dev/null >"$work/editor.txt" 2>&1 || status=$?
+env -u DISPLAY SDL_VIDEODRIVER=dummy timeout -k 5 3 "$bin/tessel" </dev/null >"$work/editor.txt" 2>&1 || status=$?
 [[ $status -eq 124 ]] || { cat "$work/editor.txt"; fail "the unpacked editor ended with status $status"; }
 if [[ -x "$bin/tessel-render" ]]; then
   "$bin/tessel-render" --version | grep -qF "${version%-*}" || fail "tessel-render --version does not say ${version%-*}"
