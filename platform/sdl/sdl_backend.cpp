@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/error_codes.h"
 #include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
@@ -89,7 +90,7 @@ public:
 
     void openWindow() override {
         if (window_) return;
-        if (!pointerPresent()) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        if (!pointerPresent()) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
         // the window's own framebuffer starts faster and keeps the editor at
         // about 16 MB, where loading a GL driver (llvmpipe on a machine
@@ -103,7 +104,7 @@ public:
         window_.reset(SDL_CreateWindow("TESSEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        ScreenWidth * scale, ScreenHeight * scale,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
-        if (!window_) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        if (!window_) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
         // The desktop's frame around the window must fit as well.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
@@ -117,7 +118,7 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
 
         surface_ = std::make_unique<sdl::WindowSurface>(window_.get());
-        if (!surface_->usable()) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!surface_->usable()) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
 
         SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor
         SDL_StartTextInput();
