@@ -1,6 +1,7 @@
 #include "app/editing_state.h"
 
 #include "map/level.h"
+#include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -8,6 +9,7 @@ namespace tessel {
 
 void resetEditingState() {
     resetLevel();
+    levelHasNoFile();
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};

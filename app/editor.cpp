@@ -1,20 +1,26 @@
 #include "app/editor.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <new>
 #include <string>
 
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/main_loop_keys.h"
+#include "app/recovery_file.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
 #include "map/map_view.h"
+#include "mapfile/file_access.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "platform/sudden_end.h"
+#include "platform/termination_signals.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
 #include "sheet/sheet_loading.h"
@@ -82,16 +88,54 @@ void drawFirstScreen() {
     setEditorPalette();
 }
 
-void startUp() {
+namespace {
+
+// The font has capitals only; typed names are matched ignoring case anyway.
+std::string inCapitals(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// After the title box: the recovery files an earlier run left, then the map
+// named on the command line.
+void showWhatStartUpFound(const std::string& mapToOpen) {
+    for (const std::string& found : foundRecoveryFiles()) {
+        mouseHide();
+        messageBox("UNSAVED MAP KEPT IN " + inCapitals(found));
+    }
+    if (!mapToOpen.empty()) {
+        mouseHide();
+        openMapFile(mapToOpen);
+        mouseShow();
+    }
+}
+
+// The one standard-error line of an ending with unsaved changes.
+void reportKeptMap() {
+    const std::string kept = keepUnsavedMap();
+    if (!kept.empty()) std::fprintf(stderr, "tessel: %s\n", kept.c_str());
+}
+
+}  // namespace
+
+void startUp(const std::string& mapToOpen) {
     boxesAvailable = false;
     buildCursorShapes();
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
+    // Saves killed before their rename leave their temporary files behind.
+    removeStaleTemporaryFiles(".");
     openScreen();
     loadPictureSheet();
     resetEditingState();
     drawFirstScreen();
+    startRecovery();
+    setLastWork([] {
+        const std::string kept = keepUnsavedMap();
+        return kept.empty() ? kept : "; " + kept;
+    });
     boxesAvailable = true;
     messageBox(TitleText);
+    showWhatStartUpFound(mapToOpen);
 }
 
 void mainLoopPass() {
@@ -104,6 +148,7 @@ void mainLoopPass() {
     if (MouseState.right != 0 && inMapArea(MouseState)) paintWall(slotUnder(MouseState), viewRowUnder(MouseState));
     handleMainLoopKeys();
     scrollAtEdges(MouseState);
+    noticeLevelChanges();
     mouseShow();
     showPage();
 }
@@ -113,6 +158,8 @@ void runMainLoop() {
 }
 
 void fatalError(int code, const std::string& detail) {
+    // Kept before the box, which waits for a person who may never come.
+    keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
     if (boxesAvailable) {
@@ -132,10 +179,11 @@ void fatalError(int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor() {
+int runEditor(const std::string& mapToOpen) {
+    int status = 1;
     try {
         try {
-            startUp();
+            startUp(mapToOpen);
             runMainLoop();
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
@@ -145,8 +193,16 @@ int runEditor() {
             exitEditor();
         }
     } catch (const ProgramExit& e) {
-        return e.status;
+        status = e.status;
+    } catch (const TerminationRequested& t) {
+        // Ended from outside: the window goes, standard output says nothing.
+        backend().enterTextMode();
+        status = 128 + t.signal;
     }
+    reportKeptMap();
+    stopRecovery();
+    setLastWork(nullptr);
+    return status;
 }
 
 }  // namespace tessel

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "ui/menu.h"
 
 namespace tessel {
 
 namespace {
 
 // Commands are added here as the main loop learns them.
-const std::vector<KeyBinding> Bindings{};
+const std::vector<KeyBinding> Bindings{
+    {KeyPress{"\x13", true}, saveToLevelFile},  // Ctrl+S
+};
 
 }  // namespace
 

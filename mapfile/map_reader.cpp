@@ -9,6 +9,7 @@
 #include "mapfile/field_reader.h"
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
+#include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 
 namespace tessel {
@@ -59,6 +60,10 @@ void replaceLevel(const StoredLevel& level) {
 
 void loadMapText(std::string_view bytes) { replaceLevel(readLevel(bytes)); }
 
-void loadMap(const std::string& fileName) { loadMapText(readWholeFile(resolveNameForOpening(fileName))); }
+void loadMap(const std::string& fileName) {
+    const std::string hostName = resolveNameForOpening(fileName);
+    loadMapText(readWholeFile(hostName));
+    levelOpenedFrom(hostName);
+}
 
 }  // namespace tessel

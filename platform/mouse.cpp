@@ -15,6 +15,7 @@
 #include "platform/display.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
@@ -164,6 +165,7 @@ void mouseHide() { --showCounter; }
 
 MouseReading mousePoll() {
     PointerReading pointer = backend().readPointer();
+    throwIfTerminationRequested();
     if (backend().quitRequested()) throw CloseRequested{};
     MouseReading reading;
     reading.left = pointer.left ? -1 : 0;

@@ -1,0 +1,185 @@
+#include "app/recovery_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "app/recovery_places.h"
+#include "map/level_snapshot.h"
+#include "mapfile/file_access.h"
+#include "mapfile/level_file.h"
+#include "mapfile/map_file.h"
+#include "platform/backend.h"
+#include "platform/file_errors.h"
+#include "platform/idle_tasks.h"
+#include "platform/service_error.h"
+
+namespace tessel {
+
+namespace {
+
+// A change reaches the file this long after it is first seen: edits made in
+// one burst share one write, and a sudden end loses at most this much.
+constexpr double WriteDelay = 1.0;
+// How often the waits of dialogs and boxes look at the level.
+constexpr double WatchPeriod = 0.5;
+// Names tried in one folder before it counts as full.
+constexpr int MostNames = 999;
+
+constexpr const char* WriteTask = "recovery.write";
+constexpr const char* WatchTask = "recovery.watch";
+
+struct RecoveryFile {
+    bool watching = false;
+    std::string path;          // empty while this run has no file
+    LevelSnapshot written;     // what it holds
+    std::string failure;       // why the last write failed; empty after a good one
+    std::vector<std::string> found;
+    std::string title;         // as last set
+};
+
+RecoveryFile recovery;
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat x, y;
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+bool isFound(const std::string& path) {
+    return std::any_of(recovery.found.begin(), recovery.found.end(),
+                       [&](const std::string& found) { return sameFile(found, path); });
+}
+
+// A found file is kept until its level has been saved under another name.
+void removeFoundFileLeftBySave() {
+    const std::string left = takeFileLeftBySave();
+    if (left.empty()) return;
+    for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
+        if (sameFile(*it, left)) {
+            ::unlink(it->c_str());
+            recovery.found.erase(it);
+            return;
+        }
+    }
+}
+
+// A new file under the first free name of a folder; false when none could be made.
+bool claimFileIn(const std::string& folder, const std::string& bytes) {
+    for (int n = 1; n <= MostNames; ++n) {
+        const std::string path = pathIn(folder, recoveryName(n));
+        if (isFound(path)) continue;
+        if (createFileSafely(path, bytes)) {
+            recovery.path = path;
+            return true;
+        }
+    }
+    recovery.failure = "no free recovery name in " + absolutePath(folder);
+    return false;
+}
+
+void writeInto(const std::string& bytes) {
+    if (!recovery.path.empty()) {
+        replaceFileSafely(recovery.path, bytes);
+        return;
+    }
+    try {
+        if (claimFileIn(".", bytes)) return;
+    } catch (const ServiceError& error) {
+        recovery.failure = std::string(errorText(error.code)) + " in " + absolutePath(".");
+    }
+    // A folder the editor cannot write in: the user's state folder instead.
+    const std::string state = stateFolder();
+    if (state.empty()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(state, ignored);
+    if (claimFileIn(state, bytes)) recovery.failure.clear();
+}
+
+void writeRecoveryFile() {
+    if (!levelHasUnsavedChanges()) return;
+    const LevelSnapshot level = takeLevelSnapshot();
+    try {
+        recovery.failure.clear();
+        writeInto(mapFileText());
+        if (!recovery.path.empty() && recovery.failure.empty()) recovery.written = level;
+    } catch (const ServiceError& error) {
+        recovery.failure = std::string(errorText(error.code)) +
+                           (recovery.path.empty() ? "" : " in " + absolutePath(recovery.path));
+    }
+}
+
+void removeRecoveryFile() {
+    cancelIdleTask(WriteTask);
+    if (recovery.path.empty()) return;
+    ::unlink(recovery.path.c_str());
+    recovery.path.clear();
+}
+
+bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && takeLevelSnapshot() == recovery.written; }
+
+void watch() {
+    noticeLevelChanges();
+    if (recovery.watching) scheduleIdleTask(WatchTask, WatchPeriod, watch);
+}
+
+void showTitle() {
+    std::string title = levelWindowTitle();
+    if (title == recovery.title) return;
+    backend().setTitle(title);
+    recovery.title = std::move(title);
+}
+
+}  // namespace
+
+void startRecovery() {
+    recovery = RecoveryFile{};
+    recovery.found = recoveryFilesIn(".");
+    const std::string state = stateFolder();
+    if (!state.empty() && !sameFile(state, ".")) {
+        for (std::string& path : recoveryFilesIn(state)) recovery.found.push_back(std::move(path));
+    }
+    recovery.watching = true;
+    scheduleIdleTask(WatchTask, WatchPeriod, watch);
+}
+
+const std::vector<std::string>& foundRecoveryFiles() { return recovery.found; }
+
+void noticeLevelChanges() {
+    if (!recovery.watching) return;
+    showTitle();
+    removeFoundFileLeftBySave();
+    if (!levelHasUnsavedChanges()) {
+        removeRecoveryFile();
+        return;
+    }
+    if (upToDate() || idleTaskScheduled(WriteTask)) return;
+    scheduleIdleTask(WriteTask, WriteDelay, writeRecoveryFile);
+}
+
+std::string keepUnsavedMap() {
+    if (!recovery.watching) return {};
+    removeFoundFileLeftBySave();
+    if (!levelHasUnsavedChanges()) {
+        removeRecoveryFile();
+        return {};
+    }
+    cancelIdleTask(WriteTask);
+    if (!upToDate()) writeRecoveryFile();
+    if (!recovery.failure.empty() || recovery.path.empty())
+        return "the unsaved map could not be kept (" + recovery.failure + ")";
+    return "unsaved map kept in " + absolutePath(recovery.path);
+}
+
+const std::string& recoveryFilePath() { return recovery.path; }
+
+void stopRecovery() {
+    cancelIdleTask(WatchTask);
+    cancelIdleTask(WriteTask);
+    recovery = RecoveryFile{};
+}
+
+}  // namespace tessel
