@@ -70,7 +70,8 @@ std::string usageText() {
            "the editor works in (RECOVER2.MAP, ... when that name is taken), or in\n"
            "$XDG_STATE_HOME/tessel when that folder cannot be written.\n"
            "Exit status: 0 after EXIT EDITOR or the window's close button, 1 after an\n"
-           "error, 2 for a bad command line.\n";
+           "error or a lost display, 2 for a bad command line. SIGTERM, SIGHUP and SIGINT\n"
+           "end it by that signal, after the unsaved map is kept.\n";
 }
 
 std::string versionText() { return std::string("tessel ") + TESSEL_VERSION + "\n"; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
@@ -45,13 +46,27 @@ bool boxesAvailable = false;
     endProgram(status);
 }
 
+// A candidate that holds something other than a file is passed over, and
+// said so: otherwise another sheet, or "file not found", would come unexplained.
+std::vector<std::string> unusableSheets() {
+    std::vector<std::string> notes;
+    for (const std::string& place : pictureSheetCandidates())
+        if (const std::string what = whatIsNotAFile(place); !what.empty())
+            notes.push_back(place + " is " + what + ", not a picture file");
+    return notes;
+}
+
 void loadPictureSheet() {
+    const std::vector<std::string> unusable = unusableSheets();
     const std::string sheet = findPictureSheet();
     if (sheet.empty()) {
         std::string places;
         for (const std::string& place : pictureSheetCandidates()) places += (places.empty() ? "" : ", ") + place;
-        leaveWithMessage("default.pcx: file not found (looked for " + places + ")", 1);
+        std::string message = "default.pcx: file not found (looked for " + places + ")";
+        for (const std::string& note : unusable) message += "; " + note;
+        leaveWithMessage(message, 1);
     }
+    for (const std::string& note : unusable) std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
     try {
         loadSheetAndBanks(sheet);
     } catch (const ServiceError& e) {

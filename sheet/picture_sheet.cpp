@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ std::vector<std::string> pictureSheetCandidates() {
     }
     places.push_back(std::string(TESSEL_DATA_DIR) + "/default.pcx");
     return places;
+}
+
+std::string whatIsNotAFile(const std::string& path) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) return {};
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
+    if (S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISFIFO(info.st_mode)) return "a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "not a file";
 }
 
 std::string findPictureSheet() {

@@ -68,7 +68,7 @@ std::string textOnPage(const Page& page, int x, int y, int count) {
 
 // Each test runs the editor in a folder of its own, with a state folder of
 // its own, and gets the working folder back afterwards.
-class Recovery : public ::testing::Test {
+class EditorRun : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = fs::current_path();
@@ -118,7 +118,7 @@ HeadlessBackend& editOnePiece() {
     return machine;
 }
 
-TEST_F(Recovery, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
+TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
     HeadlessBackend& machine = editOnePiece();
     bool soonAfter = true, later = false;
     std::string bytes, title;
@@ -139,7 +139,7 @@ TEST_F(Recovery, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
     EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the piece placed";
 }
 
-TEST_F(Recovery, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
+TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
     const LevelSnapshot empty = takeLevelSnapshot();
     HeadlessBackend& machine = editOnePiece();
     std::vector<bool> present;
@@ -158,7 +158,7 @@ TEST_F(Recovery, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
     EXPECT_EQ(machine.title(), "LEVEL1.MAP - TESSEL");
 }
 
-TEST_F(Recovery, AnEditUndoneToTheSavedLevelLeavesNoFile) {
+TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
     const LevelSnapshot unchanged = takeLevelSnapshot();
     HeadlessBackend& machine = editOnePiece();
     bool before = false, after = true;
@@ -194,7 +194,7 @@ const EndingCase endingCases[] = {
      {"the disk failed"}},
 };
 
-class RecoveryEnding : public Recovery, public ::testing::WithParamInterface<EndingCase> {};
+class RecoveryEnding : public EditorRun, public ::testing::WithParamInterface<EndingCase> {};
 
 // Ended right after the edit, long before the idle write was due.
 TEST_P(RecoveryEnding, BringsTheFileUpToDateAndNamesItOnStandardError) {
@@ -215,7 +215,7 @@ TEST_P(RecoveryEnding, BringsTheFileUpToDateAndNamesItOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(Endings, RecoveryEnding, ::testing::ValuesIn(endingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Recovery, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
+TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     HeadlessBackend& machine = editOnePiece();
     machine.wait(3).call([] { saveMap("A.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
@@ -223,7 +223,7 @@ TEST_F(Recovery, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     EXPECT_EQ(stderr_, "");
 }
 
-TEST_F(Recovery, AFileFoundAtStartIsNamedInABoxAndNeverWrittenOver) {
+TEST_F(EditorRun, AFileFoundAtStartIsNamedInABoxAndNeverWrittenOver) {
     const std::string earlier = "1\r\nEARLIER\r\n\r\n00,00,00,59\r\n" + std::string("junk");
     writeFile("RECOVER.MAP", earlier);
     HeadlessBackend& machine = installHeadless();
@@ -243,7 +243,7 @@ TEST_F(Recovery, AFileFoundAtStartIsNamedInABoxAndNeverWrittenOver) {
     EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the second box took the second Enter, then the click placed";
 }
 
-TEST_F(Recovery, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
+TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
     LevelSnapshot kept = takeLevelSnapshot();
     kept.firstText = "KEPT";
     restoreLevelSnapshot(kept);
@@ -263,7 +263,7 @@ TEST_F(Recovery, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
 
 // A folder nobody may write in (not even the superuser): the state folder
 // takes the file, and the start-up box of the next run names its path.
-TEST_F(Recovery, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
+TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     HeadlessBackend& machine = installHeadless();
     // Once the sheet is read, the folder the editor works in becomes one it cannot write in.
     machine.call([] { fs::current_path("/proc"); })
@@ -290,6 +290,36 @@ TEST_F(Recovery, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     for (char& c : capitals)
         if (std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-").find(c) == std::string::npos) c = '~';
     EXPECT_EQ(shown, capitals);
+}
+
+TEST_F(EditorRun, OpensTheMapNamedOnTheCommandLineAfterTheTitleBox) {
+    LevelSnapshot level = takeLevelSnapshot();
+    level.firstText = "FROM THE LINE";
+    restoreLevelSnapshot(level);
+    saveMap("level1.map");
+    resetLevel();
+    HeadlessBackend& machine = installHeadless();
+    std::string titleDuringBox;
+    machine.wait(0.3).call([&] { titleDuringBox = FirstText; }).key("\r").wait(0.3).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine, "LEVEL1.MAP"), 0);
+    EXPECT_EQ(titleDuringBox, "") << "opened after the title box";
+    EXPECT_EQ(FirstText, "FROM THE LINE");
+    EXPECT_EQ(machine.title(), "level1.map - TESSEL");
+    EXPECT_EQ(stderr_, "");
+}
+
+TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
+    writeFile("BAD.MAP", "1\r\nTOO SHORT");
+    HeadlessBackend& machine = installHeadless();
+    std::string shown;
+    machine.wait(0.3).key("\r").wait(0.3)
+        .call([&] { shown = textOnPage(drawingPage(), 68, 104, 23); })
+        .key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine, "BAD.MAP"), 0);
+    EXPECT_EQ(shown.rfind("ERROR 62", 0), 0u) << shown;
+    const ArrayCell cell = viewCellToMapCell(3, 6);
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "editing goes on with the empty map";
+    EXPECT_EQ(machine.title(), "*TESSEL");
 }
 
 }  // namespace
