@@ -36,6 +36,8 @@ constexpr const char* WatchTask = "recovery.watch";
 struct RecoveryFile {
     bool watching = false;
     std::string path;          // empty while this run has no file
+    struct stat made {};       // the file as written: one of that name that
+                               // someone else made is not ours
     LevelSnapshot written;     // what it holds
     std::string failure;       // why the last write failed; empty after a good one
     std::vector<std::string> found;
@@ -67,6 +69,22 @@ void removeFoundFileLeftBySave() {
     }
 }
 
+// Whether the file at our path is still the one we wrote: another editor
+// may have removed it (its map saved elsewhere) and claimed the name since.
+// (A freed inode number comes back at once, so the time of the last write
+// tells the files apart too.)
+bool stillOurs() {
+    struct stat info;
+    const struct stat& made = recovery.made;
+    return ::stat(recovery.path.c_str(), &info) == 0 && info.st_dev == made.st_dev && info.st_ino == made.st_ino &&
+           info.st_mtim.tv_sec == made.st_mtim.tv_sec && info.st_mtim.tv_nsec == made.st_mtim.tv_nsec &&
+           info.st_size == made.st_size;
+}
+
+void noteWhichFile() {
+    if (::stat(recovery.path.c_str(), &recovery.made) != 0) recovery.made = {};
+}
+
 // A new file under the first free name of a folder; false when none could be made.
 bool claimFileIn(const std::string& folder, const std::string& bytes) {
     for (int n = 1; n <= MostNames; ++n) {
@@ -74,6 +92,7 @@ bool claimFileIn(const std::string& folder, const std::string& bytes) {
         if (isFound(path)) continue;
         if (createFileSafely(path, bytes)) {
             recovery.path = path;
+            noteWhichFile();
             return true;
         }
     }
@@ -82,10 +101,12 @@ bool claimFileIn(const std::string& folder, const std::string& bytes) {
 }
 
 void writeInto(const std::string& bytes) {
-    if (!recovery.path.empty()) {
+    if (!recovery.path.empty() && stillOurs()) {
         replaceFileSafely(recovery.path, bytes);
+        noteWhichFile();
         return;
     }
+    recovery.path.clear();
     try {
         if (claimFileIn(".", bytes)) return;
     } catch (const ServiceError& error) {
@@ -115,7 +136,7 @@ void writeRecoveryFile() {
 void removeRecoveryFile() {
     cancelIdleTask(WriteTask);
     if (recovery.path.empty()) return;
-    ::unlink(recovery.path.c_str());
+    if (stillOurs()) ::unlink(recovery.path.c_str());
     recovery.path.clear();
 }
 

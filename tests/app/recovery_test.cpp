@@ -292,6 +292,21 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     EXPECT_EQ(shown, capitals);
 }
 
+// Another editor in the same folder removed our file (its map saved under
+// another name) and took the name for its own: two editors never share a file.
+TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
+    HeadlessBackend& machine = editOnePiece();
+    machine.wait(3)
+        .call([] {
+            fs::remove("RECOVER.MAP");
+            writeFile("RECOVER.MAP", "the other editor's");
+        })
+        .click(cellMouseX(4), cellMouseY(6)).wait(3).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine), 0);
+    EXPECT_EQ(readFile("RECOVER.MAP"), "the other editor's");
+    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText());
+}
+
 TEST_F(EditorRun, OpensTheMapNamedOnTheCommandLineAfterTheTitleBox) {
     LevelSnapshot level = takeLevelSnapshot();
     level.firstText = "FROM THE LINE";
