@@ -35,6 +35,7 @@ constexpr const char* WatchTask = "recovery.watch";
 
 struct RecoveryFile {
     bool watching = false;
+    long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     struct stat made {};       // the file as written: one of that name that
                                // someone else made is not ours
@@ -45,6 +46,9 @@ struct RecoveryFile {
 };
 
 RecoveryFile recovery;
+
+// A run that a test left without its ending watches nothing on the next machine.
+bool watching() { return recovery.watching && recovery.backend == backendGeneration(); }
 
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat x, y;
@@ -144,7 +148,7 @@ bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && t
 
 void watch() {
     noticeLevelChanges();
-    if (recovery.watching) scheduleIdleTask(WatchTask, WatchPeriod, watch);
+    if (watching()) scheduleIdleTask(WatchTask, WatchPeriod, watch);
 }
 
 void showTitle() {
@@ -164,13 +168,14 @@ void startRecovery() {
         for (std::string& path : recoveryFilesIn(state)) recovery.found.push_back(std::move(path));
     }
     recovery.watching = true;
+    recovery.backend = backendGeneration();
     scheduleIdleTask(WatchTask, WatchPeriod, watch);
 }
 
 const std::vector<std::string>& foundRecoveryFiles() { return recovery.found; }
 
 void noticeLevelChanges() {
-    if (!recovery.watching) return;
+    if (!watching()) return;
     showTitle();
     removeFoundFileLeftBySave();
     if (!levelHasUnsavedChanges()) {
@@ -182,7 +187,7 @@ void noticeLevelChanges() {
 }
 
 std::string keepUnsavedMap() {
-    if (!recovery.watching) return {};
+    if (!watching()) return {};
     removeFoundFileLeftBySave();
     if (!levelHasUnsavedChanges()) {
         removeRecoveryFile();

@@ -15,6 +15,7 @@
 
 #include "app/editor.h"
 #include "app/recovery_file.h"
+#include "map/level.h"
 #include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -80,6 +81,7 @@ protected:
         state_ = folder_ / "state";
         ::setenv("XDG_STATE_HOME", state_.c_str(), 1);
         fs::current_path(folder_ / "work");
+        resetLevel();  // the level start-up makes, for the tests that keep a copy of it
     }
     void TearDown() override {
         fs::current_path(old_);
