@@ -210,9 +210,15 @@ int runEditor(const std::string& mapToOpen) {
     } catch (const ProgramExit& e) {
         status = e.status;
     } catch (const TerminationRequested& t) {
-        // Ended from outside: the window goes, standard output says nothing.
-        backend().enterTextMode();
+        // Ended from outside: the map is kept first (closing the window may
+        // hang on a display server that hangs), then the window goes;
+        // standard output says nothing.
         status = 128 + t.signal;
+        reportKeptMap();
+        stopRecovery();
+        backend().enterTextMode();
+        setLastWork(nullptr);
+        return status;
     }
     reportKeptMap();
     stopRecovery();

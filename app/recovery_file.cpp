@@ -17,6 +17,7 @@
 #include "platform/file_errors.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
@@ -43,6 +44,8 @@ struct RecoveryFile {
     std::string failure;       // why the last write failed; empty after a good one
     std::vector<std::string> found;
     std::string title;         // as last set
+    LevelSnapshot prepared;    // what the signal handler's last resort holds
+    std::string preparedPath;  // and for which file; empty when it holds nothing
 };
 
 RecoveryFile recovery;
@@ -124,6 +127,28 @@ void writeInto(const std::string& bytes) {
     if (claimFileIn(state, bytes)) recovery.failure.clear();
 }
 
+// Keeps the signal handler's copy of the level in step, for an end that
+// cannot wait for the editor (see platform/termination_signals.h). Only the
+// file this run already made is rewritten that way.
+void prepareForSignals() {
+    if (recovery.path.empty()) {
+        if (!recovery.preparedPath.empty()) clearLastResort();
+        recovery.preparedPath.clear();
+        return;
+    }
+    LevelSnapshot level = takeLevelSnapshot();
+    if (recovery.preparedPath == recovery.path && level == recovery.prepared) return;
+    const std::string where = absolutePath(recovery.path);
+    try {
+        prepareLastResort(where, mapFileText(), "tessel: unsaved map kept in " + where + "\n");
+        recovery.prepared = std::move(level);
+        recovery.preparedPath = recovery.path;
+    } catch (const ServiceError&) {
+        clearLastResort();
+        recovery.preparedPath.clear();
+    }
+}
+
 void writeRecoveryFile() {
     if (!levelHasUnsavedChanges()) return;
     const LevelSnapshot level = takeLevelSnapshot();
@@ -131,6 +156,7 @@ void writeRecoveryFile() {
         recovery.failure.clear();
         writeInto(mapFileText());
         if (!recovery.path.empty() && recovery.failure.empty()) recovery.written = level;
+        prepareForSignals();
     } catch (const ServiceError& error) {
         recovery.failure = std::string(errorText(error.code)) +
                            (recovery.path.empty() ? "" : " in " + absolutePath(recovery.path));
@@ -142,6 +168,7 @@ void removeRecoveryFile() {
     if (recovery.path.empty()) return;
     if (stillOurs()) ::unlink(recovery.path.c_str());
     recovery.path.clear();
+    prepareForSignals();
 }
 
 bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && takeLevelSnapshot() == recovery.written; }
@@ -182,6 +209,7 @@ void noticeLevelChanges() {
         removeRecoveryFile();
         return;
     }
+    prepareForSignals();
     if (upToDate() || idleTaskScheduled(WriteTask)) return;
     scheduleIdleTask(WriteTask, WriteDelay, writeRecoveryFile);
 }
@@ -203,6 +231,7 @@ std::string keepUnsavedMap() {
 const std::string& recoveryFilePath() { return recovery.path; }
 
 void stopRecovery() {
+    clearLastResort();
     cancelIdleTask(WatchTask);
     cancelIdleTask(WriteTask);
     recovery = RecoveryFile{};
