@@ -66,4 +66,17 @@ void BM_NoticeLevelChangesWithNothingNew(benchmark::State& state) {
 }
 BENCHMARK(BM_NoticeLevelChangesWithNothingNew)->Unit(benchmark::kMicrosecond);
 
+// An edit in the main loop: the signal handler's copy of the map is
+// rendered again; the write itself waits for idle time.
+void BM_NoticeLevelChangesAfterAnEdit(benchmark::State& state) {
+    RecoveryScene scene;
+    keepUnsavedMap();
+    int step = 0;
+    for (auto _ : state) {
+        MapGrid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
+        noticeLevelChanges();
+    }
+}
+BENCHMARK(BM_NoticeLevelChangesAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
