@@ -1,6 +1,8 @@
 #include "app/editing_state.h"
 
+#include "app/drag_trail.h"
 #include "map/level.h"
+#include "map/level_history.h"
 #include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
@@ -9,12 +11,15 @@ namespace tessel {
 
 void resetEditingState() {
     resetLevel();
+    clearLevelHistory();
     levelHasNoFile();
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};
     customCursor = 1;
     cursorChanged = 0;
+    LeftDrag = {};
+    RightDrag = {};
 }
 
 }  // namespace tessel

@@ -3,6 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/undo_commands.h"
+#include "app/view_commands.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "ui/menu.h"
 
@@ -10,9 +13,18 @@ namespace tessel {
 
 namespace {
 
-// Commands are added here as the main loop learns them.
+KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
+
 const std::vector<KeyBinding> Bindings{
-    {KeyPress{"\x13", true}, saveToLevelFile},  // Ctrl+S
+    {ctrlLetter('z'), undoCommand},
+    {ctrlLetter('y'), redoCommand},
+    {ctrlLetter('z', true), redoCommand},
+    {scanKey(ScanCode::Left), viewLeft},
+    {scanKey(ScanCode::Right), viewRight},
+    {scanKey(ScanCode::Up), viewUp},
+    {scanKey(ScanCode::Down), viewDown},
+    {scanKey(ScanCode::Home), viewHome},
+    {ctrlLetter('s'), saveToLevelFile},
 };
 
 }  // namespace

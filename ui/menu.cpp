@@ -6,6 +6,7 @@
 #include <string>
 
 #include "map/level.h"
+#include "map/level_history.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "mapfile/level_file.h"
@@ -31,6 +32,7 @@ namespace tessel {
 namespace {
 
 const std::string Cancelled = "\x1b";
+const std::string Escape = "\x1b";
 const std::string CursorMark = "\xB3";
 
 struct EntryText {
@@ -79,6 +81,24 @@ void reportFileError(const ServiceError& error, const ImageBank& dialogArea, Cal
     messageBox(errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
     if (caller == Caller::Menu) drawMenu();
+}
+
+// The close box pressed (by a click, or by Escape): it shows pressed for one
+// page copy, then the picture under the menu comes back, after one clock tick.
+void closeMenu(bool clicked) {
+    const double t = secondsNow();
+    putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
+    showPageWithCursor();
+    if (clicked) {
+        storeClickSpot();
+        waitForLeftRelease();
+        mouseMoveTo(clickSpot.x, clickSpot.y);
+        MouseState.x = clickSpot.x;
+        MouseState.y = clickSpot.y;
+    }
+    // The main loop's next page copy shows the restored picture.
+    putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
+    waitForClockTick(t);
 }
 
 void newMap() {
@@ -155,6 +175,9 @@ void drawMenu() {
 
 void menuCommand(int entry) {
     const ImageBank dialogArea = dialogAreaNow();
+    // Each command is one step of the level's history; one that changed
+    // nothing (cancelled, refused, saved) leaves none.
+    beginLevelStep();
     switch (entry) {
         case 0: newMap(); break;
         case 1: openMap(dialogArea); break;
@@ -164,6 +187,7 @@ void menuCommand(int entry) {
         case 5: exitEditor();
         default: break;
     }
+    endLevelStep();
 }
 
 void saveToLevelFile() {
@@ -209,17 +233,7 @@ void runMenu() {
         mouseHide();
 
         if (MouseState.left != 0 && onCloseBox(MouseState)) {
-            const double t = secondsNow();
-            putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
-            showPageWithCursor();
-            storeClickSpot();
-            waitForLeftRelease();
-            mouseMoveTo(clickSpot.x, clickSpot.y);
-            MouseState.x = clickSpot.x;
-            MouseState.y = clickSpot.y;
-            // The main loop's next page copy shows the restored picture.
-            putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
-            waitForClockTick(t);
+            closeMenu(true);
             return;
         }
 
@@ -248,6 +262,13 @@ void runMenu() {
                 mouseMoveTo(clickSpot.x, clickSpot.y);
             }
             waitForRightRelease();
+        }
+
+        // Escape closes the menu as its close box does; other keys mean
+        // nothing here.
+        if (pollKey() == Escape) {
+            closeMenu(false);
+            return;
         }
 
         mouseShow();

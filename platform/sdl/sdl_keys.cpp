@@ -1,12 +1,8 @@
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/key_codes.h"
+
 namespace tessel::sdl {
-
-namespace {
-
-std::string scanCode(int code) { return std::string{'\0', static_cast<char>(code)}; }
-
-}  // namespace
 
 std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
     switch (key.sym) {
@@ -15,20 +11,20 @@ std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return std::string(1, '\x0D');
         case SDLK_ESCAPE: return std::string(1, '\x1B');
-        case SDLK_UP: return scanCode(72);
-        case SDLK_DOWN: return scanCode(80);
-        case SDLK_LEFT: return scanCode(75);
-        case SDLK_RIGHT: return scanCode(77);
-        case SDLK_HOME: return scanCode(71);
-        case SDLK_END: return scanCode(79);
-        case SDLK_PAGEUP: return scanCode(73);
-        case SDLK_PAGEDOWN: return scanCode(81);
-        case SDLK_INSERT: return scanCode(82);
-        case SDLK_DELETE: return scanCode(83);
-        case SDLK_F12: return scanCode(134);  // F11 is the full-screen toggle
+        case SDLK_UP: return scanCodeKey(ScanCode::Up);
+        case SDLK_DOWN: return scanCodeKey(ScanCode::Down);
+        case SDLK_LEFT: return scanCodeKey(ScanCode::Left);
+        case SDLK_RIGHT: return scanCodeKey(ScanCode::Right);
+        case SDLK_HOME: return scanCodeKey(ScanCode::Home);
+        case SDLK_END: return scanCodeKey(ScanCode::End);
+        case SDLK_PAGEUP: return scanCodeKey(ScanCode::PageUp);
+        case SDLK_PAGEDOWN: return scanCodeKey(ScanCode::PageDown);
+        case SDLK_INSERT: return scanCodeKey(ScanCode::Insert);
+        case SDLK_DELETE: return scanCodeKey(ScanCode::Delete);
+        case SDLK_F12: return scanCodeKey(ScanCode::F12);  // F11 is the full-screen toggle
         default: break;
     }
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return scanCode(59 + (key.sym - SDLK_F1));
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return scanCodeKey(ScanCode::F1 + (key.sym - SDLK_F1));
     return std::nullopt;
 }
 
@@ -38,8 +34,15 @@ std::optional<KeyPress> keyPress(const SDL_Keysym& key) {
     const bool alt = (key.mod & KMOD_ALT) != 0;
     if (std::optional<std::string> code = keyWithoutText(key)) return KeyPress{std::move(*code), ctrl, shift, alt};
     if (ctrl && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z)
-        return KeyPress{std::string(1, static_cast<char>(key.sym - SDLK_a + 1)), true, shift, false};
+        return ctrlLetter(static_cast<char>('a' + (key.sym - SDLK_a)), shift);
     return std::nullopt;
+}
+
+WheelTurn wheelTurn(const SDL_MouseWheelEvent& wheel, bool shift) {
+    // SDL counts away from the user as positive y; a flipped ("natural")
+    // wheel reports the opposite of the turn.
+    const int flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    return WheelTurn{-wheel.y * flip, wheel.x * flip, shift};
 }
 
 std::vector<std::string> typedCharacters(const char* utf8) {

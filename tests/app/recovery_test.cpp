@@ -161,22 +161,25 @@ TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
 }
 
 TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
-    const LevelSnapshot unchanged = takeLevelSnapshot();
     HeadlessBackend& machine = editOnePiece();
-    bool before = false, after = true;
+    bool before = false, after = true, redone = false;
     std::string title;
     machine.wait(3).call([&] { before = fs::exists("RECOVER.MAP"); })
-        .call([&] { restoreLevelSnapshot(unchanged); })
+        .ctrlKey('z')
         .wait(1.5)
         .call([&] {
             after = fs::exists("RECOVER.MAP");
             title = machine.title();
         })
+        .ctrlKey('y')
+        .wait(3)
+        .call([&] { redone = fs::exists("RECOVER.MAP"); })
         .wait(0.2);
     run(machine);
     EXPECT_TRUE(before);
-    EXPECT_FALSE(after);
+    EXPECT_FALSE(after) << "undone to the level as start-up left it";
     EXPECT_EQ(title, "TESSEL");
+    EXPECT_TRUE(redone) << "redone, the change is unsaved again";
 }
 
 struct EndingCase {
