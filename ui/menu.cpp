@@ -155,7 +155,7 @@ ImageBank dialogAreaNow() {
 }
 
 void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
-    const std::string typed = textEntry(prompt + CursorMark, 20, text, EntryKind::LevelText);
+    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText);
     if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
 }
