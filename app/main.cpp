@@ -1,4 +1,5 @@
 // TESSEL, the level editor: the real window on SDL2.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -13,7 +14,13 @@
 
 int main(int argc, char** argv) {
     using tessel::CommandLine;
-    const CommandLine line = tessel::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    CommandLine line = tessel::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    struct stat given {};
+    if (line.action == CommandLine::Action::Edit && !line.given.empty() && ::stat(line.given.c_str(), &given) == 0 &&
+        S_ISDIR(given.st_mode)) {
+        line.action = CommandLine::Action::Refuse;
+        line.problem = line.given + " is a folder, not a map file";
+    }
     switch (line.action) {
         case CommandLine::Action::Help: std::fputs(tessel::usageText().c_str(), stdout); return 0;
         case CommandLine::Action::Version: std::fputs(tessel::versionText().c_str(), stdout); return 0;

@@ -21,6 +21,11 @@ rm -f "$E2E_WORK"/bad.*
 log "--help, --version and a bad option answer as they should"
 
 mkdir -p "$E2E_WORK/maps"
+status=0
+"$TESSEL" "$E2E_WORK/maps" 2>"$E2E_WORK/bad.err" || status=$?
+((status == 2)) || fail "a folder as FILE ended with status $status"
+grep -q "is a folder, not a map file" "$E2E_WORK/bad.err" || fail "a folder as FILE was not refused: $(cat "$E2E_WORK/bad.err")"
+rm -f "$E2E_WORK/bad.err"
 expected_map "$E2E_WORK/maps/level1.map" --text1 "FROM THE LINE" --cell 2,1,3
 e2e_start_editor maps/level1.map
 dismiss_title
