@@ -19,6 +19,7 @@
 #include "map/level_history.h"
 #include "map/map_view.h"
 #include "mapfile/file_access.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -238,7 +239,7 @@ int runEditor(const std::string& mapToOpen) {
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
         } catch (const std::bad_alloc&) {
-            fatalError(7, "out of memory");
+            fatalError(error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
             exitEditor();
         }

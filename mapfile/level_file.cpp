@@ -1,7 +1,8 @@
 #include "mapfile/level_file.h"
 
+#include <filesystem>
+
 #include "map/level_snapshot.h"
-#include "mapfile/file_name.h"
 
 namespace tessel {
 
@@ -42,7 +43,7 @@ std::string takeFileLeftBySave() {
 }
 
 std::string levelWindowTitle() {
-    std::string title = fileName.empty() ? "TESSEL" : lastPartOf(fileName) + " - TESSEL";
+    std::string title = fileName.empty() ? "TESSEL" : std::filesystem::path(fileName).filename().string() + " - TESSEL";
     return levelHasUnsavedChanges() ? "*" + title : title;
 }
 

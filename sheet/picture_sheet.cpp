@@ -1,7 +1,7 @@
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,8 +16,8 @@ namespace tessel {
 namespace {
 
 bool isFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
 }
 
 std::string executableFolder() {
@@ -42,16 +42,21 @@ std::vector<std::string> pictureSheetCandidates() {
 }
 
 std::string whatIsNotAFile(const std::string& path) {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0) return {};
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return errno == ELOOP ? "a loop of links" : "a link to nothing";
-    if (S_ISREG(info.st_mode)) return {};
-    if (S_ISDIR(info.st_mode)) return "a folder";
-    if (S_ISFIFO(info.st_mode)) return "a named pipe";
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
-    if (S_ISSOCK(info.st_mode)) return "a socket";
-    return "not a file";
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return {};
+    const fs::file_status info = fs::status(path, error);
+    if (error.value() == ELOOP) return "a loop of links";
+    switch (info.type()) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::not_found: return "a link to nothing";
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a file";
+    }
 }
 
 std::string findPictureSheet() {
