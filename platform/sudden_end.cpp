@@ -12,8 +12,9 @@ std::function<std::string()> lastWork;
 
 void setLastWork(std::function<std::string()> work) { lastWork = std::move(work); }
 
-void endSuddenly(const std::string& reason) {
-    std::string line = "tessel: " + reason;
+void endSuddenly(std::string_view reason) {
+    std::string line = "tessel: ";
+    line += reason;
     if (lastWork) {
         // Taken first, so that a failure inside it cannot come back here.
         auto work = std::move(lastWork);

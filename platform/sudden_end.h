@@ -5,6 +5,7 @@
 // once with status 1, running no destructors.
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tessel {
 
@@ -12,6 +13,6 @@ namespace tessel {
 // ("; unsaved map kept in ..."). Set by the editor at start.
 void setLastWork(std::function<std::string()> work);
 
-[[noreturn]] void endSuddenly(const std::string& reason);
+[[noreturn]] void endSuddenly(std::string_view reason);
 
 }  // namespace tessel
