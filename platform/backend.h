@@ -100,6 +100,10 @@ public:
 
     // True once the user asked the window to close (the close button).
     virtual bool quitRequested() = 0;
+
+    // The window's title in the desktop's title bar and task list. A machine
+    // without a window has none to set.
+    virtual void setTitle(std::string_view title) { (void)title; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.

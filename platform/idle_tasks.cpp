@@ -4,12 +4,14 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
 namespace {
 
 constexpr double SecondsPerDay = 24 * 3600.0;
+constexpr double LongestSleep = 1.0;
 
 struct IdleTask {
     double due;  // on the running clock below
@@ -83,6 +85,7 @@ void runDueIdleTasks() {
 }
 
 void idleFor(double maxSeconds) {
+    throwIfTerminationRequested();
     runDueIdleTasks();
     double wait = maxSeconds;
     if (const double next = secondsToNextIdleTask(); next >= 0) wait = std::min(wait, next);

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 #include "platform/wait_for_input.h"
 
 namespace tessel {
@@ -21,6 +22,7 @@ double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / Ti
 
 std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
+    throwIfTerminationRequested();
     if (machine.quitRequested()) throw CloseRequested{};
     std::optional<KeyPress> key = machine.nextKey();
     if (key) noteActivity();

@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 #include "platform/wait_for_input.h"
 
 namespace tessel {
@@ -169,6 +170,7 @@ void mouseHide() { --showCounter; }
 
 MouseReading mousePoll() {
     PointerReading pointer = backend().readPointer();
+    throwIfTerminationRequested();
     if (backend().quitRequested()) throw CloseRequested{};
     MouseReading reading;
     reading.left = pointer.left ? -1 : 0;

@@ -5,9 +5,9 @@
 #   tools/install-deps.sh --tests  also what the whole test suite needs
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libx11-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux)
   # Building the Debian package and checking it.
   packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)
 fi

@@ -84,6 +84,7 @@ public:
     // Waits that slept (moved virtual time on), as a real machine would be woken from them.
     long wakeUpCount() const { return wakeUps_; }
     bool scriptDone() const { return events_.empty(); }
+    const std::string& title() const { return title_; }
 
     // Backend.
     bool pointerPresent() override;
@@ -98,6 +99,7 @@ public:
     void enterTextMode() override;
     void printLine(std::string_view line) override;
     bool quitRequested() override;
+    void setTitle(std::string_view title) override { title_ = title; }
 
 private:
     struct Event {
@@ -128,6 +130,7 @@ private:
     long presents_ = 0;
     double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
+    std::string title_ = "TESSEL";  // as a window opens
     std::vector<std::uint8_t> lastFrame_;
     WindowPicture windowPicture_;
     int windowWidth_ = 0, windowHeight_ = 0;

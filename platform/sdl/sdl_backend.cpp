@@ -26,6 +26,7 @@
 #include "platform/error_codes.h"
 #include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window_surface.h"
 #include "platform/service_error.h"
@@ -41,7 +42,9 @@ using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
 // SDL's video subsystem, held for as long as the backend lives.
 class VideoSubsystem {
 public:
-    VideoSubsystem() : up_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    // The editor answers SIGINT and SIGTERM itself (platform/termination_signals.h);
+    // SDL would turn them into a close request.
+    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) {}
     ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
@@ -101,10 +104,11 @@ public:
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
         int scale = wholeScaleFor(usable.w, usable.h);
-        window_.reset(SDL_CreateWindow("TESSEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        ScreenWidth * scale, ScreenHeight * scale,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
         if (!window_) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
+        sdl::endOnLostDisplay(window_.get());
         // The desktop's frame around the window must fit as well.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
@@ -252,6 +256,11 @@ public:
 
     bool quitRequested() override { return quit_; }
 
+    void setTitle(std::string_view title) override {
+        title_ = title;
+        if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+    }
+
 private:
     void closeWindow() {
         if (!window_) return;
@@ -392,6 +401,7 @@ private:
     bool pointerSinceLook_ = false;   // the pointer moved or a button changed after the last reading
     bool keyTakenSinceWait_ = false;  // the editor is reading keys
     WakeCounter wakeUps_;
+    std::string title_ = "TESSEL";
     double startOfDay_;
     std::chrono::steady_clock::time_point started_;
 };

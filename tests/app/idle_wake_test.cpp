@@ -11,6 +11,7 @@
 #include "map/view_origin.h"
 #include "platform/idle_tasks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel {
 namespace {
@@ -69,8 +70,12 @@ void movedAColumnATick(int direction) {
     EXPECT_TRUE(moved == steps || moved == (steps + 1) % 32) << moved << " columns, not " << steps;
 }
 
-// At most one wake-up a second where nothing is pending; nothing to show.
-constexpr long QuietWakes = static_cast<long>(Window);
+// Where nothing is pending: no sleep lasts longer than a second (so that a
+// signal to end is answered), and the recovery file's watch looks at the
+// level twice a second; one more for the input that ends the window. Nothing
+// to show.
+constexpr double RecoveryWatchPeriod = 0.5;
+constexpr long QuietWakes = static_cast<long>(Window / RecoveryWatchPeriod) + 1;
 // A step of the view each clock tick, with one wake-up for its tick wait.
 constexpr long Steps = static_cast<long>(Window * TicksPerSecond);
 // A held button acts again every 10 ms.
@@ -81,11 +86,11 @@ const WaitCase waitCases[] = {
      0, QuietWakes, 0, 0},
     {"MainLoopIdle", [](HeadlessBackend& m) { toMainLoop(m, 320, 100); }, mapOnly, 0, QuietWakes, 0, 0},
     // (On an empty map some steps show the same picture: no more presents than steps.)
-    {"LeftEdge", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); }, mapOnly, Steps - 2, Steps + 12, 1, Steps + 2,
+    {"LeftEdge", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1, Steps + 2,
      0, 0, [] { movedAColumnATick(-1); }},
-    {"RightEdge", [](HeadlessBackend& m) { toMainLoop(m, 639, 100); }, mapOnly, Steps - 2, Steps + 12, 1,
+    {"RightEdge", [](HeadlessBackend& m) { toMainLoop(m, 639, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
      Steps + 2, 0, 0, [] { movedAColumnATick(+1); }},
-    {"TopLeftCorner", [](HeadlessBackend& m) { toMainLoop(m, 0, 0); }, mapOnly, Steps - 2, Steps + 12, 1,
+    {"TopLeftCorner", [](HeadlessBackend& m) { toMainLoop(m, 0, 0); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
      Steps + 2, 0, 0, [] { movedAColumnATick(-1); EXPECT_EQ(ViewOrigin.row, 0); }},
     // The row is 0 already: nothing moves, so nothing wakes.
     {"TopEdgeAtTheFirstRow", [](HeadlessBackend& m) { toMainLoop(m, 320, 0); }, mapOnly, 0, QuietWakes, 0, 0},
@@ -128,6 +133,9 @@ class IdleWakeUps : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(IdleWakeUps, WakeOnlyForInputAndTimedWork) {
     const WaitCase& c = GetParam();
+    const testing::ScratchFolder folder;  // no recovery files of other runs
+    testing::InFolder here(folder.path());
+    testing::writeBytes("default.pcx", testing::readBytes(testing::sheetPath()));
     HeadlessBackend::Options options;
     options.pollStep = 1e-5;  // looks cost next to nothing, as on a real machine
     HeadlessBackend& machine = installHeadless(options);
@@ -172,6 +180,9 @@ INSTANTIATE_TEST_SUITE_P(States, IdleWakeUps, ::testing::ValuesIn(waitCases),
 // A quiet state's picture reaches the screen when it is drawn, not when the
 // next input wakes the editor.
 TEST(IdleWake, APictureDrawnInAnswerToInputIsShownBeforeTheEditorSleeps) {
+    const testing::ScratchFolder folder;
+    testing::InFolder here(folder.path());
+    testing::writeBytes("default.pcx", testing::readBytes(testing::sheetPath()));
     HeadlessBackend& machine = installHeadless();
     openMenu(machine);
     double shownAt = -1, lookedAt = -1;
@@ -186,6 +197,9 @@ TEST(IdleWake, APictureDrawnInAnswerToInputIsShownBeforeTheEditorSleeps) {
 // Work scheduled for idle time runs at its time in a sleeping main loop, and
 // costs the one wake-up it needs.
 TEST(IdleWake, AnIdleTaskRunsAtItsTimeInASleepingLoop) {
+    const testing::ScratchFolder folder;
+    testing::InFolder here(folder.path());
+    testing::writeBytes("default.pcx", testing::readBytes(testing::sheetPath()));
     HeadlessBackend::Options options;
     options.pollStep = 1e-5;
     HeadlessBackend& machine = installHeadless(options);
@@ -200,7 +214,7 @@ TEST(IdleWake, AnIdleTaskRunsAtItsTimeInASleepingLoop) {
     machine.wait(Window).call([&] { wakeUps = machine.wakeUpCount() - wakeUps; });
     EXPECT_THROW(runEditor(), ScriptEnded);
     EXPECT_NEAR(ranAt - scheduledAt, 3.5, 0.001);
-    EXPECT_LE(wakeUps, 2);
+    EXPECT_LE(wakeUps, QuietWakes + 1);
 }
 
 }  // namespace
