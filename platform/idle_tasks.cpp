@@ -11,6 +11,7 @@ namespace tessel {
 namespace {
 
 constexpr double SecondsPerDay = 24 * 3600.0;
+constexpr double LongestSleep = 1.0;
 
 struct IdleTask {
     double due;  // on the running clock below
