@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/recovery_places.h"
+#include "map/level_history.h"
 #include "map/level_snapshot.h"
 #include "mapfile/file_access.h"
 #include "mapfile/level_file.h"
@@ -26,13 +27,10 @@ namespace {
 // A change reaches the file this long after it is first seen: edits made in
 // one burst share one write, and a sudden end loses at most this much.
 constexpr double WriteDelay = 1.0;
-// How often the waits of dialogs and boxes look at the level.
-constexpr double WatchPeriod = 0.5;
 // Names tried in one folder before it counts as full.
 constexpr int MostNames = 999;
 
 constexpr const char* WriteTask = "recovery.write";
-constexpr const char* WatchTask = "recovery.watch";
 
 struct RecoveryFile {
     bool watching = false;
@@ -173,11 +171,6 @@ void removeRecoveryFile() {
 
 bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && takeLevelSnapshot() == recovery.written; }
 
-void watch() {
-    noticeLevelChanges();
-    if (watching()) scheduleIdleTask(WatchTask, WatchPeriod, watch);
-}
-
 void showTitle() {
     std::string title = levelWindowTitle();
     if (title == recovery.title) return;
@@ -196,7 +189,9 @@ void startRecovery() {
     }
     recovery.watching = true;
     recovery.backend = backendGeneration();
-    scheduleIdleTask(WatchTask, WatchPeriod, watch);
+    // Changes made in the menu (a map opened, a text typed, a save) end a
+    // step while the main loop waits for the menu to close.
+    setLevelStepListener(noticeLevelChanges);
 }
 
 const std::vector<std::string>& foundRecoveryFiles() { return recovery.found; }
@@ -232,7 +227,7 @@ const std::string& recoveryFilePath() { return recovery.path; }
 
 void stopRecovery() {
     clearLastResort();
-    cancelIdleTask(WatchTask);
+    setLevelStepListener(nullptr);
     cancelIdleTask(WriteTask);
     recovery = RecoveryFile{};
 }

@@ -11,7 +11,7 @@
 namespace tessel {
 
 // At start, before the first change: notes the recovery files already there
-// and starts watching the level in every wait.
+// and starts watching the level.
 void startRecovery();
 
 // The recovery files found at start that are still there, as paths.
@@ -19,7 +19,8 @@ const std::vector<std::string>& foundRecoveryFiles();
 
 // Looks at the level now: the window title, and the recovery file scheduled
 // for writing or removed. Cheap when nothing changed; the main loop calls it
-// on every pass, the waits of dialogs twice a second.
+// on every pass, and every step of the level's history that ends calls it
+// (the menu's commands among them).
 void noticeLevelChanges();
 
 // Brings the recovery file up to date at once (the editor is ending). Returns

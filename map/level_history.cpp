@@ -14,6 +14,7 @@ namespace {
 std::deque<LevelSnapshot> undoList;  // oldest first
 std::vector<LevelSnapshot> redoList;  // the next redo last
 std::optional<LevelSnapshot> stepStart;
+void (*stepEnded)() = nullptr;
 
 // Swaps the level with the last snapshot of `from` and files the level as it
 // was onto `to`.
@@ -41,11 +42,15 @@ void beginLevelStep() {
 void endLevelStep() {
     if (!stepStart) return;
     std::optional<LevelSnapshot> start = std::exchange(stepStart, std::nullopt);
-    if (*start == takeLevelSnapshot()) return;
-    undoList.push_back(std::move(*start));
-    while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
-    redoList.clear();
+    if (*start != takeLevelSnapshot()) {
+        undoList.push_back(std::move(*start));
+        while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
+        redoList.clear();
+    }
+    if (stepEnded) stepEnded();
 }
+
+void setLevelStepListener(void (*listener)()) { stepEnded = listener; }
 
 bool levelStepOpen() { return stepStart.has_value(); }
 

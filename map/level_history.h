@@ -20,6 +20,11 @@ void beginLevelStep();
 // does nothing.
 void endLevelStep();
 
+// Called whenever a step ends, whether it changed the level or not (a save
+// changes none but is news to whoever shows the file's state); nullptr for none.
+// The menu's commands end steps while the main loop waits for the menu.
+void setLevelStepListener(void (*listener)());
+
 // Whether a step has begun and not yet ended.
 bool levelStepOpen();
 

@@ -71,11 +71,10 @@ void movedAColumnATick(int direction) {
 }
 
 // Where nothing is pending: no sleep lasts longer than a second (so that a
-// signal to end is answered), and the recovery file's watch looks at the
-// level twice a second; one more for the input that ends the window. Nothing
-// to show.
-constexpr double RecoveryWatchPeriod = 0.5;
-constexpr long QuietWakes = static_cast<long>(Window / RecoveryWatchPeriod) + 1;
+// signal to end is answered); one more for the input that ends the window.
+// Nothing to show.
+constexpr double LongestSleep = 1.0;
+constexpr long QuietWakes = static_cast<long>(Window / LongestSleep) + 1;
 // A step of the view each clock tick, with one wake-up for its tick wait.
 constexpr long Steps = static_cast<long>(Window * TicksPerSecond);
 // A held button acts again every 10 ms.

@@ -7,9 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +23,9 @@
 #include "platform/service_error.h"
 #include "platform/termination_signals.h"
 #include "sheet/image_banks.h"
+#include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/menu.h"
 #include "ui/text.h"
 
@@ -35,15 +35,13 @@ namespace {
 namespace fs = std::filesystem;
 using testing::installHeadless;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::cellMouseX;
+using testing::cellMouseY;
+using testing::slotMouseX;
+using testing::ToolbarMouseY;
 
-void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-int cellMouseX(int vc) { return 14 + 34 * vc + 16; }
-int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
+std::string readFile(const fs::path& path) { return testing::readBytes(path.string()); }
+void writeFile(const fs::path& path, const std::string& bytes) { testing::writeBytes(path.string(), bytes); }
 
 // The characters of the font that a message can hold here.
 std::string textOnPage(const Page& page, int x, int y, int count) {
@@ -158,6 +156,27 @@ TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
     EXPECT_EQ(present, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText());
     EXPECT_EQ(machine.title(), "LEVEL1.MAP - TESSEL");
+}
+
+// A command of the menu changes the level while the main loop waits for the
+// menu to close: the file and the title follow all the same, menu still open.
+TEST_F(EditorRun, AChangeMadeInTheMenuIsKeptWhileTheMenuStaysOpen) {
+    HeadlessBackend& machine = editOnePiece();
+    bool kept = false;
+    std::string savedTitle, changedTitle;
+    machine.ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5);
+    machine.click(slotMouseX(17), ToolbarMouseY).wait(0.3).call([&] { savedTitle = machine.title(); });
+    machine.click(300, 17 * 3 + 78).wait(0.3).typeText("a door").key("\r").wait(3)
+        .call([&] {
+            kept = fs::exists("RECOVER.MAP");
+            changedTitle = machine.title();
+        })
+        .click(420, 60).wait(0.2);
+    run(machine);
+    EXPECT_EQ(savedTitle, "LEVEL1.MAP - TESSEL");
+    EXPECT_TRUE(kept) << "the text typed in the menu is unsaved work";
+    EXPECT_EQ(changedTitle, "*LEVEL1.MAP - TESSEL");
+    EXPECT_EQ(FirstText, "A DOOR");
 }
 
 TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
