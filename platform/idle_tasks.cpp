@@ -11,6 +11,8 @@ namespace tessel {
 namespace {
 
 constexpr double SecondsPerDay = 24 * 3600.0;
+// A signal to end only sets a flag that the waits look at, so no sleep may
+// last longer than this (once a second is still "asleep" for an idle editor).
 constexpr double LongestSleep = 1.0;
 
 struct IdleTask {
@@ -87,7 +89,7 @@ void runDueIdleTasks() {
 void idleFor(double maxSeconds) {
     throwIfTerminationRequested();
     runDueIdleTasks();
-    double wait = maxSeconds;
+    double wait = std::min(maxSeconds, LongestSleep);
     if (const double next = secondsToNextIdleTask(); next >= 0) wait = std::min(wait, next);
     backend().idle(std::max(0.0, wait));
 }

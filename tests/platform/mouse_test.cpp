@@ -255,13 +255,15 @@ TEST_F(MouseTest, AnUntouchedMouseMakesThePollSleepUntilInput) {
     double before = machine->virtualSeconds();
     mousePoll();
     EXPECT_LT(machine->virtualSeconds() - before, 0.002);
-    // Then the poll sleeps, in one wait, until the pointer moves again.
+    // Then the polls sleep until the pointer moves again, waking once a
+    // second at most (a signal to end is looked for that often).
     const long wakeUps = machine->wakeUpCount();
     before = machine->virtualSeconds();
-    mousePoll();
+    int polls = 0;
+    while (mousePoll().x != 20) ++polls;
     EXPECT_NEAR(machine->virtualSeconds() - before, 10.0, 0.005);
-    EXPECT_EQ(machine->wakeUpCount() - wakeUps, 1);
-    EXPECT_EQ(mousePoll().x, 20);
+    EXPECT_LE(machine->wakeUpCount() - wakeUps, 10);
+    EXPECT_LE(polls, 10);
 }
 
 TEST_F(MouseTest, ClosingTheWindowEndsThePoll) {
