@@ -17,11 +17,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <thread>
 #include <vector>
 
+#include "platform/local_clock.h"
+#include "platform/picture_fit.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/service_error.h"
@@ -51,28 +52,10 @@ private:
 };
 
 constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
-// Where an unfocused window keeps the pointer at the least: this far inside
-// the screen's border, clear of anything that reacts to the border.
-constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
-constexpr int ParkMarginY = 8;
-
-// Whole factor of the picture that fits an area, at least 1.
-int wholeScaleFor(int width, int height) {
-    return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
-}
-
-double localSecondsAtStart() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend() : startOfDay_(localSecondsAtStart()), started_(std::chrono::steady_clock::now()) {}
+    SdlBackend() = default;
 
     ~SdlBackend() override { closeWindow(); }
 
@@ -166,8 +149,9 @@ public:
                 SDL_GetMouseState(&at.x, &at.y);
                 reading = unitsAt(at);
             }
-            reading.x = std::clamp(reading.x, ParkMarginX, MouseUnitsWide - 1 - ParkMarginX);
-            reading.y = std::clamp(reading.y, ParkMarginY, ScreenHeight - 1 - ParkMarginY);
+            const MouseUnits parked = awayFromBorder(MouseUnits{reading.x, reading.y});
+            reading.x = parked.x;
+            reading.y = parked.y;
             reading.left = reading.right = false;
             pressedSinceReading_ = 0;
         }
@@ -198,10 +182,7 @@ public:
         return key;
     }
 
-    double secondsSinceMidnight() override {
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        return std::fmod(startOfDay_ + elapsed, 86400.0);
-    }
+    double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
 
     void idle(double maxSeconds) override {
         int ms = std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0)));
@@ -253,17 +234,8 @@ private:
     SDL_Rect pictureBox() const {
         int ow = ScreenWidth, oh = ScreenHeight;
         SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        int w, h;
-        if (ow >= ScreenWidth && oh >= ScreenHeight) {
-            int scale = wholeScaleFor(ow, oh);
-            w = ScreenWidth * scale;
-            h = ScreenHeight * scale;
-        } else {
-            double shrink = std::min(static_cast<double>(ow) / ScreenWidth, static_cast<double>(oh) / ScreenHeight);
-            w = std::max(1, static_cast<int>(ScreenWidth * shrink));
-            h = std::max(1, static_cast<int>(ScreenHeight * shrink));
-        }
-        return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+        const PictureBox box = pictureBoxIn(ow, oh);
+        return SDL_Rect{box.x, box.y, box.width, box.height};
     }
 
     // The pointer in window coordinates; outside the window, the nearest
@@ -287,11 +259,10 @@ private:
     PointerReading unitsAt(SDL_Point at) const {
         SDL_Rect box = pictureBox();
         double s = outputScale();
-        double ox = (at.x + 0.5) * s - box.x;
-        double oy = (at.y + 0.5) * s - box.y;
+        MouseUnits units = mouseUnitsAt((at.x + 0.5) * s, (at.y + 0.5) * s, PictureBox{box.x, box.y, box.w, box.h});
         PointerReading r;
-        r.x = std::clamp(static_cast<int>(std::floor(ox * MouseUnitsWide / box.w)), 0, MouseUnitsWide - 1);
-        r.y = std::clamp(static_cast<int>(std::floor(oy * ScreenHeight / box.h)), 0, ScreenHeight - 1);
+        r.x = units.x;
+        r.y = units.y;
         return r;
     }
 
@@ -368,8 +339,7 @@ private:
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};
     bool quit_ = false;
-    double startOfDay_;
-    std::chrono::steady_clock::time_point started_;
+    LocalClock clock_;
 };
 
 }  // namespace
