@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "mapfile/file_name.h"
+#include "platform/backend.h"
 #include "platform/file_errors.h"
 #include "platform/service_error.h"
 
@@ -156,6 +157,7 @@ void replaceFileSafely(const std::string& hostName, std::string_view bytes) {
     // cannot lose the map any more, so it is not reported.
     FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderHandle.get() >= 0) ::fsync(folderHandle.get());
+    announceFilesChanged();
 }
 
 }  // namespace tessel
