@@ -3,7 +3,8 @@
 #   1. the unit and scenario tests (headless machine),
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets for a bounded time,
-#   4. the real-window tests under Xvfb, driven by xdotool.
+#   4. the real-window tests under Xvfb, driven by xdotool,
+#   5. the web page (emscripten) in headless chromium.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -30,6 +31,10 @@ ctest --no-tests=error --test-dir "$root/build-fuzz" -L fuzz --output-on-failure
 
 step "Real-window tests (Xvfb)"
 ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure
+
+step "Web page (emscripten, headless chromium)"
+"$root/tools/web.sh" --build
+"$root/tests/web/browser_test.sh" "$root/build" "$root/build-web"
 
 echo
 echo "All tests passed."
