@@ -147,9 +147,12 @@ private:
     // Events come only while the editor waits: each one ends that wait.
     void noteInput() { web::wakeFromWait(); }
 
+    // Off the stage the pointer stays where it left the picture, unless a drag goes on.
     void pointerAt(long clientX, long clientY) {
-        overStage_ = web::onStage(stage_, static_cast<double>(clientX), static_cast<double>(clientY));
-        units_ = web::unitsAtClient(stage_, static_cast<double>(clientX), static_cast<double>(clientY));
+        const double x = static_cast<double>(clientX), y = static_cast<double>(clientY);
+        overStage_ = web::onStage(stage_, x, y);
+        if (!overStage_ && held_ == 0) return;
+        units_ = web::unitsAtClient(stage_, x, y);
         warped_ = false;
     }
 

@@ -24,7 +24,6 @@ EM_JS(void, jsDrawPixels, (const std::uint8_t* rgba, int width, int height), {
     }
     Module.screenImage.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
     Module.screenContext.putImageData(Module.screenImage, 0, 0);
-    if (Module.onPresent) Module.onPresent();
 });
 
 EM_JS(void, jsMeasureStage, (double* out), {

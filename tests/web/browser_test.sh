@@ -18,12 +18,7 @@ chromium=${CHROMIUM:-$(command -v chromium || true)}
 [[ -f $web/page/tessel.wasm ]] || { echo "no web page in $web/page (tools/web.sh --build makes it)" >&2; exit 2; }
 
 work="$web/browser-test"
-mkdir -p "$work"
-cp "$here"/browser/package.json "$here"/browser/package-lock.json "$here"/browser/*.mjs "$work"/
-if ! cmp -s "$work/package-lock.json" "$work/node_modules/.package-lock.json.installed" 2>/dev/null; then
-  (cd "$work" && timeout 300 npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
-  cp "$work/package-lock.json" "$work/node_modules/.package-lock.json.installed"
-fi
+"$here/browser/install.sh" "$work"
 
 rm -rf "$work/native" "$work/artifacts"
 "$native/tests/web_session_replay" "$here/session.txt" "$work/native"

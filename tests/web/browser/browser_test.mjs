@@ -251,6 +251,34 @@ try {
     await samePictureAsNative('title', titleBox);
   });
 
+  await check('a refused placement rings the bell', async () => {
+    await editor.click(160, 135);  // the title box of the new start
+    await editor.park();
+    const before = await page.evaluate(() => Module.bellsRung || 0);
+    await editor.click(49, 35);  // the first piece may stand only in the inner rows
+    await editor.park();
+    const after = await page.evaluate(() => Module.bellsRung || 0);
+    expect(after > before, 'no bell');
+    const audio = await page.evaluate(() => Module.bell && Module.bell.context.state);
+    expect(audio === 'running', `the sound is ${audio} after the user's clicks`);
+  });
+
+  await check('the Full screen button shows the stage alone, picture centred; F11 leaves it', async () => {
+    await page.click('#full-screen');
+    await waitFor('full screen', () => page.evaluate(() => document.fullscreenElement?.id === 'stage'));
+    await sleep(200);
+    const inFull = await page.evaluate(() => {
+      const c = document.getElementById('screen').getBoundingClientRect();
+      return { left: c.left, top: c.top, width: c.width, height: c.height, w: innerWidth, h: innerHeight };
+    });
+    const scale = Math.min(Math.floor(inFull.w / 320), Math.floor(inFull.h / 200));
+    expect(inFull.width === 320 * scale && inFull.height === 200 * scale, `the picture shows at ${inFull.width} x ${inFull.height}`);
+    expect(Math.abs(inFull.left - (inFull.w - inFull.width) / 2) <= 1, 'the picture is not centred');
+    await page.screenshot({ path: join(options.artifacts, 'page-full-screen.png') });
+    await editor.key('F11');
+    await waitFor('the end of full screen', () => page.evaluate(() => document.fullscreenElement === null));
+  });
+
   const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
   await check('the page logs no errors', async () => {
     expect(errors.length === 0, errors.join(' | '));
