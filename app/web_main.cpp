@@ -14,9 +14,9 @@ int main() {
     // permissions at all, so a saved map could not be opened again.
     ::umask(022);
     std::string problem;
-    if (!tessel::web::loadWorkingFolder(problem))
-        std::fprintf(stderr, "tessel: maps will not be kept in this browser: %s\n", problem.c_str());
-    tessel::installBackend(tessel::makeWebBackend());
+    const bool kept = tessel::web::loadWorkingFolder(problem);
+    if (!kept) std::fprintf(stderr, "tessel: maps will not be kept in this browser: %s\n", problem.c_str());
+    tessel::installBackend(tessel::makeWebBackend(kept));
     const int status = tessel::runEditor();
     tessel::web::announceEnd(status);
     return status;

@@ -44,7 +44,7 @@ unsigned short buttonBit(unsigned short button) {
 
 class WebBackend final : public Backend {
 public:
-    WebBackend() = default;
+    explicit WebBackend(bool keepsFiles) : keepsFiles_(keepsFiles) {}
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
 
@@ -133,6 +133,7 @@ public:
     bool quitRequested() override { return false; }
 
     void filesChanged() override {
+        if (!keepsFiles_) return;
         std::string problem;
         if (!web::storeWorkingFolder(problem))
             raiseError(diskFull, "the browser did not store the working folder: " + problem);
@@ -264,6 +265,7 @@ private:
         emscripten_html5_remove_all_event_listeners();
     }
 
+    const bool keepsFiles_;
     bool open_ = false;
     bool handlersInstalled_ = false;
     std::vector<std::uint8_t> rgba_;
@@ -281,6 +283,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> makeWebBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> makeWebBackend(bool keepsFiles) { return std::make_unique<WebBackend>(keepsFiles); }
 
 }  // namespace tessel

@@ -10,6 +10,8 @@
 
 namespace tessel {
 
-std::unique_ptr<Backend> makeWebBackend();
+// keepsFiles: the working folder is kept in the browser's storage (it was
+// read in); without it, saves stay in the page alone, as the page says.
+std::unique_ptr<Backend> makeWebBackend(bool keepsFiles);
 
 }  // namespace tessel

@@ -166,4 +166,28 @@ var Module = {
   onAbort: what => say('The editor stopped: ' + what),
 };
 
+// One editor at a time: two pages storing the same folder would each drop the
+// other's new maps, since a store makes the browser's copy what the page holds.
+// A page that finds the editor open elsewhere waits until that one closes (a
+// reload waits only for the page it replaces).
+function startEditor() {
+  const script = document.createElement('script');
+  script.src = 'tessel.js';
+  document.body.appendChild(script);
+}
+
 setUpControls();
+if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+if (navigator.locks) {
+  const waiting = setTimeout(() => {
+    byId('loading').textContent = 'The editor is open in another tab or window of this browser; it starts here once that one is closed.';
+  }, 1000);
+  navigator.locks.request('tessel-editor', () => {
+    clearTimeout(waiting);
+    byId('loading').textContent = 'Loading the editor…';
+    startEditor();
+    return new Promise(() => {});  // held for as long as the page lives
+  });
+} else {
+  startEditor();
+}

@@ -44,11 +44,18 @@ const server = await serveFolder(options.page, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = mkdtempSync(join(tmpdir(), 'tessel-browser-'));
 const browser = await launchBrowser(options.chromium, profile);
-const page = await browser.newPage();
+let page = await browser.newPage();
 const consoleLines = [];
-page.on('console', message => consoleLines.push(message.text()));
-page.on('pageerror', error => consoleLines.push('page error: ' + error.message));
-page.on('dialog', dialog => dialog.accept());
+function watch(p) {
+  p.on('console', message => consoleLines.push(message.text()));
+  p.on('pageerror', error => consoleLines.push('page error: ' + error.message));
+  p.on('dialog', dialog => dialog.accept());
+}
+watch(page);
+browser.on('targetcreated', async target => {
+  const created = await target.page();
+  if (created && created !== page) watch(created);
+});
 const editor = new EditorPage(page);
 
 async function saveShot(name) {
@@ -231,6 +238,33 @@ try {
     await waitFor('the title box after the reload', async () => (await editor.pixel(117, 135)) === 0x555555);
     const files = (await editor.files()).sort();
     expect(JSON.stringify(files) === JSON.stringify(['AGAIN.MAP', 'SESSION.MAP', 'imported.map']), `files: ${files.join(', ')}`);
+    await editor.click(160, 135);
+    await editor.park();
+  });
+
+  await check('a second tab waits while the editor is open in the first, then starts', async () => {
+    const second = await browser.newPage();
+    try {
+      await second.goto(url, { waitUntil: 'load' });
+      await sleep(1500);
+      const waiting = await second.evaluate(() => ({
+        started: typeof Module.FS !== 'undefined',
+        says: document.getElementById('loading').textContent,
+      }));
+      expect(!waiting.started, 'the second tab started an editor of its own');
+      expect(/another tab/.test(waiting.says), `the second tab says "${waiting.says}"`);
+      await page.close();
+      const editor2 = new EditorPage(second);
+      await editor2.waitForCanvas();
+      const files = (await editor2.files()).sort();
+      expect(files.includes('SESSION.MAP'), `files in the second tab: ${files.join(', ')}`);
+    } finally {
+      page = second;
+      editor.page = second;
+      await editor.waitForCanvas();
+      await second.bringToFront();
+    }
+    await waitFor('the title box in the second tab', async () => (await editor.pixel(117, 135)) === 0x555555);
     await editor.click(160, 135);
     await editor.park();
   });
