@@ -109,9 +109,16 @@ public:
 
     double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
 
-    // Input ends the wait at once (see noteInput).
+    // Input ends the wait (see noteInput). Input that came while the editor
+    // was not waiting (during a store of the working folder, the one other
+    // time the page runs) ends the next wait before it starts.
     void idle(double maxSeconds) override {
-        web::waitForInput(std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0))));
+        if (inputSinceWait_) {
+            inputSinceWait_ = false;
+            return;
+        }
+        web::waitForInput(maxSeconds);
+        inputSinceWait_ = false;
     }
 
     void beep() override { web::ringBell(); }
@@ -145,8 +152,10 @@ private:
         web::placeCanvas(web::canvasPlace(stage_));
     }
 
-    // Events come only while the editor waits: each one ends that wait.
-    void noteInput() { web::wakeFromWait(); }
+    void noteInput() {
+        inputSinceWait_ = true;
+        web::wakeFromWait();
+    }
 
     // Off the stage the pointer stays where it left the picture, unless a drag goes on.
     void pointerAt(long clientX, long clientY) {
@@ -278,6 +287,7 @@ private:
     bool warped_ = false;
     MouseUnits warpedTo_;
     std::deque<KeyPress> keys_;
+    bool inputSinceWait_ = false;
     LocalClock clock_;
 };
 

@@ -4,8 +4,9 @@
 // editor's stack) until the time is up or input arrives, whichever is first.
 namespace tessel::web {
 
-// Returns after at most the given milliseconds, earlier when wakeFromWait is called.
-void waitForInput(int milliseconds);
+// Returns after at most the given seconds (an infinite time: only input ends
+// it), earlier when wakeFromWait is called.
+void waitForInput(double seconds);
 
 // Called by the input handlers: ends the wait now under way, if any.
 void wakeFromWait();
