@@ -11,7 +11,7 @@ import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSyn
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { EditorPage, difference, launchBrowser, readPng, sleep, waitFor, writePng } from './page_driver.mjs';
+import { EditorPage, difference, launchBrowser, readPng, sleep, viewport, waitFor, writePng } from './page_driver.mjs';
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -165,6 +165,25 @@ try {
       const got = await editor.fileBytes(file);
       expect(Buffer.compare(native, got) === 0, `${file}: ${got.length} bytes, differing from the native ${native.length}`);
     }
+  });
+
+  await check('over the page\'s controls the pointer rests: no scrolling, no edits', async () => {
+    // Out across the right edge: passing over the edge may scroll, staying beyond it must not.
+    const start = editor.at(160, 100);
+    await page.mouse.move(start.x, start.y);
+    await page.mouse.move(viewport.width - 40, start.y, { steps: 20 });
+    await sleep(300);
+    const before = await editor.pixels();
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.mouse.down({ button: 'right' });
+    await page.mouse.up({ button: 'right' });
+    await sleep(1000);
+    const after = await editor.pixels();
+    await saveShot('over-the-controls');
+    const diff = difference(after, before);
+    expect(diff.count === 0, `${diff.count} pixels changed while the pointer was over the page's controls`);
+    await editor.park();
   });
 
   await check('the stored maps are listed with download links', async () => {
