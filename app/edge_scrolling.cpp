@@ -1,5 +1,8 @@
 #include "app/edge_scrolling.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "ui/pointer_state.h"
@@ -37,32 +40,37 @@ EdgeStep edgeUnder(int x, int y) {
 
 }  // namespace
 
-void scrollAtEdges(const MouseReading& mouse) {
-    const EdgeStep step = edgeUnder(mouse.x, mouse.y);
-    if (step.shape < 0) {
-        if (customCursor == 1 && cursorChanged == 1) {
-            mouseSetCursor(7, 7, 0);
-            cursorChanged = 0;
-        }
-        return;
+void restoreCrosshair() {
+    if (customCursor == 1 && cursorChanged == 1) {
+        mouseSetCursor(7, 7, 0);
+        cursorChanged = 0;
     }
-    cursorChanged = 1;
-    if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+}
 
+void scrollViewBy(int columnStep, int rowStep) {
     // The map repeats every 32 columns, so wrapping the column keeps the
     // picture moving by one column per step.
-    int column = ViewOrigin.column + step.column;
+    int column = ViewOrigin.column + columnStep;
     if (column < -17) column = 14;
     if (column > 31) column = 0;
-    int row = ViewOrigin.row + step.row;
-    if (row < 0) row = 0;
-    if (row > 20) row = 20;
+    const int row = std::clamp(ViewOrigin.row + rowStep, 0, 20);
     const bool rowMoved = row != ViewOrigin.row;
     ViewOrigin.column = static_cast<std::int16_t>(column);
     ViewOrigin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (step.column != 0 || rowMoved) drawMapView();
+    if (columnStep != 0 || rowMoved) drawMapView();
+}
+
+void scrollAtEdges(const MouseReading& mouse) {
+    const EdgeStep step = edgeUnder(mouse.x, mouse.y);
+    if (step.shape < 0) {
+        restoreCrosshair();
+        return;
+    }
+    cursorChanged = 1;
+    if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+    scrollViewBy(step.column, step.row);
 }
 
 }  // namespace tessel

@@ -7,4 +7,19 @@ namespace tessel {
 // (the map redraw's clock wait sets the speed) and shows the matching arrow.
 void scrollAtEdges(const MouseReading& mouse);
 
+// One step of the view, as one pass at an edge makes it: the column wraps
+// (below -17 to 14, above 31 to 0), the row stays in 0..20, and the view is
+// redrawn when it moved sideways or its row really changed. The arrow keys
+// and the wheel move the view through here too.
+void scrollViewBy(int columnStep, int rowStep);
+
+// Where the pointer touches no edge: the crosshair comes back after an edge
+// arrow.
+void restoreCrosshair();
+
+// Whether the edges scroll at all. In a window the pointer may leave it: then
+// only a drag that runs off the window (a button held) keeps scrolling.
+// Full screen the pointer never counts as outside.
+constexpr bool edgesScroll(bool pointerInWindow, bool buttonHeld) { return pointerInWindow || buttonHeld; }
+
 }  // namespace tessel

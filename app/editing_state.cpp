@@ -1,6 +1,8 @@
 #include "app/editing_state.h"
 
+#include "app/drag_trail.h"
 #include "map/level.h"
+#include "map/level_history.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -8,11 +10,14 @@ namespace tessel {
 
 void resetEditingState() {
     resetLevel();
+    clearLevelHistory();
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};
     customCursor = 1;
     cursorChanged = 0;
+    LeftDrag = {};
+    RightDrag = {};
 }
 
 }  // namespace tessel

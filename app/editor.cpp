@@ -1,15 +1,18 @@
 #include "app/editor.h"
 
-#include <cmath>
 #include <new>
 #include <string>
 
+#include "app/drag_trail.h"
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/main_loop_keys.h"
+#include "app/screen_regions.h"
+#include "app/wheel_scrolling.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
+#include "map/level_history.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -54,20 +57,46 @@ void loadPictureSheet() {
     }
 }
 
-bool inToolbarStrip(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 7 && m.y <= 24; }
-bool inMapArea(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 27 && m.y <= 194; }
-int slotUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.x - 14) / 34.0)); }
-int viewRowUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.y - 27) / 17.0)); }
-
 void handleToolbarClick() {
     const int button = MouseState.left != 0 ? -1 : 0;
-    if (toolbarAction(slotUnder(MouseState), button) == 1) runMenu();
+    // A click on a level number is a step of its own; the menu's commands
+    // mark their own steps.
+    beginLevelStep();
+    const int result = toolbarAction(slotUnder(MouseState), button);
+    endLevelStep();
+    if (result == 1) runMenu();
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
     do {
         MouseState = mousePoll();
     } while (MouseState.left != 0 || MouseState.right != 0);
     mouseMoveTo(clickSpot.x, clickSpot.y);
+}
+
+bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
+
+// A stroke, from the press to the release, is one step of the history however
+// many cells it edits.
+void markStroke() {
+    if (!buttonHeld(MouseState))
+        endLevelStep();
+    else if (!levelStepOpen())
+        beginLevelStep();
+}
+
+// Neither button waits for a release: held, it acts on every cell passed over.
+// Placing runs first, then the wall brush.
+void editAlongDrags() {
+    const bool inMap = inMapArea(MouseState);
+    const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
+    if (MouseState.left != 0 && inMap)
+        dragTo(LeftDrag, cell, placePiece);
+    else
+        endDrag(LeftDrag);
+    if (MouseState.right != 0 && inMap)
+        dragTo(RightDrag, cell, paintWall);
+    else
+        endDrag(RightDrag);
 }
 
 }  // namespace
@@ -97,18 +126,24 @@ void startUp() {
 void mainLoopPass() {
     MouseState = mousePoll();
     mouseHide();
-    const bool held = MouseState.left != 0 || MouseState.right != 0;
-    if (held && inToolbarStrip(MouseState)) handleToolbarClick();
-    // Neither waits for a release: a held button acts on every cell passed over.
-    if (MouseState.left != 0 && inMapArea(MouseState)) placePiece(slotUnder(MouseState), viewRowUnder(MouseState));
-    if (MouseState.right != 0 && inMapArea(MouseState)) paintWall(slotUnder(MouseState), viewRowUnder(MouseState));
+    if (buttonHeld(MouseState) && inToolbarStrip(MouseState)) {
+        handleToolbarClick();
+        takeWheelTurn();  // turned while the menu was open: not for the map
+    }
+    markStroke();
+    editAlongDrags();
     handleMainLoopKeys();
-    scrollAtEdges(MouseState);
+    turnWheel(MouseState, takeWheelTurn());
+    if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
+        scrollAtEdges(MouseState);
+    else
+        restoreCrosshair();
     mouseShow();
     showPage();
 }
 
 void runMainLoop() {
+    takeWheelTurn();  // turned while the title box showed
     for (;;) mainLoopPass();
 }
 

@@ -3,14 +3,27 @@
 #include <optional>
 #include <vector>
 
+#include "app/undo_commands.h"
+#include "app/view_commands.h"
+#include "platform/key_codes.h"
 #include "platform/machine.h"
 
 namespace tessel {
 
 namespace {
 
-// Commands are added here as the main loop learns them.
-const std::vector<KeyBinding> Bindings{};
+KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
+
+const std::vector<KeyBinding> Bindings{
+    {ctrlLetter('z'), undoCommand},
+    {ctrlLetter('y'), redoCommand},
+    {ctrlLetter('z', true), redoCommand},
+    {scanKey(ScanCode::Left), viewLeft},
+    {scanKey(ScanCode::Right), viewRight},
+    {scanKey(ScanCode::Up), viewUp},
+    {scanKey(ScanCode::Down), viewDown},
+    {scanKey(ScanCode::Home), viewHome},
+};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
@@ -22,22 +23,6 @@ void fillLevel() {
     SecondText = " LOADING AND SAVING";
     LevelNumbers[4] = 499;
 }
-
-class ScratchFile {
-public:
-    ScratchFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    }
-    ~ScratchFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string name() const { return folder_ + "/FULL.MAP"; }
-
-private:
-    std::string folder_;
-};
 
 void BM_SaveMap(benchmark::State& state) {
     ScratchFile file;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "bench/bench_setup.h"
 #include "app/editing_state.h"
 #include "map/level.h"
 #include "map/map_grid.h"
@@ -15,29 +16,6 @@
 
 namespace tessel {
 namespace {
-
-void sheetOnScreen() {
-    installBackend(std::make_unique<HeadlessBackend>());
-    openScreen();
-    loadSheetAndBanks(TESSEL_SHEET_PATH);
-    resetEditingState();
-    setMapViewClip();
-}
-
-// A busy map: every cell a piece, a double piece every few rows, both markers,
-// and the -8 in the view's top-left cell where its picture is cut at the edge.
-void fillBusyMap() {
-    for (int row = 0; row < MapRows; ++row)
-        for (int column = 1; column <= MapColumns; ++column)
-            setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
-    for (int row = 6; row < 24; row += 3)
-        for (int column = 2; column < 31; column += 5) {
-            setCellWithGhost(column, row, 99);
-            setCellWithGhost(column + 1, row, -6);
-        }
-    MapGrid(1, 0) = -8;
-    MapGrid(5, 5) = -1;
-}
 
 void BM_DrawMapViewNow(benchmark::State& state) {
     sheetOnScreen();

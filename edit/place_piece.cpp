@@ -21,10 +21,6 @@ bool isMarkerAPiece(int p) { return p >= 65 && p <= 68; }
 bool isMarkerBPiece(int p) { return p == 69 || p == 70; }
 bool isPlaceable(int p) { return p == ClearTool || (p >= 3 && p <= 72); }
 
-bool mustStayInInnerRows(int p) {
-    return (p >= 3 && p <= 8) || isMarkerAPiece(p) || p == LeftDoublePiece || p == RightDoublePiece;
-}
-
 CellCode markerCode(int p) {
     switch (p) {
         case 65: return -1;
@@ -35,6 +31,15 @@ CellCode markerCode(int p) {
         default: return -8;
     }
 }
+
+// The code piece p writes into the clicked cell.
+CellCode codeWrittenBy(int p) {
+    if (p <= 64) return static_cast<CellCode>(p);
+    if (p <= 70) return markerCode(p);
+    return p == LeftDoublePiece ? CellCode{99} : CellCode{98};
+}
+
+bool mustStayInInnerRows(int p) { return staysInInnerRows(codeWrittenBy(p)); }
 
 struct Click {
     int viewColumn, viewRow;
@@ -133,7 +138,7 @@ void placePiece(int viewColumn, int viewRow) {
     // join would copy back over marker B's cell.)
     const int ghost = ghostColumnOf(at.column);
     if (ghost >= 0 && p != LeftDoublePiece && p != RightDoublePiece)
-        MapGrid(ghost, at.row) = (p >= 9 && p <= 64) ? static_cast<CellCode>(p) : CellCode{0};
+        MapGrid(ghost, at.row) = static_cast<CellCode>(ghostCodeFor(codeWrittenBy(p)));
 
     writePiece(at, p);
 

@@ -51,29 +51,40 @@ void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower) {
         putBlock(x0 + 4, y0 + 4, glyphImages, PlaceholderGlyph, PutMode::Xor);
 }
 
-void drawMapViewNow() {
-    clearScreen();
-    for (int k = 0; k <= ViewColumns; ++k) drawLine(7 + 17 * k, 27, 7 + 17 * k, 197, GridColour, Dotted);
-    for (int j = 0; j <= ViewRows; ++j) drawLine(7, 27 + 17 * j, 314, 27 + 17 * j, GridColour, Dotted);
+MapWindow viewWindow() {
+    return MapWindow{ViewOrigin.column, ViewOrigin.row, ViewColumns, ViewRows, cellX(0) - 1, cellY(0) - 1};
+}
 
-    for (int vc = 0; vc < ViewColumns; ++vc) {
+void drawMapWindow(const MapWindow& window) {
+    constexpr int Pitch = 17;
+    const int left = window.gridLeft, top = window.gridTop;
+    const int right = left + Pitch * window.columns, bottom = top + Pitch * window.rows;
+    clearScreen();
+    // The horizontal lines run one pixel past the last vertical one.
+    for (int k = 0; k <= window.columns; ++k) drawLine(left + Pitch * k, top, left + Pitch * k, bottom, GridColour, Dotted);
+    for (int j = 0; j <= window.rows; ++j) drawLine(left, top + Pitch * j, right + 1, top + Pitch * j, GridColour, Dotted);
+
+    for (int vc = 0; vc < window.columns; ++vc) {
         // The window column is not wrapped, so the seam shows exactly once.
-        const int c = ViewOrigin.column + vc;
-        if (c == 0) drawMarkerLine(7 + 17 * vc, 27, 7 + 17 * vc, 197);
-        if (c == MapColumns - 1) drawMarkerLine(24 + 17 * vc, 27, 24 + 17 * vc, 197);
-        const int column = viewCellToMapCell(vc, 0).column;
-        const int x0 = cellX(vc);
-        for (int vr = 0; vr < ViewRows; ++vr) {
-            const int r = ViewOrigin.row + vr;
+        const int c = window.column + vc;
+        const int x = left + Pitch * vc;
+        if (c == 0) drawMarkerLine(x, top, x, bottom);
+        if (c == MapColumns - 1) drawMarkerLine(x + Pitch, top, x + Pitch, bottom);
+        const int column = realColumn(c + 1);
+        for (int vr = 0; vr < window.rows; ++vr) {
+            const int r = window.row + vr;
+            const int y = top + Pitch * vr;
             // The band lines are drawn again for every column, as they always were.
-            if (r == InnerRowFirst - 1) drawMarkerLine(7, 27 + 17 * vr, 313, 27 + 17 * vr);
-            if (r == InnerRowLast + 1) drawMarkerLine(7, 44 + 17 * vr, 313, 44 + 17 * vr);
-            drawCellPicture(MapGrid(column, r), x0, cellY(vr), vr > 0, true);
+            if (r == InnerRowFirst - 1) drawMarkerLine(left, y, right, y);
+            if (r == InnerRowLast + 1) drawMarkerLine(left, y + Pitch, right, y + Pitch);
+            drawCellPicture(MapGrid(column, r), x + 1, y + 1, vr > 0, true);
         }
         // A double piece just below the window reaches into its last row.
-        drawCellPicture(MapGrid(column, ViewOrigin.row + ViewRows), x0, cellY(ViewRows), true, false);
+        drawCellPicture(MapGrid(column, window.row + window.rows), x + 1, bottom + 1, true, false);
     }
 }
+
+void drawMapViewNow() { drawMapWindow(viewWindow()); }
 
 void drawMapView() {
     const double t = secondsNow();

@@ -14,6 +14,28 @@ constexpr bool showsPlaceholder(int code) {
     return code == 1 || (code >= 65 && code <= 97) || code > 99 || code < -8;
 }
 
+// A window of map cells to draw with the view's rule: `columns` x `rows` cells
+// from map cell (column, row), the grid's top-left corner (the first dotted
+// line's pixel) at (gridLeft, gridTop). The editor's view is 18 x 10 cells
+// from ViewOrigin with the corner at (7, 27); the whole-map picture is
+// 32 x 30 cells from (0, 0) with the corner at (0, 0).
+struct MapWindow {
+    int column;  // the first window column; it is not wrapped, so the seam shows once
+    int row;     // the first row; row + rows is at most 30
+    int columns;
+    int rows;
+    int gridLeft;
+    int gridTop;
+};
+
+// The editor's view as a window.
+MapWindow viewWindow();
+
+// Draws the window over the current clip, which it clears first: the dotted
+// grid, the seam and band lines, and every cell's picture (an upper image
+// reaches into the window's last row from the row below it).
+void drawMapWindow(const MapWindow& window);
+
 // Redraws the whole view and waits for the next clock tick.
 void drawMapView();
 // The same picture without the clock wait (for repaints that must agree with

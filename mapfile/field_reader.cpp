@@ -20,6 +20,24 @@ void FieldReader::refuse(int code, const char* what) const {
     raiseError(code, std::string(what) + " at byte " + std::to_string(position_));
 }
 
+void FieldReader::countTo(std::size_t position, bool commasSeparate) {
+    for (; counted_ < position && counted_ < bytes_.size(); ++counted_) {
+        const char c = bytes_[counted_];
+        const bool lineEnd = c == '\n' || (c == '\r' && (counted_ + 1 == bytes_.size() || bytes_[counted_ + 1] != '\n'));
+        if (lineEnd) {
+            ++line_;
+            field_ = 1;
+        } else if (c == ',' && commasSeparate) {
+            ++field_;
+        }
+    }
+}
+
+void FieldReader::markFieldStart() {
+    countTo(position_, true);
+    lastPlace_ = FieldPlace{line_, field_};
+}
+
 void FieldReader::skipBlanks() {
     while (!atEnd() && peek() == ' ') ++position_;
 }
@@ -38,6 +56,7 @@ std::string FieldReader::readText() {
     skipBlanks();
     if (atEnd()) refuse(inputPastEnd, "a text asked for after the last field");
     while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n')) ++position_;
+    markFieldStart();
 
     std::string value;
     if (!atEnd() && peek() == '"') {
@@ -46,6 +65,7 @@ std::string FieldReader::readText() {
         const std::size_t stop = close == std::string_view::npos ? bytes_.size() : close;
         value.assign(bytes_.substr(position_, stop - position_));
         position_ = close == std::string_view::npos ? stop : stop + 1;
+        countTo(position_, false);
         while (!atEnd() && peek() != ',' && peek() != '\r') ++position_;
     } else {
         while (!atEnd() && peek() != ',' && peek() != '\r') {
@@ -62,6 +82,7 @@ std::string FieldReader::readText() {
 std::int16_t FieldReader::readNumber() {
     skipBlanks();
     if (atEnd()) refuse(inputPastEnd, "a number asked for after the last field");
+    markFieldStart();
     const std::size_t start = position_;
     while (!atEnd() && peek() != ',' && peek() != ' ' && peek() != '\r' && peek() != '\n') ++position_;
     const std::string_view field = bytes_.substr(start, position_ - start);

@@ -8,6 +8,15 @@
 
 namespace tessel {
 
+// Where a field stands in the file: its line and its place among the fields
+// of that line, both counted from 1. A line ends at a LF, a CR LF or a lone CR.
+struct FieldPlace {
+    int line = 0;
+    int field = 0;
+    bool operator==(const FieldPlace&) const = default;
+    auto operator<=>(const FieldPlace&) const = default;
+};
+
 class FieldReader {
 public:
     explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
@@ -30,8 +39,14 @@ public:
     std::int16_t readNumber();
 
     std::size_t position() const { return position_; }
+    // Where the field read last began.
+    FieldPlace lastPlace() const { return lastPlace_; }
 
 private:
+    // Brings the line and field count up to the current position; inside a
+    // quoted text commas are not separators.
+    void countTo(std::size_t position, bool commasSeparate);
+    void markFieldStart();
     bool atEnd() const { return position_ >= bytes_.size(); }
     char peek() const { return bytes_[position_]; }
     void skipBlanks();
@@ -40,6 +55,10 @@ private:
 
     std::string_view bytes_;
     std::size_t position_ = 0;
+    std::size_t counted_ = 0;  // bytes taken into line_ and field_
+    int line_ = 1;
+    int field_ = 1;
+    FieldPlace lastPlace_;
 };
 
 }  // namespace tessel

@@ -10,38 +10,18 @@
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
+#include "mapfile/stored_level.h"
 
 namespace tessel {
 
 namespace {
-
-constexpr int storedColumns = MapColumns + 2;  // array columns 0..33, ghost columns included
-
-struct StoredLevel {
-    std::string firstText;
-    std::string secondText;
-    std::array<std::int16_t, 4> numbers{};
-    std::array<std::array<CellCode, storedColumns>, MapRows> rows{};
-};
-
-StoredLevel readLevel(std::string_view bytes) {
-    FieldReader fields(bytes);
-    StoredLevel level;
-    (void)fields.readNumber();  // the format line; every number reads the same way
-    level.firstText = fields.readText();
-    level.secondText = fields.readText();
-    for (std::int16_t& number : level.numbers) number = fields.readNumber();
-    for (auto& row : level.rows)
-        for (CellCode& cell : row) cell = fields.readNumber();
-    return level;  // anything after the last cell is not looked at
-}
 
 void replaceLevel(const StoredLevel& level) {
     MapGrid.clear();
     MarkerA = CellPosition{};
     MarkerB = CellPosition{};
     for (int row = 0; row < MapRows; ++row) {
-        for (int column = 0; column < storedColumns; ++column) {
+        for (int column = 0; column < StoredColumns; ++column) {
             const CellCode code = level.rows[row][column];
             MapGrid(column, row) = code;
             // Row by row, column by column: a map holding a marker twice keeps the later one.
@@ -57,8 +37,32 @@ void replaceLevel(const StoredLevel& level) {
 
 }  // namespace
 
-void loadMapText(std::string_view bytes) { replaceLevel(readLevel(bytes)); }
+StoredLevel readStoredLevel(std::string_view bytes) {
+    FieldReader fields(bytes);
+    StoredLevel level;
+    (void)fields.readNumber();  // the format line; every number reads the same way
+    level.firstText = fields.readText();
+    level.firstTextPlace = fields.lastPlace();
+    level.secondText = fields.readText();
+    level.secondTextPlace = fields.lastPlace();
+    for (std::size_t n = 0; n < level.numbers.size(); ++n) {
+        level.numbers[n] = fields.readNumber();
+        level.numberPlaces[n] = fields.lastPlace();
+    }
+    for (int row = 0; row < MapRows; ++row)
+        for (int column = 0; column < StoredColumns; ++column) {
+            level.rows[row][column] = fields.readNumber();
+            level.cellPlaces[row][column] = fields.lastPlace();
+        }
+    return level;  // anything after the last cell is not looked at
+}
 
-void loadMap(const std::string& fileName) { loadMapText(readWholeFile(resolveNameForOpening(fileName))); }
+StoredLevel readStoredLevelFile(const std::string& fileName) {
+    return readStoredLevel(readWholeFile(resolveNameForOpening(fileName)));
+}
+
+void loadMapText(std::string_view bytes) { replaceLevel(readStoredLevel(bytes)); }
+
+void loadMap(const std::string& fileName) { replaceLevel(readStoredLevelFile(fileName)); }
 
 }  // namespace tessel

@@ -31,6 +31,14 @@ struct PointerReading {
     int y = 0;
     bool left = false;
     bool right = false;
+    // Wheel notches turned since the last reading: towards the user (down) and
+    // to the right count positive.
+    int wheelDown = 0;
+    int wheelRight = 0;
+    bool wheelShift = false;  // Shift was held while the wheel turned
+    // False while the pointer is outside a window (it is then reported at the
+    // nearest point of the window's edge). Full screen it is always true.
+    bool inWindow = true;
 };
 
 // One typed key with the modifiers held when it was typed. `code` is one

@@ -94,4 +94,6 @@ std::string errorMessage(int code) {
     return message;
 }
 
+std::string errorLine(int code) { return "ERROR " + std::to_string(code) + ": " + std::string(errorText(code)); }
+
 }  // namespace tessel

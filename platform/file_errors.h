@@ -15,4 +15,8 @@ std::string_view errorText(int code);
 // "ERROR 53:FILE NOT FOUND": what a refused open or save shows in the message box.
 std::string errorMessage(int code);
 
+// "ERROR 53: FILE NOT FOUND": the same report on one line of a command-line
+// program's standard error.
+std::string errorLine(int code);
+
 }  // namespace tessel

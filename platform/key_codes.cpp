@@ -2,34 +2,27 @@
 
 namespace tessel {
 
-namespace {
-
-std::string scanCode(int code) { return std::string{'\0', static_cast<char>(code)}; }
-
-}  // namespace
-
 std::optional<std::string> namedKeyCode(NamedKey key) {
     switch (key) {
         case NamedKey::Backspace: return std::string(1, '\x08');
         case NamedKey::Tab: return std::string(1, '\x09');
         case NamedKey::Enter: return std::string(1, '\x0D');
         case NamedKey::Escape: return std::string(1, '\x1B');
-        case NamedKey::Up: return scanCode(72);
-        case NamedKey::Down: return scanCode(80);
-        case NamedKey::Left: return scanCode(75);
-        case NamedKey::Right: return scanCode(77);
-        case NamedKey::Home: return scanCode(71);
-        case NamedKey::End: return scanCode(79);
-        case NamedKey::PageUp: return scanCode(73);
-        case NamedKey::PageDown: return scanCode(81);
-        case NamedKey::Insert: return scanCode(82);
-        case NamedKey::Delete: return scanCode(83);
+        case NamedKey::Up: return scanCodeKey(ScanCode::Up);
+        case NamedKey::Down: return scanCodeKey(ScanCode::Down);
+        case NamedKey::Left: return scanCodeKey(ScanCode::Left);
+        case NamedKey::Right: return scanCodeKey(ScanCode::Right);
+        case NamedKey::Home: return scanCodeKey(ScanCode::Home);
+        case NamedKey::End: return scanCodeKey(ScanCode::End);
+        case NamedKey::PageUp: return scanCodeKey(ScanCode::PageUp);
+        case NamedKey::PageDown: return scanCodeKey(ScanCode::PageDown);
+        case NamedKey::Insert: return scanCodeKey(ScanCode::Insert);
+        case NamedKey::Delete: return scanCodeKey(ScanCode::Delete);
         case NamedKey::F11: return std::nullopt;  // the full-screen switch
-        case NamedKey::F12: return scanCode(134);
+        case NamedKey::F12: return scanCodeKey(ScanCode::F12);
         default: break;
     }
-    // F1..F10 are scan codes 59..68.
-    return scanCode(59 + (static_cast<int>(key) - static_cast<int>(NamedKey::F1)));
+    return scanCodeKey(ScanCode::F1 + (static_cast<int>(key) - static_cast<int>(NamedKey::F1)));
 }
 
 std::optional<KeyPress> namedKeyPress(NamedKey key, bool ctrl, bool shift, bool alt) {
@@ -39,9 +32,8 @@ std::optional<KeyPress> namedKeyPress(NamedKey key, bool ctrl, bool shift, bool 
 }
 
 std::optional<KeyPress> controlLetterPress(char letter, bool shift) {
-    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    if (letter < 'a' || letter > 'z') return std::nullopt;
-    return KeyPress{std::string(1, static_cast<char>(letter - 'a' + 1)), true, shift, false};
+    if ((letter < 'a' || letter > 'z') && (letter < 'A' || letter > 'Z')) return std::nullopt;
+    return ctrlLetter(letter, shift);
 }
 
 std::vector<std::string> latin1Characters(std::string_view utf8) {

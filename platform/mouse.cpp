@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -126,6 +127,8 @@ int limitYMin = 0, limitYMax = FullYMax;
 int hotSpotX = 0, hotSpotY = 0;
 int currentShape = -1;  // -1: the standard arrow
 MouseReading lastReading{};
+WheelTurn pendingWheel{};
+bool lastInWindow = true;
 
 const std::string& currentShapeBytes() {
     return currentShape < 0 ? standardArrow() : cursorShapes[static_cast<std::size_t>(currentShape)];
@@ -146,6 +149,7 @@ std::string standardArrowShape() { return standardArrow(); }
 
 int mouseReset() {
     showCounter = -1;
+    pendingWheel = {};
     currentShape = -1;
     hotSpotX = 0;
     hotSpotY = 0;
@@ -171,8 +175,16 @@ MouseReading mousePoll() {
     reading.x = clampTo(pointer.x, limitXMin, limitXMax);
     reading.y = clampTo(pointer.y, limitYMin, limitYMax);
 
+    const bool turned = pointer.wheelDown != 0 || pointer.wheelRight != 0;
+    if (turned) {
+        pendingWheel.down += pointer.wheelDown;
+        pendingWheel.right += pointer.wheelRight;
+        pendingWheel.shift = pointer.wheelShift;
+    }
+    lastInWindow = pointer.inWindow;
+
     bool moved = reading.x != lastReading.x || reading.y != lastReading.y;
-    bool changed = moved || reading.left != lastReading.left || reading.right != lastReading.right;
+    bool changed = moved || turned || reading.left != lastReading.left || reading.right != lastReading.right;
     lastReading = reading;
     if (moved && mouseCursorVisible()) presentVisiblePage();
     // A loop that polls an untouched mouse must not spin a core.
@@ -204,6 +216,10 @@ void mouseSetCursor(int hotX, int hotY, int shape) {
     hotSpotX = hotX;
     hotSpotY = hotY;
 }
+
+WheelTurn takeWheelTurn() { return std::exchange(pendingWheel, WheelTurn{}); }
+
+bool mouseInWindow() { return lastInWindow; }
 
 bool mouseCursorVisible() { return showCounter == 0; }
 

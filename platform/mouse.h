@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/wheel.h"
+
 namespace tessel {
 
 struct MouseReading {
@@ -29,6 +31,12 @@ MouseReading mousePoll();
 void mouseMoveTo(int x, int y);
 void mouseSetLimits(int xmin, int ymin, int xmax, int ymax);
 void mouseSetCursor(int hotX, int hotY, int shape);
+
+// The wheel notches that every poll since the last take has seen.
+WheelTurn takeWheelTurn();
+// Whether the last poll found the pointer inside the window (always true full
+// screen).
+bool mouseInWindow();
 
 // Read access for the presentation layer and tests.
 bool mouseCursorVisible();

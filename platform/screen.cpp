@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/display.h"
 #include "platform/service_error.h"
 
@@ -21,16 +22,29 @@ constexpr ClipRect WholePage{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 
 std::array<Page, 2> pages{};
 ClipRect clip = WholePage;
+
+// Where the drawing operations draw: the drawing page, or a canvas while a
+// DrawingOnCanvas lives.
+struct DrawingTarget {
+    std::uint8_t* pixels;
+    int width;
+    int height;
+};
+DrawingTarget target{pages[0].data(), ScreenWidth, ScreenHeight};
+
+ClipRect wholeTarget() { return ClipRect{0, 0, target.width - 1, target.height - 1}; }
 std::array<int, 16> palette = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 std::array<std::uint32_t, 16> shownColours = StandardColours;
 
-Page& drawing() { return pages[0]; }
+std::uint8_t* drawing() { return target.pixels; }
 
-std::size_t offset(int x, int y) { return static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x); }
+std::size_t offset(int x, int y) { return static_cast<std::size_t>(y) * target.width + static_cast<std::size_t>(x); }
+std::size_t pageOffset(int x, int y) { return static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x); }
 
 bool inClip(long long x, long long y) { return x >= clip.x1 && x <= clip.x2 && y >= clip.y1 && y <= clip.y2; }
 
 bool onPage(long long x, long long y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
+bool onTarget(long long x, long long y) { return x >= 0 && x < target.width && y >= 0 && y < target.height; }
 
 void checkColour(int colour, const char* what) {
     if (colour < 0 || colour > 15) raiseError(5, std::string(what) + " colour " + std::to_string(colour) + " is not 0..15");
@@ -56,11 +70,11 @@ int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 template <typename PaintAt>
 void fillRegion(int x, int y, int border, PaintAt paintAt) {
     if (!inClip(x, y)) return;
-    Page& page = drawing();
+    std::uint8_t* page = drawing();
     if (page[offset(x, y)] == border) return;
 
     static std::vector<std::uint8_t> visited;
-    visited.assign(page.size(), 0);
+    visited.assign(static_cast<std::size_t>(target.width) * target.height, 0);
     std::vector<std::pair<int, int>> pending;
     pending.reserve(1024);
 
@@ -104,15 +118,15 @@ void showPage() {
 void setClip(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    clip = ClipRect{clampTo(x1, 0, ScreenWidth - 1), clampTo(y1, 0, ScreenHeight - 1),
-                    clampTo(x2, 0, ScreenWidth - 1), clampTo(y2, 0, ScreenHeight - 1)};
+    clip = ClipRect{clampTo(x1, 0, target.width - 1), clampTo(y1, 0, target.height - 1),
+                    clampTo(x2, 0, target.width - 1), clampTo(y2, 0, target.height - 1)};
 }
 
-void clearClip() { clip = WholePage; }
+void clearClip() { clip = wholeTarget(); }
 
 void clearScreen() {
     for (int y = clip.y1; y <= clip.y2; ++y) {
-        auto row = drawing().begin() + static_cast<std::ptrdiff_t>(offset(clip.x1, y));
+        std::uint8_t* row = drawing() + offset(clip.x1, y);
         std::fill(row, row + (clip.x2 - clip.x1 + 1), std::uint8_t{0});
     }
 }
@@ -171,7 +185,7 @@ void fillBox(int x1, int y1, int x2, int y2, int colour) {
     const int top = std::max(y1, clip.y1), bottom = std::min(y2, clip.y2);
     if (left > right || top > bottom) return;
     for (int y = top; y <= bottom; ++y) {
-        auto row = drawing().begin() + static_cast<std::ptrdiff_t>(offset(left, y));
+        std::uint8_t* row = drawing() + offset(left, y);
         std::fill(row, row + (right - left + 1), static_cast<std::uint8_t>(colour));
     }
 }
@@ -200,7 +214,7 @@ void floodFill(int x, int y, const FillPattern& paint, int border) {
 void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    if (!onPage(x1, y1) || !onPage(x2, y2))
+    if (!onTarget(x1, y1) || !onTarget(x2, y2))
         raiseError(5, "capture (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
                           std::to_string(y2) + ") leaves the page");
     Block& block = bank.slot(slot);
@@ -211,7 +225,7 @@ void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot) {
     block.height = height;
     block.pixels.resize(static_cast<std::size_t>(width * height));
     for (int row = 0; row < height; ++row) {
-        auto from = drawing().begin() + static_cast<std::ptrdiff_t>(offset(x1, y1 + row));
+        const std::uint8_t* from = drawing() + offset(x1, y1 + row);
         std::copy(from, from + width, block.pixels.begin() + static_cast<std::ptrdiff_t>(row * width));
     }
 }
@@ -226,10 +240,10 @@ void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
     if (x < 0 || y < 0 || !inClip(right, bottom))
         raiseError(5, "put of a " + std::to_string(block.width) + "x" + std::to_string(block.height) + " block at (" +
                           std::to_string(x) + "," + std::to_string(y) + ") outside the clip");
-    Page& page = drawing();
+    std::uint8_t* page = drawing();
     for (int row = 0; row < block.height; ++row) {
         const std::uint8_t* from = block.pixels.data() + static_cast<std::ptrdiff_t>(row * block.width);
-        std::uint8_t* to = page.data() + offset(x, y + row);
+        std::uint8_t* to = page + offset(x, y + row);
         if (mode == PutMode::Overwrite)
             std::copy(from, from + block.width, to);
         else
@@ -242,7 +256,7 @@ void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode m
     if (block.empty()) return;
     const int left = std::max(x, clip.x1), right = std::min(x + block.width - 1, clip.x2);
     const int top = std::max(y, clip.y1), bottom = std::min(y + block.height - 1, clip.y2);
-    Page& page = drawing();
+    std::uint8_t* page = drawing();
     for (int py = top; py <= bottom; ++py)
         for (int px = left; px <= right; ++px) {
             const std::uint8_t v = block.at(px - x, py - y);
@@ -264,7 +278,7 @@ const Page& visiblePage() { return pages[1]; }
 std::uint8_t pixelAt(int page, int x, int y) {
     if (page < 0 || page > 1 || !onPage(x, y))
         raiseError(5, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of page " + std::to_string(page));
-    return pages[static_cast<std::size_t>(page)][offset(x, y)];
+    return pages[static_cast<std::size_t>(page)][pageOffset(x, y)];
 }
 
 int paletteColour(int attribute) {
@@ -275,5 +289,27 @@ int paletteColour(int attribute) {
 const std::array<std::uint32_t, 16>& displayColours() { return shownColours; }
 
 ClipRect currentClip() { return clip; }
+
+Canvas::Canvas(int width, int height) : width_(width), height_(height) {
+    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide)
+        raiseError(5, "canvas of " + std::to_string(width) + "x" + std::to_string(height));
+    pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+}
+
+std::uint8_t Canvas::at(int x, int y) const {
+    if (x < 0 || x >= width_ || y < 0 || y >= height_)
+        raiseError(5, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of a canvas");
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+DrawingOnCanvas::DrawingOnCanvas(Canvas& canvas) : savedClip_(clip) {
+    target = DrawingTarget{canvas.pixels_.data(), canvas.width_, canvas.height_};
+    clip = wholeTarget();
+}
+
+DrawingOnCanvas::~DrawingOnCanvas() {
+    target = DrawingTarget{pages[0].data(), ScreenWidth, ScreenHeight};
+    clip = savedClip_;
+}
 
 }  // namespace tessel

@@ -6,7 +6,7 @@
 #   tools/install-deps.sh --web    also what the web page's build needs (tools/web.sh)
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
 web=(emscripten)
 case "${1:-}" in
   --tests)

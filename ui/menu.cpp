@@ -6,6 +6,7 @@
 #include <string>
 
 #include "map/level.h"
+#include "map/level_history.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "mapfile/map_file.h"
@@ -30,6 +31,7 @@ namespace tessel {
 namespace {
 
 const std::string Cancelled = "\x1b";
+const std::string Escape = "\x1b";
 const std::string CursorMark = "\xB3";
 
 struct EntryText {
@@ -76,6 +78,24 @@ void reportFileError(const ServiceError& error, const ImageBank& dialogArea) {
     drawMenu();
 }
 
+// The close box pressed (by a click, or by Escape): it shows pressed for one
+// page copy, then the picture under the menu comes back, after one clock tick.
+void closeMenu(bool clicked) {
+    const double t = secondsNow();
+    putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
+    showPageWithCursor();
+    if (clicked) {
+        storeClickSpot();
+        waitForLeftRelease();
+        mouseMoveTo(clickSpot.x, clickSpot.y);
+        MouseState.x = clickSpot.x;
+        MouseState.y = clickSpot.y;
+    }
+    // The main loop's next page copy shows the restored picture.
+    putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
+    waitForClockTick(t);
+}
+
 void newMap() {
     resetLevel();
     resetToolbarSelection();
@@ -117,7 +137,7 @@ void saveMapAs(const ImageBank& dialogArea) {
 }
 
 void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
-    const std::string typed = textEntry(prompt + CursorMark, 20, text, EntryKind::LevelText);
+    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText);
     if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
 }
@@ -138,6 +158,9 @@ void drawMenu() {
 void menuCommand(int entry) {
     ImageBank dialogArea(1, 208 * 56);
     captureBlock(DialogLeft, DialogTop, 263, 135, dialogArea, 0);
+    // Each command is one step of the level's history; one that changed
+    // nothing (cancelled, refused, saved) leaves none.
+    beginLevelStep();
     switch (entry) {
         case 0: newMap(); break;
         case 1: openMap(dialogArea); break;
@@ -147,6 +170,7 @@ void menuCommand(int entry) {
         case 5: exitEditor();
         default: break;
     }
+    endLevelStep();
 }
 
 void exitEditor() {
@@ -168,17 +192,7 @@ void runMenu() {
         mouseHide();
 
         if (MouseState.left != 0 && onCloseBox(MouseState)) {
-            const double t = secondsNow();
-            putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
-            showPageWithCursor();
-            storeClickSpot();
-            waitForLeftRelease();
-            mouseMoveTo(clickSpot.x, clickSpot.y);
-            MouseState.x = clickSpot.x;
-            MouseState.y = clickSpot.y;
-            // The main loop's next page copy shows the restored picture.
-            putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
-            waitForClockTick(t);
+            closeMenu(true);
             return;
         }
 
@@ -207,6 +221,13 @@ void runMenu() {
                 mouseMoveTo(clickSpot.x, clickSpot.y);
             }
             waitForRightRelease();
+        }
+
+        // Escape closes the menu as its close box does; other keys mean
+        // nothing here.
+        if (pollKey() == Escape) {
+            closeMenu(false);
+            return;
         }
 
         mouseShow();

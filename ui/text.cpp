@@ -9,8 +9,6 @@ namespace tessel {
 
 namespace {
 
-constexpr std::int16_t UnmappedGlyph = 50;
-
 constexpr std::array<std::int16_t, 257> buildGlyphIndex() {
     std::array<std::int16_t, 257> table{};
     for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = UnmappedGlyph;
@@ -45,5 +43,7 @@ std::string numberDigits(int value) {
     const std::string text = std::to_string(value);
     return value < 0 ? text.substr(1) : text;
 }
+
+bool hasOwnGlyph(unsigned char byte) { return glyphIndex[byte] != UnmappedGlyph || byte == '&'; }
 
 }  // namespace tessel

@@ -4,6 +4,9 @@
 
 namespace tessel {
 
+// The most characters a level text dialog takes.
+constexpr int LongestLevelText = 20;
+
 // Which characters a dialog accepts besides Enter, Escape and Backspace.
 enum class EntryKind { FileName, LevelText };
 

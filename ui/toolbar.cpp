@@ -14,6 +14,7 @@
 #include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
 #include "ui/level_number_box.h"
+#include "ui/level_number_limits.h"
 #include "ui/text.h"
 #include "ui/toolbar_state.h"
 
@@ -114,7 +115,7 @@ Flash redrawPalette(int scrollSlot) {
 Flash stepSharedNumberUp(int number, int slot) {
     const int other = number == 2 ? 3 : 2;
     int value = LevelNumbers[number] + 1;
-    if (value + LevelNumbers[other] > 20 || MarkerB.column == -1) value = 0;
+    if (value + LevelNumbers[other] > SharedNumbersMost || MarkerB.column == -1) value = 0;
     LevelNumbers[number] = levelValue(value);
     rewriteLevelNumber(number);
     return flashSlot(slot);
@@ -124,7 +125,7 @@ Flash stepSharedNumberDown(int number, int slot) {
     const int other = number == 2 ? 3 : 2;
     if (MarkerB.column > -1) {
         int value = LevelNumbers[number] - 1;
-        if (value < 0) value = 20 - LevelNumbers[other];
+        if (value < 0) value = SharedNumbersMost - LevelNumbers[other];
         LevelNumbers[number] = levelValue(value);
     }
     rewriteLevelNumber(number);
@@ -135,14 +136,14 @@ Flash leftClick(int slot, int& result) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = LevelNumbers[4] + 10;
-            LevelNumbers[4] = levelValue(value > 499 ? 59 : value);
+            const int value = LevelNumbers[4] + LastNumberStep;
+            LevelNumbers[4] = levelValue(value > LastNumberMost ? LastNumberLeast : value);
             rewriteLevelNumber(4);
             return flashDoubleField();
         }
         case 12: {
             const int value = LevelNumbers[1] + 1;
-            LevelNumbers[1] = levelValue(value > 20 ? 0 : value);
+            LevelNumbers[1] = levelValue(value > FirstNumberMost ? 0 : value);
             rewriteLevelNumber(1);
             return flashSlot(slot);
         }
@@ -181,14 +182,14 @@ Flash rightClick(int slot) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = LevelNumbers[4] - 10;
-            LevelNumbers[4] = levelValue(value < 59 ? 499 : value);
+            const int value = LevelNumbers[4] - LastNumberStep;
+            LevelNumbers[4] = levelValue(value < LastNumberLeast ? LastNumberMost : value);
             rewriteLevelNumber(4);
             return flashDoubleField();
         }
         case 12: {
             const int value = LevelNumbers[1] - 1;
-            LevelNumbers[1] = levelValue(value < 0 ? 20 : value);
+            LevelNumbers[1] = levelValue(value < 0 ? FirstNumberMost : value);
             rewriteLevelNumber(1);
             return flashSlot(slot);
         }

@@ -1,7 +1,8 @@
 #include "platform/headless/headless_backend.h"
 
+#include "platform/key_codes.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -54,16 +55,29 @@ HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
     });
 }
 
+HeadlessBackend& HeadlessBackend::wheel(int down, int right, bool shift) {
+    return append([down, right, shift](HeadlessBackend& m) {
+        m.pointer_.wheelDown += down;
+        m.pointer_.wheelRight += right;
+        m.pointer_.wheelShift = shift;
+    });
+}
+
+HeadlessBackend& HeadlessBackend::leaveWindow() {
+    return append([](HeadlessBackend& m) { m.pointer_.inWindow = false; });
+}
+
+HeadlessBackend& HeadlessBackend::enterWindow() {
+    return append([](HeadlessBackend& m) { m.pointer_.inWindow = true; });
+}
+
 HeadlessBackend& HeadlessBackend::key(std::string k) { return key(KeyPress{std::move(k)}); }
 
 HeadlessBackend& HeadlessBackend::key(KeyPress k) {
     return append([k = std::move(k)](HeadlessBackend& m) { m.keys_.push_back(k); });
 }
 
-HeadlessBackend& HeadlessBackend::ctrlKey(char letter, bool shift) {
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return key(KeyPress{std::string(1, static_cast<char>(lower - 'a' + 1)), true, shift});
-}
+HeadlessBackend& HeadlessBackend::ctrlKey(char letter, bool shift) { return key(ctrlLetter(letter, shift)); }
 
 HeadlessBackend& HeadlessBackend::typeText(const std::string& text) {
     for (char c : text) key(std::string(1, c));
@@ -135,6 +149,7 @@ PointerReading HeadlessBackend::readPointer() {
         deliveredLast_ = true;
     }
     const PointerReading reading = pointer_;
+    pointer_.wheelDown = pointer_.wheelRight = 0;  // notches count once
     advance(options_.pollStep);
     return reading;
 }

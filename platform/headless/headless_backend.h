@@ -39,6 +39,12 @@ public:
     HeadlessBackend& wait(double seconds);
     HeadlessBackend& moveTo(int x, int y);             // mouse units
     HeadlessBackend& buttons(bool left, bool right);
+    // Wheel notches (down and right positive), delivered with the next reading.
+    HeadlessBackend& wheel(int down, int right = 0, bool shift = false);
+    // The pointer leaves the window (and is then seen at its nearest edge
+    // point, where it left) or comes back into it.
+    HeadlessBackend& leaveWindow();
+    HeadlessBackend& enterWindow();
     HeadlessBackend& key(std::string k);                // one key as pollKey returns it
     HeadlessBackend& key(KeyPress k);                   // one key with modifiers
     HeadlessBackend& ctrlKey(char letter, bool shift = false);  // Ctrl(+Shift)+letter

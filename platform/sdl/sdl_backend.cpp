@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <deque>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/local_clock.h"
@@ -156,6 +157,10 @@ public:
             pressedSinceReading_ = 0;
         }
         parked_ = reading;
+        reading.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        reading.wheelDown = std::exchange(wheel_.down, 0);
+        reading.wheelRight = std::exchange(wheel_.right, 0);
+        reading.wheelShift = wheel_.shift;
         return reading;
     }
 
@@ -216,6 +221,10 @@ private:
         texture_.reset();
         renderer_.reset();
         window_.reset();
+    }
+
+    bool fullScreen() const {
+        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
     }
 
     bool hasFocus() const {
@@ -305,6 +314,13 @@ private:
                 case SDL_MOUSEBUTTONDOWN:
                     pressedSinceReading_ |= SDL_BUTTON(event.button.button);
                     break;
+                case SDL_MOUSEWHEEL: {
+                    const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
+                    wheel_.down += turn.down;
+                    wheel_.right += turn.right;
+                    wheel_.shift = turn.shift;
+                    break;
+                }
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
                 case SDL_TEXTINPUT:
                     for (std::string& c : sdl::typedCharacters(event.text.text))
@@ -323,7 +339,13 @@ private:
             if (!repeat && window_) toggleFullScreen();
             return;
         }
-        if (std::optional<KeyPress> press = sdl::keyPress(key)) keys_.push_back(std::move(*press));
+        std::optional<KeyPress> press = sdl::keyPress(key);
+        if (!press) return;
+        // A held key repeats only as fast as the editor takes it: a repeat of
+        // a key still waiting is dropped, so that holding an arrow (each step
+        // lasts a clock tick) does not run on after the key is let go.
+        if (repeat && !keys_.empty() && keys_.back() == *press) return;
+        keys_.push_back(std::move(*press));
     }
 
     std::unique_ptr<VideoSubsystem> video_;
@@ -335,6 +357,7 @@ private:
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
     Uint32 pressedSinceReading_ = 0;
+    WheelTurn wheel_;  // notches since the last reading
     bool warped_ = false;
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};

@@ -49,6 +49,13 @@ std::optional<KeyPress> keyPress(const SDL_Keysym& key) {
     return std::nullopt;
 }
 
+WheelTurn wheelTurn(const SDL_MouseWheelEvent& wheel, bool shift) {
+    // SDL counts away from the user as positive y; a flipped ("natural")
+    // wheel reports the opposite of the turn.
+    const int flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+    return WheelTurn{-wheel.y * flip, wheel.x * flip, shift};
+}
+
 std::vector<std::string> typedCharacters(const char* utf8) { return latin1Characters(utf8); }
 
 }  // namespace tessel::sdl

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/wheel.h"
 
 namespace tessel::sdl {
 
@@ -19,6 +20,10 @@ std::optional<std::string> keyWithoutText(const SDL_Keysym& key);
 // modifiers, or a letter typed with Ctrl (as its control character, Ctrl+Z is
 // 26: the text input event carries no text for it). Nullopt for the rest.
 std::optional<KeyPress> keyPress(const SDL_Keysym& key);
+
+// The notches of one wheel event, down and right positive whichever way the
+// desktop says the wheel is turned, with the Shift state at that moment.
+WheelTurn wheelTurn(const SDL_MouseWheelEvent& wheel, bool shift);
 
 // The typed characters of a text input event that the editor's byte strings
 // can hold (Latin-1); others are dropped.

@@ -165,11 +165,12 @@ desktop_scale() {
 screen_x() { echo $((WIN_X + OFF_X + $1 * SCALE + SCALE / 2)); }
 screen_y() { echo $((WIN_Y + OFF_Y + $1 * SCALE + SCALE / 2)); }
 
-# E2E_POINTER_NUDGE=1 follows every move with a turn of the scroll wheel,
-# which the editor ignores. It is only a diagnostic aid: SDL's global pointer
-# position under X11 is refreshed from raw input events, which the synthetic
-# moves of xdotool do not produce, while button and wheel events do.
-nudge() { [[ ${E2E_POINTER_NUDGE:-0} != 1 ]] || xdotool click 5; }
+# E2E_POINTER_NUDGE=1 follows every move with a click of the "back" button
+# (X button 8), which the editor ignores (the wheel would move the view). It
+# is only a diagnostic aid: SDL's global pointer position under X11 is
+# refreshed from raw input events, which the synthetic moves of xdotool do not
+# produce, while button events do.
+nudge() { [[ ${E2E_POINTER_NUDGE:-0} != 1 ]] || xdotool click 8; }
 
 # (No --sync: xdotool then waits up to 15 s for a move to where the pointer
 # already is. Requests reach the server in order anyway.)

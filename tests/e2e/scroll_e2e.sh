@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Edge scrolling: the pointer held against each edge of the picture (and,
-# for the bottom, past the window's edge) moves the view, and the red seam
-# line where map column 31 meets column 0 moves with it; the band lines of
-# rows 4 and 25 follow the row, which stops at 0 and 20. A piece placed after
-# each move lands in the map column that the seam position implies.
+# Edge scrolling: the pointer held against each edge of the picture moves
+# the view, and the red seam line where map column 31 meets column 0 moves
+# with it; the band lines of rows 4 and 25 follow the row, which stops at 0
+# and 20. A piece placed after each move lands in the map column that the
+# seam position implies.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "$@"
 
@@ -43,13 +43,10 @@ fi
 log "right edge: seam on grid line ${k2:-none}"
 click_slot 9; click_cell 5 3                     # piece 10
 
-# Bottom, with the pointer below the window: the row goes to 20 and stops;
-# only the band of row 25 shows, at y = 129.
-if ((WIN_Y + WIN_H + 20 < SCREEN_H)); then
-    move_to_screen "$(screen_x 160)" $((WIN_Y + WIN_H + 20))
-else
-    move_to 160 199
-fi
+# Bottom: the row goes to 20 and stops; only the band of row 25 shows, at
+# y = 129. (Below the window, without a button, the view would stay: see
+# outside_e2e.)
+move_to 160 199
 sleep 2
 park
 sleep 0.3

@@ -9,7 +9,7 @@ import pathlib
 import re
 import sys
 
-LAYERS = ["platform", "sheet", "map", "mapfile", "ui", "edit", "app"]
+LAYERS = ["platform", "sheet", "map", "mapfile", "ui", "edit", "check", "app"]
 BACKENDS = ("platform/sdl/", "platform/headless/", "platform/web/")
 BACKEND_USERS = {"app/main.cpp", "app/web_main.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -191,6 +191,32 @@ TEST_F(MouseTest, PollReportsButtonsAndMouseUnits) {
     EXPECT_EQ(reading.right, -1);
 }
 
+// The wheel's notches gather over every poll until the main loop takes
+// them; each notch counts once.
+TEST_F(MouseTest, WheelNotchesGatherUntilTakenAndCountOnce) {
+    machine->wheel(2);
+    mousePoll();
+    machine->wheel(-1, 1, true);
+    mousePoll();
+    EXPECT_EQ(takeWheelTurn(), (WheelTurn{1, 1, true}));
+    pointAt(5, 5);
+    EXPECT_EQ(takeWheelTurn(), WheelTurn{});
+    machine->wheel(3);
+    mousePoll();
+    mouseReset();
+    EXPECT_EQ(takeWheelTurn(), WheelTurn{}) << "a reset driver forgets them";
+}
+
+TEST_F(MouseTest, ThePollSaysWhetherThePointerIsInTheWindow) {
+    machine->moveTo(0, 100).leaveWindow();
+    const MouseReading outside = mousePoll();
+    EXPECT_FALSE(mouseInWindow());
+    EXPECT_EQ(outside.x, 0) << "seen where it left";
+    machine->enterWindow();
+    mousePoll();
+    EXPECT_TRUE(mouseInWindow());
+}
+
 TEST_F(MouseTest, PositionsAreClampedToTheLimits) {
     struct Case { int xmin, ymin, xmax, ymax, pointerX, pointerY, x, y; };
     const Case cases[] = {

@@ -89,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // Alt+Enter switches full screen and types nothing.
                       KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}));
 
+TEST_F(SdlBackendTest, AHeldKeyRepeatsOnlyAsFastAsTheEditorTakesIt) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_RIGHT;
+    event.key.keysym.scancode = SDL_SCANCODE_RIGHT;
+    push(event);
+    event.key.repeat = 1;
+    push(event);
+    push(event);
+    backend().idle(0.001);
+    EXPECT_EQ(pollKey(), std::string("\0M", 2));
+    EXPECT_EQ(pollKey(), "") << "the repeats of a key still waiting are dropped";
+    push(event);  // a repeat after the key was taken counts
+    backend().idle(0.001);
+    EXPECT_EQ(pollKey(), std::string("\0M", 2));
+}
+
 TEST(SdlKeyPress, CtrlLettersComeAsControlCharactersWithTheirModifiers) {
     SDL_Keysym z{};
     z.sym = SDLK_z;
@@ -102,6 +119,38 @@ TEST(SdlKeyPress, CtrlLettersComeAsControlCharactersWithTheirModifiers) {
     up.sym = SDLK_UP;
     up.mod = KMOD_LSHIFT;
     EXPECT_EQ(sdl::keyPress(up), (KeyPress{std::string("\0H", 2), false, true}));
+}
+
+// The wheel reaches the editor as notches since the last reading, down and
+// right positive, counted once.
+TEST_F(SdlBackendTest, WheelNotchesComeWithTheNextReadingOnly) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = -2;  // towards the user
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    push(event);
+    event.wheel.y = 0;
+    event.wheel.x = 1;
+    push(event);
+    SDL_SetModState(KMOD_LSHIFT);
+    const PointerReading first = backend().readPointer();
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(first.wheelDown, 2);
+    EXPECT_EQ(first.wheelRight, 1);
+    EXPECT_TRUE(first.wheelShift);
+    const PointerReading second = backend().readPointer();
+    EXPECT_EQ(second.wheelDown, 0);
+    EXPECT_EQ(second.wheelRight, 0);
+}
+
+TEST(SdlWheel, AFlippedWheelReportsTheTurnTheUserMade) {
+    SDL_MouseWheelEvent wheel{};
+    wheel.y = 1;
+    wheel.x = -1;
+    wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    EXPECT_EQ(sdl::wheelTurn(wheel, false), (WheelTurn{-1, -1, false}));
+    wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    EXPECT_EQ(sdl::wheelTurn(wheel, true), (WheelTurn{1, 1, true}));
 }
 
 TEST(SdlTypedText, KeepsLatinOneCharactersAsSingleBytes) {

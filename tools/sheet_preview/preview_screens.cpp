@@ -1,5 +1,6 @@
 #include "tools/sheet_preview/preview_screens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "mapfile/map_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -136,14 +138,16 @@ void rightClickWith(int style, int viewColumn, int viewRow) {
     paintWall(viewColumn, viewRow);
 }
 
+// One key of a layout, clicked on a view cell.
+void enterKey(char c, int viewColumn, int viewRow) {
+    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(style, viewColumn, viewRow);
+    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(piece, viewColumn, viewRow);
+}
+
 void enterSampleMap() {
     ViewOrigin = SampleOrigin;
     for (int vr = 0; vr < ViewRows; ++vr)
-        for (int vc = 0; vc < ViewColumns; ++vc) {
-            const char c = SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)];
-            if (const int style = wallStyleFor(c); style >= 0) rightClickWith(style, vc, vr);
-            else if (const int piece = pieceFor(c); piece != 0) leftClickWith(piece, vc, vr);
-        }
+        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
     // One more double piece in the row just below the view, placed from one
     // row further down: only its upper images reach into the view's last row.
     ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
@@ -164,6 +168,65 @@ void enterSampleMap() {
     LevelNumbers[2] = 3;
     LevelNumbers[3] = 17;
     LevelNumbers[4] = 499;
+}
+
+// A whole level, one character a map cell, in the keys of the sample map but
+// as a designer makes it (one marker of each kind): the picture of a level
+// that the README shows, drawn by tessel-render from this level's file.
+constexpr std::array<std::string_view, MapRows> ExampleLevel = {
+    "aaaaaaaaaaaaaaaa....cccccccccccc",
+    "a..9.......y...a....c..........c",
+    "a.aaaaaa.aaaaa.a....c.y.z.*..9.c",
+    "a.a....a.a...a.a....c..........c",
+    "a.a.Q..a.a.1.a.a....cccccc.ccccc",
+    "a.a.3..a.a...a.a................",
+    "a.aa.aaa.aa.aaaa....bbbbbbbbbbbb",
+    "a..............a....b..........b",
+    "aaaa..tT.......a....b.5......6.b",
+    "...a...........a....b..........b",
+    "...aaaaaaa..aaaa....bbbbbb.bbbbb",
+    ".....................x.....x....",
+    "..M.....S.........K.............",
+    ".............hH.................",
+    "bbbbbbb...cccccccccccc....bbbbbb",
+    "b.....b...c..........c....b....b",
+    "b.4...b...c..7....8..c....b..Q.b",
+    "b.....b...c..........c....b....b",
+    "bbb.bbb...ccccc..ccccc....bb.bbb",
+    "......................tT........",
+    "..*..........1..................",
+    "aaaaaaaaaaa.....bbbbbbbbbbbbbbbb",
+    "a.........a.....b..............b",
+    "a..hH.....a..9..b..3....3....z.b",
+    "a.........a.....b..............b",
+    "aaaaa.aaaaa.....bbbbbbbb.bbbbbbb",
+    "................................",
+    "..y.....x......M.......y....Q...",
+    "cccccccccccccccccccccccccccccccc",
+    "................................",
+};
+
+// Entered a view at a time, scrolled as a designer would; then saved.
+void exampleLevel() {
+    resetEditingState();
+    const int beepsBefore = Machine->beepCount();
+    for (int row = 0; row < MapRows; ++row)
+        for (int column = 0; column < MapColumns; ++column) {
+            ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
+            ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
+            enterKey(ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+                     column - ViewOrigin.column, row - ViewOrigin.row);
+        }
+    if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
+    FirstText = "THE WALLED GARDENS";
+    SecondText = "FIND THE KEY";
+    LevelNumbers[1] = 7;
+    LevelNumbers[2] = 5;
+    LevelNumbers[3] = 10;
+    LevelNumbers[4] = 259;
+    const std::string path = (Folder / "example-level.map").string();
+    saveMap(path);
+    std::printf("%s\n", path.c_str());
 }
 
 // Start-up as far as the first full screen, with the sheet written out
@@ -231,6 +294,7 @@ void writePreview(const std::string& sheetPath, const std::filesystem::path& fol
     mapScreen();
     messageScreen();
     menuAndEntryScreens();
+    exampleLevel();
 }
 
 }  // namespace tessel::preview

@@ -1,0 +1,44 @@
+#include "app/drag_trail.h"
+
+#include <cstdlib>
+
+namespace tessel {
+
+DragTrail LeftDrag;
+DragTrail RightDrag;
+
+// Bresenham's line: one cell per step along the longer axis; the other axis
+// steps when the line has passed the middle between two cells (a line
+// exactly on the middle stays, so ties fall the same way in every octant).
+std::vector<ViewCell> viewCellsAfter(ViewCell from, ViewCell to) {
+    if (from == to) return {to};
+    const int dx = std::abs(to.column - from.column), sx = from.column < to.column ? 1 : -1;
+    const int dy = std::abs(to.row - from.row), sy = from.row < to.row ? 1 : -1;
+    const bool alongColumns = dx >= dy;
+    const int major = alongColumns ? dx : dy, minor = alongColumns ? dy : dx;
+    std::vector<ViewCell> cells;
+    ViewCell at = from;
+    int decision = 2 * minor - major;
+    for (int i = 0; i < major; ++i) {
+        (alongColumns ? at.column : at.row) += alongColumns ? sx : sy;
+        if (decision > 0) {
+            (alongColumns ? at.row : at.column) += alongColumns ? sy : sx;
+            decision -= 2 * major;
+        }
+        decision += 2 * minor;
+        cells.push_back(at);
+    }
+    return cells;
+}
+
+void dragTo(DragTrail& trail, ViewCell at, void (*edit)(int, int)) {
+    const bool sameView = trail.origin.column == ViewOrigin.column && trail.origin.row == ViewOrigin.row;
+    if (trail.held && sameView) {
+        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) edit(cell.column, cell.row);
+    } else {
+        edit(at.column, at.row);
+    }
+    trail = {true, at, ViewOrigin};
+}
+
+}  // namespace tessel

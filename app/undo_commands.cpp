@@ -1,0 +1,33 @@
+#include "app/undo_commands.h"
+
+#include "map/level_history.h"
+#include "map/map_view.h"
+#include "platform/machine.h"
+#include "ui/level_number_box.h"
+
+namespace tessel {
+
+namespace {
+
+// A step may change any cell, a marker and every level number, so the whole
+// view and all four numbers are drawn again: the screen is then what a full
+// redraw of the restored level shows.
+void showRestoredLevel() {
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+    setMapViewClip();
+    drawMapView();
+}
+
+void takeStep(bool (*step)()) {
+    if (step())
+        showRestoredLevel();
+    else
+        beep();
+}
+
+}  // namespace
+
+void undoCommand() { takeStep(undoLevelStep); }
+void redoCommand() { takeStep(redoLevelStep); }
+
+}  // namespace tessel

@@ -1,0 +1,12 @@
+#pragma once
+// Ctrl+Z and Ctrl+Y in the main loop: the level one step back or forward,
+// shown at once. The view origin, the palette, the selection, the wall style
+// and the cursor stay as they are.
+
+namespace tessel {
+
+// Each rings the bell and changes nothing when there is no step to take.
+void undoCommand();
+void redoCommand();
+
+}  // namespace tessel

@@ -1,0 +1,12 @@
+#pragma once
+// The wheel in the main loop: over the map view it moves the view (a row a
+// notch; a column with Shift or a horizontal wheel), over the palette it
+// scrolls the pieces as the arrow buttons do. Elsewhere it does nothing.
+#include "platform/mouse.h"
+#include "platform/wheel.h"
+
+namespace tessel {
+
+void turnWheel(const MouseReading& pointer, const WheelTurn& turn);
+
+}  // namespace tessel

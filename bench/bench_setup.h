@@ -1,0 +1,58 @@
+#pragma once
+// What several benchmarks set up: the real sheet on a headless screen, a busy
+// map, and a scratch folder.
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/editing_state.h"
+#include "map/map_grid.h"
+#include "map/map_view.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/screen.h"
+#include "sheet/sheet_loading.h"
+
+namespace tessel {
+
+inline void sheetOnScreen() {
+    installBackend(std::make_unique<HeadlessBackend>());
+    openScreen();
+    loadSheetAndBanks(TESSEL_SHEET_PATH);
+    resetEditingState();
+    setMapViewClip();
+}
+
+// A busy map: every cell a piece, a double piece every few rows, both markers,
+// and the -8 in the view's top-left cell where its picture is cut at the edge.
+inline void fillBusyMap() {
+    for (int row = 0; row < MapRows; ++row)
+        for (int column = 1; column <= MapColumns; ++column)
+            setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
+    for (int row = 6; row < 24; row += 3)
+        for (int column = 2; column < 31; column += 5) {
+            setCellWithGhost(column, row, 99);
+            setCellWithGhost(column + 1, row, -6);
+        }
+    MapGrid(1, 0) = -8;
+    MapGrid(5, 5) = -1;
+}
+
+class ScratchFile {
+public:
+    ScratchFile() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+    }
+    ~ScratchFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string name(const std::string& file = "FULL.MAP") const { return folder_ + "/" + file; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace tessel

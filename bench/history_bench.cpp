@@ -1,0 +1,105 @@
+// Costs of the level's history: a snapshot, one step kept, one undo and one
+// redo with the redraw they make, and the memory a full history holds.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+#include <string>
+
+#include "app/editing_state.h"
+#include "app/undo_commands.h"
+#include "map/level.h"
+#include "map/level_history.h"
+#include "map/level_snapshot.h"
+#include "map/map_grid.h"
+#include "map/map_view.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/screen.h"
+#include "sheet/sheet_loading.h"
+
+namespace tessel {
+namespace {
+
+void editorOnScreen() {
+    installBackend(std::make_unique<HeadlessBackend>());
+    openScreen();
+    loadSheetAndBanks(TESSEL_SHEET_PATH);
+    resetEditingState();
+    setMapViewClip();
+    drawMapViewNow();
+}
+
+// A level with something in every cell and both texts, so nothing is cheap by accident.
+void busyLevel() {
+    for (int column = 0; column <= 33; ++column)
+        for (int row = 0; row < 30; ++row) MapGrid(column, row) = static_cast<std::int16_t>(9 + (column * 7 + row) % 50);
+    FirstText = "A TEXT OF TWENTY CHR";
+    SecondText = "AND ANOTHER ONE HERE";
+}
+
+void BM_TakeLevelSnapshot(benchmark::State& state) {
+    busyLevel();
+    for (auto _ : state) {
+        LevelSnapshot snapshot = takeLevelSnapshot();
+        benchmark::DoNotOptimize(snapshot);
+    }
+}
+BENCHMARK(BM_TakeLevelSnapshot);
+
+// What every click or stroke adds: the snapshot at its start, the comparison
+// and the step kept at its end.
+void BM_KeepOneStep(benchmark::State& state) {
+    busyLevel();
+    clearLevelHistory();
+    int value = 0;
+    for (auto _ : state) {
+        beginLevelStep();
+        MapGrid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
+        endLevelStep();
+    }
+    clearLevelHistory();
+}
+BENCHMARK(BM_KeepOneStep);
+
+// Ctrl+Z then Ctrl+Y: each restores the level, rewrites the four numbers and
+// redraws the whole view (its clock wait runs on the headless machine's
+// virtual clock, so what is measured is the work).
+void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
+    editorOnScreen();
+    busyLevel();
+    beginLevelStep();
+    MapGrid(5, 5) = 30;
+    LevelNumbers[1] = 7;
+    endLevelStep();
+    for (auto _ : state) {
+        undoCommand();
+        redoCommand();
+        benchmark::ClobberMemory();
+    }
+    clearLevelHistory();
+}
+BENCHMARK(BM_UndoAndRedoWithRedraw)->Unit(benchmark::kMicrosecond);
+
+// The heap a full history holds: a thousand steps of a busy level.
+void BM_MemoryOfAFullHistory(benchmark::State& state) {
+    busyLevel();
+    double bytes = 0;
+    for (auto _ : state) {
+        clearLevelHistory();
+        const std::size_t before = mallinfo2().uordblks;
+        for (std::size_t i = 0; i < LevelHistoryDepth; ++i) {
+            beginLevelStep();
+            LevelNumbers[4] = static_cast<std::int16_t>(i);
+            endLevelStep();
+        }
+        bytes = static_cast<double>(mallinfo2().uordblks - before);
+    }
+    state.counters["steps"] = static_cast<double>(undoableSteps());
+    state.counters["bytes"] = bytes;
+    state.counters["bytes_per_step"] = bytes / static_cast<double>(LevelHistoryDepth);
+    clearLevelHistory();
+}
+BENCHMARK(BM_MemoryOfAFullHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace tessel

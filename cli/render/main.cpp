@@ -1,0 +1,154 @@
+// tessel-render MAP OUT.png [--scale N] [--sheet FILE]: the whole level as a
+// PNG, drawn by the editor's own map view rule on an in-memory canvas. Needs
+// no display: nothing here opens a window.
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "map/whole_map_picture.h"
+#include "mapfile/map_file.h"
+#include "platform/file_errors.h"
+#include "platform/screen.h"
+#include "platform/service_error.h"
+#include "sheet/palette.h"
+#include "sheet/picture_sheet.h"
+#include "sheet/sheet_loading.h"
+#include "tools/png/png_writer.h"
+
+namespace {
+
+constexpr const char* Usage = "usage: tessel-render MAP OUT.png [--scale N] [--sheet FILE]\n";
+constexpr const char* Help =
+    "Writes the whole level in the map file MAP (32 x 30 cells) as a PNG picture,\n"
+    "as the editor's map view draws it: 545 x 511 pixels at scale 1.\n"
+    "\n"
+    "  --scale N     enlarge every pixel to an N x N square, N = 1..8 (default 1)\n"
+    "  --sheet FILE  draw with this picture sheet instead of default.pcx, which is\n"
+    "                looked for as the editor looks for it\n"
+    "  --help        show this text; --version: show the version\n"
+    "\n"
+    "Exit status: 0 written; 1 the map, the sheet or the picture could not be read\n"
+    "or written (one line on standard error, no picture left behind); 2 bad arguments.\n";
+
+struct Arguments {
+    std::string map;
+    std::string out;
+    int scale = 1;
+    std::string sheet;
+};
+
+// A whole number 1..8 and nothing else.
+std::optional<int> scaleOf(std::string_view text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '8') return std::nullopt;
+    return text[0] - '0';
+}
+
+// Empty when the arguments are not a valid call.
+std::optional<Arguments> parse(const std::vector<std::string>& words) {
+    Arguments arguments;
+    std::vector<std::string> positional;
+    bool scaleSeen = false, sheetSeen = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        const bool isScale = word == "--scale" || word.starts_with("--scale=");
+        const bool isSheet = word == "--sheet" || word.starts_with("--sheet=");
+        if (isScale || isSheet) {
+            std::string value;
+            if (const auto equals = word.find('='); equals != std::string::npos) {
+                value = word.substr(equals + 1);
+            } else {
+                if (++i == words.size()) return std::nullopt;
+                value = words[i];
+            }
+            if (isScale) {
+                const auto scale = scaleOf(value);
+                if (!scale || scaleSeen) return std::nullopt;
+                arguments.scale = *scale;
+                scaleSeen = true;
+            } else {
+                if (value.empty() || sheetSeen) return std::nullopt;
+                arguments.sheet = value;
+                sheetSeen = true;
+            }
+        } else if (word == "--") {
+            positional.insert(positional.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1, words.end());
+            break;
+        } else if (word.size() > 1 && word[0] == '-') {
+            return std::nullopt;
+        } else {
+            positional.push_back(word);
+        }
+    }
+    if (positional.size() != 2 || positional[0].empty() || positional[1].empty()) return std::nullopt;
+    arguments.map = positional[0];
+    arguments.out = positional[1];
+    return arguments;
+}
+
+int fail(const std::string& name, const tessel::ServiceError& error) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), tessel::errorLine(error.code).c_str());
+    return 1;
+}
+
+int render(const Arguments& arguments) {
+    using namespace tessel;
+    std::string sheet = arguments.sheet;
+    if (sheet.empty()) sheet = findPictureSheet();
+    if (sheet.empty()) {
+        std::fprintf(stderr, "tessel-render: the picture sheet default.pcx was not found; give one with --sheet\n");
+        return 1;
+    }
+    try {
+        loadSheetAndBanks(sheet);
+    } catch (const ServiceError& error) {
+        return fail(sheet, error);
+    }
+    try {
+        loadMap(arguments.map);
+    } catch (const ServiceError& error) {
+        return fail(arguments.map, error);
+    }
+    setEditorPalette();
+    const Canvas picture = drawWholeMap();
+    if (const auto failure = png::writeAttributes(arguments.out, picture.width(), picture.height(),
+                                                  picture.pixels().data(), displayColours(), arguments.scale)) {
+        std::fprintf(stderr, "%s: %s\n", arguments.out.c_str(), failure->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    for (const std::string& word : words) {
+        if (word == "--") break;
+        if (word == "--help") {
+            std::fputs(Usage, stdout);
+            std::fputs(Help, stdout);
+            return 0;
+        }
+        if (word == "--version") {
+            std::printf("tessel-render %s\n", TESSEL_VERSION);
+            return 0;
+        }
+    }
+    const auto arguments = parse(words);
+    if (!arguments) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    try {
+        return render(*arguments);
+    } catch (const tessel::ServiceError& error) {
+        std::fprintf(stderr, "tessel-render: %s%s%s\n", tessel::errorLine(error.code).c_str(),
+                     error.detail.empty() ? "" : ": ", error.detail.c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tessel-render: %s\n", error.what());
+    }
+    return 1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The level's history, for undo and redo. Every user action that may change
+// the level is bracketed by beginLevelStep and endLevelStep: the level is
+// snapshot at the start and the snapshot is kept only when the level changed,
+// so an action that changed nothing leaves no step. Whole-level snapshots are
+// small (about 2 KB), so no per-edit records are needed.
+#include <cstddef>
+
+namespace tessel {
+
+// The most steps kept; the oldest are dropped first.
+constexpr std::size_t LevelHistoryDepth = 1000;
+
+// Takes the level as it stands as the start of an action. A step still open
+// is ended first.
+void beginLevelStep();
+
+// Ends the open step: when the level differs from its start, the start goes
+// onto the undo list and the redo list is dropped. Without an open step it
+// does nothing.
+void endLevelStep();
+
+// Whether a step has begun and not yet ended.
+bool levelStepOpen();
+
+// Puts the level back as it was before the last step (redo: after the step
+// undone last). A step still open (a stroke whose button is held) is ended
+// first and begun again afterwards, so the rest of the stroke is a step of its
+// own. False, with nothing changed, when there is nothing to undo or redo.
+// Nothing is drawn.
+bool undoLevelStep();
+bool redoLevelStep();
+
+std::size_t undoableSteps();
+std::size_t redoableSteps();
+
+// Forgets every step (a fresh editor).
+void clearLevelHistory();
+
+}  // namespace tessel

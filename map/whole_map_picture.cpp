@@ -1,0 +1,15 @@
+#include "map/whole_map_picture.h"
+
+#include "map/map_grid.h"
+#include "map/map_view.h"
+
+namespace tessel {
+
+Canvas drawWholeMap() {
+    Canvas canvas(WholeMapWidth, WholeMapHeight);
+    DrawingOnCanvas onCanvas(canvas);
+    drawMapWindow(MapWindow{0, 0, MapColumns, MapRows, 0, 0});
+    return canvas;
+}
+
+}  // namespace tessel

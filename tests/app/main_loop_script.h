@@ -1,0 +1,59 @@
+#pragma once
+// Driving the real main loop from a headless script, and the check that the
+// whole screen is what drawing it afresh gives.
+#include <gtest/gtest.h>
+
+#include "app/editor.h"
+#include "map/map_view.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/screen.h"
+#include "ui/level_number_box.h"
+#include "ui/toolbar.h"
+
+namespace tessel::testing {
+
+// Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
+constexpr int slotMouseX(int s) { return 14 + 34 * s + 17; }
+constexpr int ToolbarMouseY = 15;
+constexpr int cellMouseX(int vc) { return 14 + 34 * vc + 17; }
+constexpr int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
+
+// Runs main-loop passes until the script has run out.
+inline void runScript() {
+    try {
+        for (;;) mainLoopPass();
+    } catch (const ScriptEnded&) {
+    }
+}
+
+// Whether the drawing page equals the map view and the four level numbers
+// drawn afresh from the current state (the rest of the toolbar shows the
+// palette, which the level does not hold). The page is left as the fresh
+// drawing made it.
+inline ::testing::AssertionResult screenMatchesFullRedraw() {
+    const Page before = drawingPage();
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+    setMapViewClip();
+    drawMapViewNow();
+    const Page& after = drawingPage();
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < ScreenHeight; ++y)
+        for (int x = 0; x < ScreenWidth; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * ScreenWidth + x);
+            if (before[i] != after[i] && differing++ == 0) firstX = x, firstY = y;
+        }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ from a full redraw, the first at (" << firstX
+                                         << "," << firstY << ")";
+}
+
+// Opens the menu, clicks entry 0..5, types `text` (for the entries with a
+// dialog) with Enter, and closes the menu.
+inline void scriptMenuCommand(HeadlessBackend& m, int entry, const std::string& text = {}) {
+    m.click(slotMouseX(17), ToolbarMouseY).wait(0.1);
+    m.click(300, 17 * entry + 78).wait(0.3);
+    if (entry >= 1 && entry <= 4) m.typeText(text).key("\r").wait(0.3);
+    m.click(420, 60).moveTo(300, 100).wait(0.1);
+}
+
+}  // namespace tessel::testing

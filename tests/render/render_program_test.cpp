@@ -1,0 +1,162 @@
+// tessel-render as a user runs it, with no display: the golden picture of a
+// hand-made map holding every kind of picture, --scale, and every way it can
+// refuse.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/program_run.h"
+#include "tools/png/png_writer.h"
+
+namespace tessel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::runProgram;
+
+const std::string Program = TESSEL_RENDER_PROGRAM;
+const fs::path Fixtures = fs::path(TESSEL_SOURCE_DIR) / "tests" / "render";
+const std::string Usage = "usage: tessel-render MAP OUT.png [--scale N] [--sheet FILE]\n";
+
+class RenderProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("tessel-render-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(Fixtures / "every_picture.map", folder / "EVERY.MAP");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    testing::ProgramResult run(const std::vector<std::string>& arguments) {
+        return runProgram(Program, arguments, folder.string());
+    }
+    void write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
+    fs::path folder;
+};
+
+TEST_F(RenderProgramTest, DrawsTheHandMadeMapPixelForPixel) {
+    const auto result = run({"EVERY.MAP", "every.png"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "");
+    const auto actual = png::readRgb((folder / "every.png").string());
+    ASSERT_TRUE(actual.has_value());
+    EXPECT_EQ(actual->width, 545);
+    EXPECT_EQ(actual->height, 511);
+    const fs::path expectedPath = Fixtures / "every_picture.png";
+    const auto expected = png::readRgb(expectedPath.string());
+    ASSERT_TRUE(expected.has_value()) << expectedPath;
+    if (*actual != *expected) {
+        const fs::path beside = Fixtures / "every_picture.actual.png";
+        fs::copy_file(folder / "every.png", beside, fs::copy_options::overwrite_existing);
+        FAIL() << "the picture differs from " << expectedPath << "; what was drawn is in " << beside;
+    }
+}
+
+// The README's picture of a level is what the program draws from its file.
+TEST_F(RenderProgramTest, DrawsTheReadmePicture) {
+    const fs::path docs = fs::path(TESSEL_SOURCE_DIR) / "docs";
+    const auto result = run({(docs / "example-level.map").string(), "example.png"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(png::readRgb((folder / "example.png").string()), png::readRgb((docs / "example-level.png").string()));
+}
+
+TEST_F(RenderProgramTest, ScaleEnlargesEveryPixelToASquare) {
+    ASSERT_EQ(run({"EVERY.MAP", "one.png"}).status, 0);
+    ASSERT_EQ(run({"--scale", "3", "EVERY.MAP", "three.png"}).status, 0);
+    ASSERT_EQ(run({"EVERY.MAP", "eight.png", "--scale=8"}).status, 0);
+    const auto one = png::readRgb((folder / "one.png").string());
+    const auto three = png::readRgb((folder / "three.png").string());
+    const auto eight = png::readRgb((folder / "eight.png").string());
+    ASSERT_TRUE(one && three && eight);
+    ASSERT_EQ(three->width, 3 * 545);
+    ASSERT_EQ(three->height, 3 * 511);
+    ASSERT_EQ(eight->width, 8 * 545);
+    for (int y = 0; y < three->height; ++y)
+        for (int x = 0; x < three->width; ++x) ASSERT_EQ(three->at(x, y), one->at(x / 3, y / 3)) << x << "," << y;
+    for (int y = 0; y < eight->height; y += 7)
+        for (int x = 0; x < eight->width; x += 5) ASSERT_EQ(eight->at(x, y), one->at(x / 8, y / 8)) << x << "," << y;
+}
+
+TEST_F(RenderProgramTest, ASheetCanBeGiven) {
+    const auto result = run({"EVERY.MAP", "given.png", "--sheet", TESSEL_SHEET_PATH});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_EQ(run({"EVERY.MAP", "found.png"}).status, 0);
+    EXPECT_EQ(png::readRgb((folder / "given.png").string()), png::readRgb((folder / "found.png").string()));
+}
+
+TEST_F(RenderProgramTest, HelpAndVersionGoToStandardOutput) {
+    const auto help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with(Usage)) << help.out;
+    EXPECT_NE(help.out.find("--scale N"), std::string::npos);
+    const auto version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.starts_with("tessel-render ")) << version.out;
+}
+
+struct RefusalCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;  // the whole of standard error
+};
+
+class RenderRefusalTest : public RenderProgramTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RenderRefusalTest, SaysWhyAndLeavesNoPicture) {
+    write("BAD.MAP", "1\r\n\r\n\r\n00,00,00,59\r\nXX");
+    write("SHORT.MAP", "1\r\n\r\n\r\n00,00,00,59\r\n00,00");
+    write("NOT-A-SHEET.PCX", "hello");
+    fs::create_directories(folder / "FOLDER.MAP");
+    fs::create_directories(folder / "taken.png");
+    const RefusalCase& c = GetParam();
+    const auto result = run(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tessel")) << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderRefusalTest,
+    ::testing::Values(
+        RefusalCase{"NoArguments", {}, 2, Usage},
+        RefusalCase{"OnlyTheMap", {"EVERY.MAP"}, 2, Usage},
+        RefusalCase{"ThreeNames", {"EVERY.MAP", "out.png", "more"}, 2, Usage},
+        RefusalCase{"UnknownOption", {"EVERY.MAP", "out.png", "--colour"}, 2, Usage},
+        RefusalCase{"ScaleZero", {"EVERY.MAP", "out.png", "--scale", "0"}, 2, Usage},
+        RefusalCase{"ScaleNine", {"EVERY.MAP", "out.png", "--scale", "9"}, 2, Usage},
+        RefusalCase{"ScaleNotANumber", {"EVERY.MAP", "out.png", "--scale=two"}, 2, Usage},
+        RefusalCase{"ScaleWithoutValue", {"EVERY.MAP", "out.png", "--scale"}, 2, Usage},
+        RefusalCase{"ScaleTwice", {"EVERY.MAP", "out.png", "--scale", "2", "--scale", "3"}, 2, Usage},
+        RefusalCase{"SheetWithoutValue", {"EVERY.MAP", "out.png", "--sheet"}, 2, Usage},
+        RefusalCase{"MapNotFound", {"NONE.MAP", "out.png"}, 1, "NONE.MAP: ERROR 53: FILE NOT FOUND\n"},
+        RefusalCase{"MapNotANumber", {"BAD.MAP", "out.png"}, 1, "BAD.MAP: ERROR 13: TYPE MISMATCH\n"},
+        RefusalCase{"MapEndsEarly", {"SHORT.MAP", "out.png"}, 1, "SHORT.MAP: ERROR 62: INPUT PAST END OF FILE\n"},
+        RefusalCase{"MapIsAFolder", {"FOLDER.MAP", "out.png"}, 1, "FOLDER.MAP: ERROR 75: PATH/FILE ACCESS ERROR\n"},
+        RefusalCase{"PictureFolderMissing", {"EVERY.MAP", "no/out.png"}, 1, "no/out.png: ERROR 76: PATH NOT FOUND\n"},
+        RefusalCase{"PictureIsAFolder", {"EVERY.MAP", "taken.png"}, 1, "taken.png: ERROR 75: PATH/FILE ACCESS ERROR\n"},
+        RefusalCase{"SheetNotFound", {"EVERY.MAP", "out.png", "--sheet", "NONE.PCX"}, 1,
+                    "NONE.PCX: ERROR 53: FILE NOT FOUND\n"},
+        RefusalCase{"SheetNotAPicture", {"EVERY.MAP", "out.png", "--sheet", "NOT-A-SHEET.PCX"}, 1,
+                    "NOT-A-SHEET.PCX: ERROR 62: INPUT PAST END OF FILE\n"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RenderProgramTest, AnUnreadableMapKeepsTheOldPicture) {
+    write("out.png", "old picture");
+    const auto result = run({"NONE.MAP", "out.png"});
+    EXPECT_EQ(result.status, 1);
+    std::ifstream in(folder / "out.png");
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "old picture");
+}
+
+}  // namespace
+}  // namespace tessel
