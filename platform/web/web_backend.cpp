@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/local_clock.h"
@@ -25,6 +26,7 @@
 #include "platform/web/web_layout.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_storage.h"
+#include "platform/web/web_wheel.h"
 #include "platform/web/web_wait.h"
 
 namespace tessel {
@@ -90,6 +92,10 @@ public:
         pressedSinceReading_ = 0;
         reading.x = at.x;
         reading.y = at.y;
+        reading.inWindow = open_ && attentive_ && overStage_;
+        reading.wheelDown = std::exchange(wheel_.down, 0);
+        reading.wheelRight = std::exchange(wheel_.right, 0);
+        reading.wheelShift = wheel_.shift;
         return reading;
     }
 
@@ -203,6 +209,15 @@ private:
         noteInput();
     }
 
+    void wheel(const EmscriptenWheelEvent& e) {
+        const WheelTurn turn = wheelNotches_.add(e.deltaX, e.deltaY, static_cast<web::WheelUnit>(e.deltaMode),
+                                                 e.mouse.shiftKey != 0);
+        wheel_.down += turn.down;
+        wheel_.right += turn.right;
+        wheel_.shift = turn.shift;
+        if (turn.down != 0 || turn.right != 0) noteInput();
+    }
+
     bool keyDown(const EmscriptenKeyboardEvent& e) {
         web::readyBell();
         const web::KeyAction action =
@@ -242,6 +257,10 @@ private:
                                                static_cast<WebBackend*>(b)->pointerGone();
                                                return false;
                                            });
+        emscripten_set_wheel_callback("#stage", self, true, [](int, const EmscriptenWheelEvent* e, void* b) -> EM_BOOL {
+            static_cast<WebBackend*>(b)->wheel(*e);
+            return true;  // the page itself does not scroll
+        });
         emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, true,
                                         [](int, const EmscriptenKeyboardEvent* e, void* b) -> EM_BOOL {
                                             return static_cast<WebBackend*>(b)->keyDown(*e);
@@ -286,6 +305,8 @@ private:
     unsigned short pressedSinceReading_ = 0;
     bool warped_ = false;
     MouseUnits warpedTo_;
+    web::WheelNotches wheelNotches_;
+    WheelTurn wheel_;  // notches since the last reading
     std::deque<KeyPress> keys_;
     bool inputSinceWait_ = false;
     LocalClock clock_;

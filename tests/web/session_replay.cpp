@@ -78,6 +78,16 @@ bool script(HeadlessBackend& m, std::istream& in) {
                 return false;
             }
             m.key(code).wait(KeyGap);
+        } else if (verb == "move") {
+            int x = 0, y = 0;
+            words >> x >> y;
+            move(m, x, y);
+            m.wait(0.06);
+        } else if (verb == "wheel") {
+            int down = 0, right = 0;
+            std::string shift;
+            words >> down >> right >> shift;
+            m.wheel(down, right, shift == "shift").wait(0.15);
         } else if (verb == "park") {
             move(m, 3, 100);
             m.wait(0.06);

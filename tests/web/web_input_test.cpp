@@ -1,10 +1,12 @@
 // The web page's keys and pointer, as plain functions (no browser needed).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/web/web_keys.h"
 #include "platform/web/web_layout.h"
+#include "platform/web/web_wheel.h"
 
 namespace tessel::web {
 namespace {
@@ -98,6 +100,33 @@ TEST(StageLayout, OnlyTheStageIsOnTheStage) {
     EXPECT_TRUE(onStage(stage, 1389, 869));
     EXPECT_FALSE(onStage(stage, 1390, 400));  // the page's controls beside it
     EXPECT_FALSE(onStage(stage, 99, 400));
+}
+
+TEST(WheelNotches, AMouseWheelsEventIsANotchWhateverItsSize) {
+    WheelNotches wheel;
+    EXPECT_EQ(wheel.add(0, 53, WheelUnit::Pixel, false), (WheelTurn{1, 0, false}));    // an older desktop's notch
+    EXPECT_EQ(wheel.add(0, 100, WheelUnit::Pixel, false), (WheelTurn{1, 0, false}));
+    EXPECT_EQ(wheel.add(0, -120, WheelUnit::Pixel, true), (WheelTurn{-1, 0, true}));
+    EXPECT_EQ(wheel.add(240, 0, WheelUnit::Pixel, false), (WheelTurn{0, 2, false}));   // two notches at once
+    EXPECT_EQ(wheel.add(0, 3, WheelUnit::Line, false), (WheelTurn{1, 0, false}));
+    EXPECT_EQ(wheel.add(0, -1, WheelUnit::Page, false), (WheelTurn{-1, 0, false}));
+}
+
+TEST(WheelNotches, ATouchpadsSmallStepsAddUpToNotches) {
+    WheelNotches wheel;
+    int notches = 0;
+    for (int i = 0; i < 20; ++i) notches += wheel.add(0, 10, WheelUnit::Pixel, false).down;
+    EXPECT_EQ(notches, 4);  // 200 pixels in steps of 10: one notch every 50
+    // Turning back starts from nothing: no notch owed to the old direction.
+    EXPECT_EQ(wheel.add(0, -10, WheelUnit::Pixel, false).down, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(wheel.add(0, -10, WheelUnit::Pixel, false).down, 0);
+    EXPECT_EQ(wheel.add(0, -10, WheelUnit::Pixel, false).down, -1);
+}
+
+TEST(WheelNotches, NonsenseDistancesStayInBounds) {
+    WheelNotches wheel;
+    EXPECT_EQ(wheel.add(0, std::nan(""), WheelUnit::Pixel, false), (WheelTurn{}));
+    EXPECT_EQ(wheel.add(0, 1e300, WheelUnit::Pixel, false).down, 1000);  // capped, not overflowing
 }
 
 }  // namespace

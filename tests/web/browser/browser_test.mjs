@@ -91,6 +91,8 @@ async function playToSnapshot() {
       case 'drag': await editor.drag(args[0], n[1], n[2], n[3], n[4]); break;
       case 'type': await editor.type(args[0]); break;
       case 'key': await editor.key(args[0]); break;
+      case 'move': await editor.move(n[0], n[1]); await sleep(60); break;
+      case 'wheel': await editor.wheel(n[0], n[1], args[2] === 'shift'); break;
       case 'park': await editor.park(); break;
       case 'wait': await sleep(n[0] * 1000); break;
       case 'snapshot': return args[0];
@@ -141,6 +143,7 @@ try {
   const described = {
     started: 'ACCEPT closes the title box on the first screen',
     edited: 'placing, a left drag, a wall painted by a right drag, a palette piece and level numbers',
+    wheeled: 'the wheel moves the view, sideways with Shift',
     menu: 'the menu opens',
     saved: 'SAVE MAP takes a typed name and the menu closes',
     new: 'NEW MAP empties the map',

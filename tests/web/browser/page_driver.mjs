@@ -93,6 +93,15 @@ export class EditorPage {
     await sleep(120);
   }
 
+  // Whole notches, as a mouse wheel sends them: one event of 120 pixels each.
+  async wheel(down, right, shift) {
+    if (shift) await this.page.keyboard.down('Shift');
+    for (let i = 0; i < Math.abs(down); ++i) await this.page.mouse.wheel({ deltaY: 120 * Math.sign(down) });
+    for (let i = 0; i < Math.abs(right); ++i) await this.page.mouse.wheel({ deltaX: 120 * Math.sign(right) });
+    if (shift) await this.page.keyboard.up('Shift');
+    await sleep(150);
+  }
+
   async park() {
     await this.move(3, 100);
     await sleep(80);
