@@ -63,4 +63,8 @@ std::vector<std::string> latin1Characters(std::string_view utf8) {
     return typed;
 }
 
+bool repeatIsDropped(const std::deque<KeyPress>& waiting, const KeyPress& press, bool repeat) {
+    return repeat && !waiting.empty() && waiting.back() == press;
+}
+
 }  // namespace tessel

@@ -6,6 +6,7 @@
 // (Ctrl+Z is 26). Every backend builds its keys with these, naming its keys
 // in its own terms.
 #include <cctype>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,5 +60,10 @@ std::optional<KeyPress> controlLetterPress(char letter, bool shift);
 // The typed characters of a UTF-8 text that the editor's byte strings can
 // hold (Latin-1 from the blank up, without Delete), one string each; others are dropped.
 std::vector<std::string> latin1Characters(std::string_view utf8);
+
+// A held key repeats only as fast as the editor takes it: a repeat of the key
+// still waiting last is dropped, so that holding an arrow (each step lasts a
+// clock tick) does not run on after the key is let go.
+bool repeatIsDropped(const std::deque<KeyPress>& waiting, const KeyPress& press, bool repeat);
 
 }  // namespace tessel

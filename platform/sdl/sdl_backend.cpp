@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/sdl_keys.h"
@@ -341,10 +342,7 @@ private:
         }
         std::optional<KeyPress> press = sdl::keyPress(key);
         if (!press) return;
-        // A held key repeats only as fast as the editor takes it: a repeat of
-        // a key still waiting is dropped, so that holding an arrow (each step
-        // lasts a clock tick) does not run on after the key is let go.
-        if (repeat && !keys_.empty() && keys_.back() == *press) return;
+        if (repeatIsDropped(keys_, *press, repeat)) return;
         keys_.push_back(std::move(*press));
     }
 

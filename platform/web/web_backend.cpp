@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/service_error.h"
@@ -228,6 +229,7 @@ private:
                 if (!e.repeat) web::toggleFullScreen();
                 return true;
             case web::KeyAction::Kind::ToEditor:
+                if (repeatIsDropped(keys_, action.press, e.repeat != 0)) return true;
                 keys_.push_back(action.press);
                 noteInput();
                 return true;

@@ -67,5 +67,14 @@ TEST(Latin1Characters, KeepWhatTheEditorsBytesCanHold) {
     EXPECT_EQ(latin1Characters("\xA9z"), Typed{"z"});         // a stray continuation byte
 }
 
+TEST(KeyRepeats, ARepeatOfTheKeyStillWaitingIsDropped) {
+    const KeyPress right{std::string("\0M", 2)};
+    const KeyPress left{std::string("\0K", 2)};
+    EXPECT_TRUE(repeatIsDropped({right}, right, true));
+    EXPECT_FALSE(repeatIsDropped({right}, right, false)) << "a new press always counts";
+    EXPECT_FALSE(repeatIsDropped({}, right, true)) << "a repeat after the key was taken counts";
+    EXPECT_FALSE(repeatIsDropped({right, left}, right, true));
+}
+
 }  // namespace
 }  // namespace tessel
