@@ -12,6 +12,8 @@ case "${1:-}" in
   --tests)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3
                "${web[@]}" chromium)
+    # Building the Debian package and checking it.
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)
     # The browser tests' driver comes from npm; a node installed from
     # elsewhere brings its own npm, which Debian's package would conflict with.
     command -v npm >/dev/null || packages+=(npm)

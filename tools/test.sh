@@ -3,8 +3,9 @@
 #   1. the unit and scenario tests (headless machine),
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets for a bounded time,
-#   4. the real-window tests under Xvfb, driven by xdotool,
-#   5. the web page (emscripten) in headless chromium.
+#   4. the Debian package: built, checked and run from a throw-away root,
+#   5. the real-window tests under Xvfb, driven by xdotool,
+#   6. the web page (emscripten) in headless chromium.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -13,7 +14,7 @@ jobs=$(nproc)
 step() { printf '\n==== %s\n' "$*"; }
 
 step "Build and unit tests"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --no-tests=error --test-dir "$root/build" -LE e2e --output-on-failure -j"$jobs"
 
@@ -28,6 +29,11 @@ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUIL
   -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" --target fuzzers
 ctest --no-tests=error --test-dir "$root/build-fuzz" -L fuzz --output-on-failure -j"$jobs"
+
+step "Debian package"
+rm -f "$root"/build/tessel_*.deb
+cmake --build "$root/build" --target package >/dev/null
+"$root/tools/check-package.sh" "$root/build"
 
 step "Real-window tests (Xvfb)"
 ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure

@@ -1,0 +1,56 @@
+// The example levels the package installs are made by the build in the
+// editor itself; each must read back through "OPEN MAP" as a playable level
+// (marker A placed) and write the very same bytes again, as every level the
+// editor saved does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "map/level.h"
+#include "mapfile/map_file.h"
+#include "platform/service_error.h"
+
+namespace tessel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> exampleLevels() {
+    std::vector<fs::path> levels;
+    const fs::path folder = fs::path(TESSEL_BINARY_DIR) / "packaging" / "levels";
+    if (fs::is_directory(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".MAP") levels.push_back(entry.path());
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
+    const auto levels = exampleLevels();
+    ASSERT_GE(levels.size(), 3u) << "the build makes the example levels in packaging/levels";
+    for (const fs::path& level : levels) {
+        SCOPED_TRACE(level.filename().string());
+        resetLevel();
+        try {
+            loadMap(level.string());
+        } catch (const ServiceError& e) {
+            FAIL() << "refused with error " << e.code << " " << e.detail;
+        }
+        EXPECT_TRUE(MarkerA.present());
+        EXPECT_FALSE(FirstText.empty());
+        EXPECT_EQ(mapFileText(), bytesOf(level));
+    }
+}
+
+}  // namespace
+}  // namespace tessel::testing
