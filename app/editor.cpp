@@ -14,6 +14,7 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
+#include "platform/error_codes.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -175,7 +176,7 @@ int runEditor() {
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
         } catch (const std::bad_alloc&) {
-            fatalError(7, "out of memory");
+            fatalError(error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
             exitEditor();
         }

@@ -13,8 +13,8 @@ namespace tessel {
 namespace {
 
 // A ghost neighbour is read through the column it stands for: a map file may
-// hold a phantom wall in the ghost of marker B's cell (that ghost used to be
-// left as it was), and joining it would write the wall over marker B's cell.
+// hold a phantom wall in the ghost of marker B's cell (see FIDELITY.md, "the
+// ghost at marker B"), and joining it would write the wall over marker B's cell.
 bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, MapGrid(realColumn(column), row)); }
 
 int maskFromNeighbours(int column, int row) {

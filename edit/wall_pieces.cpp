@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -28,7 +29,7 @@ constexpr std::array<int, 26> MaskOfOffset = [] {
 
 int wallPiece(int style, int mask) {
     if (!isWallStyle(style) || mask < 0 || mask > CrossMask)
-        raiseError(5, "wall piece of style " + std::to_string(style) + " for mask " + std::to_string(mask));
+        raiseError(error::IllegalFunctionCall, "wall piece of style " + std::to_string(style) + " for mask " + std::to_string(mask));
     return mask == CrossMask ? crossOf(style) : style + PieceOffset[static_cast<std::size_t>(mask)];
 }
 

@@ -4,6 +4,7 @@
 
 #include "map/map_grid.h"
 #include "map/view_origin.h"
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -17,7 +18,7 @@ std::string SecondText;
 namespace {
 
 std::size_t numberIndex(int number) {
-    if (number < 1 || number > 4) raiseError(9, "level number " + std::to_string(number));
+    if (number < 1 || number > 4) raiseError(error::SubscriptOutOfRange, "level number " + std::to_string(number));
     return static_cast<std::size_t>(number - 1);
 }
 

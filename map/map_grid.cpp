@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -13,7 +14,7 @@ namespace {
 bool inGrid(int column, int row) { return column >= 0 && column < GridColumns && row >= 0 && row < GridRows; }
 
 [[noreturn]] void outOfGrid(int column, int row) {
-    raiseError(9, "map cell (" + std::to_string(column) + "," + std::to_string(row) + ")");
+    raiseError(error::SubscriptOutOfRange, "map cell (" + std::to_string(column) + "," + std::to_string(row) + ")");
 }
 
 }  // namespace

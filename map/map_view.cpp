@@ -74,7 +74,7 @@ void drawMapWindow(const MapWindow& window) {
         for (int vr = 0; vr < window.rows; ++vr) {
             const int r = window.row + vr;
             const int y = top + Pitch * vr;
-            // The band lines are drawn again for every column, as they always were.
+            // The band lines are drawn again for every column (FIDELITY.md: the band lines).
             if (r == InnerRowFirst - 1) drawMarkerLine(left, y, right, y);
             if (r == InnerRowLast + 1) drawMarkerLine(left, y + Pitch, right, y + Pitch);
             drawCellPicture(MapGrid(column, r), x + 1, y + 1, vr > 0, true);

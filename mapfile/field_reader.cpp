@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
 
 namespace {
 
-constexpr int overflow = 6;
-constexpr int typeMismatch = 13;
-constexpr int outOfStringSpace = 14;
-constexpr int inputPastEnd = 62;
 constexpr std::size_t longestField = 255;
 
 }  // namespace
@@ -54,7 +51,7 @@ void FieldReader::skipSeparator() {
 
 std::string FieldReader::readText() {
     skipBlanks();
-    if (atEnd()) refuse(inputPastEnd, "a text asked for after the last field");
+    if (atEnd()) refuse(error::InputPastEnd, "a text asked for after the last field");
     while (!atEnd() && (peek() == ' ' || peek() == '\t' || peek() == '\n')) ++position_;
     markFieldStart();
 
@@ -74,14 +71,14 @@ std::string FieldReader::readText() {
         }
         while (!value.empty() && value.back() == ' ') value.pop_back();
     }
-    if (value.size() > longestField) refuse(outOfStringSpace, "a text longer than 255 characters");
+    if (value.size() > longestField) refuse(error::OutOfStringSpace, "a text longer than 255 characters");
     skipSeparator();
     return value;
 }
 
 std::int16_t FieldReader::readNumber() {
     skipBlanks();
-    if (atEnd()) refuse(inputPastEnd, "a number asked for after the last field");
+    if (atEnd()) refuse(error::InputPastEnd, "a number asked for after the last field");
     markFieldStart();
     const std::size_t start = position_;
     while (!atEnd() && peek() != ',' && peek() != ' ' && peek() != '\r' && peek() != '\n') ++position_;
@@ -89,20 +86,20 @@ std::int16_t FieldReader::readNumber() {
     skipBlanks();
     skipSeparator();
 
-    if (field.size() > longestField) refuse(outOfStringSpace, "a number longer than 255 characters");
+    if (field.size() > longestField) refuse(error::OutOfStringSpace, "a number longer than 255 characters");
     std::size_t digit = 0;
     const bool negative = !field.empty() && field[0] == '-';
     if (!field.empty() && (field[0] == '-' || field[0] == '+')) digit = 1;
-    if (digit == field.size()) refuse(typeMismatch, "a field that is not a number");
+    if (digit == field.size()) refuse(error::TypeMismatch, "a field that is not a number");
     long value = 0;
     for (; digit < field.size(); ++digit) {
         const char c = field[digit];
-        if (c < '0' || c > '9') refuse(typeMismatch, "a field that is not a number");
+        if (c < '0' || c > '9') refuse(error::TypeMismatch, "a field that is not a number");
         // Stop growing past 16 bits, so that any number of digits cannot overflow here.
         if (value <= 32768) value = value * 10 + (c - '0');
     }
     if (negative) value = -value;
-    if (value < -32768 || value > 32767) refuse(overflow, "a number outside 16 bits");
+    if (value < -32768 || value > 32767) refuse(error::Overflow, "a number outside 16 bits");
     return static_cast<std::int16_t>(value);
 }
 

@@ -10,9 +10,9 @@ namespace tessel {
 // The largest map file taken in. One written by the editor is about 3 kB.
 constexpr std::size_t largestMapFile = 1 << 20;
 
-// The bytes of a regular file of at most `limit` bytes. Raises 53 (not found),
-// 76 (its folder is missing), 75 (a folder or device, not a file), 7 (too
-// large), or what the file system reports.
+// The bytes of a regular file of at most `limit` bytes (platform/whole_file.h).
+// Raises 53 (not found), 76 (its folder is missing), 75 (a folder or device,
+// not a file), 7 (too large), or what the file system reports.
 std::string readWholeFile(const std::string& hostName, std::size_t limit = largestMapFile);
 
 // Replaces the file with the bytes so that it is never left half-written: the

@@ -1,19 +1,20 @@
 #include "mapfile/file_name.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
 
 namespace {
 
-constexpr int badFileName = 64;
+namespace fs = std::filesystem;
 
 bool sameIgnoringCase(const std::string& a, const char* b) {
     std::size_t i = 0;
@@ -28,14 +29,15 @@ bool sameIgnoringCase(const std::string& a, const char* b) {
     return b[i] == 0;
 }
 
+// Whether the name is taken, even by a link that leads nowhere.
 bool exists(const std::string& path) {
-    struct stat info;
-    return lstat(path.c_str(), &info) == 0;
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
 }
 
 bool isFolder(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
 }
 
 // The one entry of folder (empty, or ending in "/") whose name matches part
@@ -78,8 +80,8 @@ std::string resolve(const std::string& typed, bool matchLastPart) {
 }  // namespace
 
 std::string hostFileName(const std::string& typed) {
-    if (typed.empty()) raiseError(badFileName, "empty file name");
-    if (typed.find('\0') != std::string::npos) raiseError(badFileName, "file name holds character 0");
+    if (typed.empty()) raiseError(error::BadFileName, "empty file name");
+    if (typed.find('\0') != std::string::npos) raiseError(error::BadFileName, "file name holds character 0");
     std::string name = typed;
     std::replace(name.begin(), name.end(), '\\', '/');
     return name;
@@ -94,11 +96,6 @@ std::string folderOf(const std::string& hostName) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return hostName.substr(0, slash);
-}
-
-std::string lastPartOf(const std::string& hostName) {
-    std::size_t slash = hostName.rfind('/');
-    return slash == std::string::npos ? hostName : hostName.substr(slash + 1);
 }
 
 }  // namespace tessel

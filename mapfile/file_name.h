@@ -25,7 +25,4 @@ std::string resolveNameForOpening(const std::string& typed);
 // The folder part of a host name: "." for a bare name, "/" for "/NAME".
 std::string folderOf(const std::string& hostName);
 
-// The last part of a host name (what follows the last "/").
-std::string lastPartOf(const std::string& hostName);
-
 }  // namespace tessel

@@ -7,6 +7,7 @@
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
 #include "mapfile/map_file.h"
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -15,8 +16,6 @@ namespace {
 
 constexpr const char* lineEnd = "\r\n";
 constexpr std::size_t longestField = 255;  // what the reader takes
-constexpr int illegalFunctionCall = 5;
-constexpr int outOfStringSpace = 14;
 
 // The reader drops a text's leading blanks and tabs and its trailing blanks,
 // ends it at a comma or a line end, drops a lone line feed and takes a text
@@ -30,11 +29,11 @@ bool needsQuotes(const std::string& text) {
 }
 
 std::string textLine(const std::string& text) {
-    if (text.size() > longestField) raiseError(outOfStringSpace, "a level text is longer than 255 characters");
+    if (text.size() > longestField) raiseError(error::OutOfStringSpace, "a level text is longer than 255 characters");
     if (!needsQuotes(text)) return text;
     // There is no way to write a double quote inside a quoted text.
     if (text.find('"') != std::string::npos)
-        raiseError(illegalFunctionCall, "a level text holds a double quote that would not read back");
+        raiseError(error::IllegalFunctionCall, "a level text holds a double quote that would not read back");
     return "\"" + text + "\"";
 }
 

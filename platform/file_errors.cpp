@@ -6,37 +6,42 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/error_codes.h"
+#include "platform/service_error.h"
 
 namespace tessel {
 
 int errorCodeForErrno(int systemError) {
     switch (systemError) {
-        case ENOENT: return 53;  // the caller turns this into 76 when the folder is missing
-        case ENOTDIR: return 76;
+        case ENOENT: return error::FileNotFound;  // raiseFileError makes it 76 when the folder is missing
+        case ENOTDIR: return error::PathNotFound;
         case EACCES:
         case EPERM:
-        case EROFS: return 70;  // a write-protected disk is "permission denied" too
+        case EROFS: return error::PermissionDenied;  // a write-protected disk is "permission denied" too
         case ENOSPC:
         case EDQUOT:
-        case EFBIG: return 61;
+        case EFBIG: return error::DiskFull;
         case ENAMETOOLONG:
         case EINVAL:
-        case EILSEQ: return 64;
+        case EILSEQ: return error::BadFileName;
         case EMFILE:
-        case ENFILE: return 67;
-        case EIO: return 57;
+        case ENFILE: return error::TooManyFiles;
+        case EIO: return error::DeviceIoError;
         case ENXIO:
-        case ENODEV: return 68;
+        case ENODEV: return error::DeviceUnavailable;
         case ETXTBSY:
-        case EBUSY: return 55;
-        case ENOMEM: return 7;
+        case EBUSY: return error::FileAlreadyOpen;
+        case ENOMEM: return error::OutOfMemory;
 #ifdef ENOMEDIUM
-        case ENOMEDIUM: return 71;
+        case ENOMEDIUM: return error::DiskNotReady;
 #endif
 #ifdef EMEDIUMTYPE
-        case EMEDIUMTYPE: return 72;
+        case EMEDIUMTYPE: return error::DiskMediaError;
 #endif
-        default: return 75;  // a directory where a file was meant, a loop of links, ...
+        default: return error::PathFileAccessError;  // a directory where a file was meant, a loop of links, ...
     }
 }
 
@@ -48,33 +53,45 @@ struct CodeText {
 };
 
 constexpr CodeText codeTexts[] = {
-    {5, "ILLEGAL FUNCTION CALL"},
-    {6, "OVERFLOW"},
-    {7, "OUT OF MEMORY"},
-    {9, "SUBSCRIPT OUT OF RANGE"},
-    {11, "DIVISION BY ZERO"},
-    {13, "TYPE MISMATCH"},
-    {14, "OUT OF STRING SPACE"},
-    {52, "BAD FILE NAME OR NUMBER"},
-    {53, "FILE NOT FOUND"},
-    {54, "BAD FILE MODE"},
-    {55, "FILE ALREADY OPEN"},
-    {57, "DEVICE I/O ERROR"},
-    {61, "DISK FULL"},
-    {62, "INPUT PAST END OF FILE"},
-    {64, "BAD FILE NAME"},
-    {67, "TOO MANY FILES"},
-    {68, "DEVICE UNAVAILABLE"},
-    {70, "PERMISSION DENIED"},
-    {71, "DISK NOT READY"},
-    {72, "DISK-MEDIA ERROR"},
-    {75, "PATH/FILE ACCESS ERROR"},
-    {76, "PATH NOT FOUND"},
+    {error::IllegalFunctionCall, "ILLEGAL FUNCTION CALL"},
+    {error::Overflow, "OVERFLOW"},
+    {error::OutOfMemory, "OUT OF MEMORY"},
+    {error::SubscriptOutOfRange, "SUBSCRIPT OUT OF RANGE"},
+    {error::DivisionByZero, "DIVISION BY ZERO"},
+    {error::TypeMismatch, "TYPE MISMATCH"},
+    {error::OutOfStringSpace, "OUT OF STRING SPACE"},
+    {error::BadFileNameOrNumber, "BAD FILE NAME OR NUMBER"},
+    {error::FileNotFound, "FILE NOT FOUND"},
+    {error::BadFileMode, "BAD FILE MODE"},
+    {error::FileAlreadyOpen, "FILE ALREADY OPEN"},
+    {error::DeviceIoError, "DEVICE I/O ERROR"},
+    {error::DiskFull, "DISK FULL"},
+    {error::InputPastEnd, "INPUT PAST END OF FILE"},
+    {error::BadFileName, "BAD FILE NAME"},
+    {error::TooManyFiles, "TOO MANY FILES"},
+    {error::DeviceUnavailable, "DEVICE UNAVAILABLE"},
+    {error::PermissionDenied, "PERMISSION DENIED"},
+    {error::DiskNotReady, "DISK NOT READY"},
+    {error::DiskMediaError, "DISK-MEDIA ERROR"},
+    {error::PathFileAccessError, "PATH/FILE ACCESS ERROR"},
+    {error::PathNotFound, "PATH NOT FOUND"},
 };
 
 constexpr std::size_t boxLine = 24;  // characters per line of the message box
 
 }  // namespace
+
+void raiseFileError(int systemError, const std::string& path, const char* failing) {
+    int code = errorCodeForErrno(systemError);
+    if (systemError == ENOENT) {
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::error_code ignored;
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) code = error::PathNotFound;
+    }
+    if (code == error::FileNotFound) raiseError(code, path + ": file not found");
+    if (code == error::PathNotFound) raiseError(code, path + ": path not found");
+    raiseError(code, path + ": " + failing + " (" + std::strerror(systemError) + ")");
+}
 
 std::string_view errorText(int code) {
     for (const CodeText& entry : codeTexts)

@@ -9,6 +9,12 @@ namespace tessel {
 // path not found 76, bad file name 64, too many files 67, device I/O 57, ...
 int errorCodeForErrno(int systemError);
 
+// Raises the error for what the file system reported about the file: a
+// missing file is 53 "file not found", unless its folder is missing too (76
+// "path not found"); the detail names the file, and for other errors what
+// failed ("cannot be read") and the system's own words.
+[[noreturn]] void raiseFileError(int systemError, const std::string& path, const char* failing = "cannot be read");
+
 // A short upper-case text for a code, in the font's characters: 53 -> "FILE NOT FOUND".
 std::string_view errorText(int code);
 

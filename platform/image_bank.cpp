@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -11,7 +12,7 @@ ImageBank::ImageBank(int slots, int slotArea)
 
 const Block& ImageBank::slot(int index) const {
     if (index < 0 || index >= slotCount())
-        raiseError(5, "image slot " + std::to_string(index) + " outside a bank of " + std::to_string(slotCount()));
+        raiseError(error::IllegalFunctionCall, "image slot " + std::to_string(index) + " outside a bank of " + std::to_string(slotCount()));
     return blocks_[static_cast<std::size_t>(index)];
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/error_codes.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 
@@ -210,7 +211,7 @@ void mouseSetLimits(int xmin, int ymin, int xmax, int ymax) {
 }
 
 void mouseSetCursor(int hotX, int hotY, int shape) {
-    if (shape < 0 || shape > 8) raiseError(5, "cursor shape " + std::to_string(shape) + " does not exist");
+    if (shape < 0 || shape > 8) raiseError(error::IllegalFunctionCall, "cursor shape " + std::to_string(shape) + " does not exist");
     if (cursorShapes[static_cast<std::size_t>(shape)].size() != 64) buildCursorShapes();
     currentShape = shape;
     hotSpotX = hotX;

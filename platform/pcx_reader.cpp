@@ -4,19 +4,11 @@
 // from one row into the next. The palette at the end is never looked at.
 #include "platform/pcx_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <vector>
-
 #include "platform/backend.h"
-#include "platform/file_errors.h"
+#include "platform/error_codes.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "platform/whole_file.h"
 
 namespace tessel {
 
@@ -30,57 +22,23 @@ constexpr long PicturePixels = static_cast<long>(ScreenWidth) * ScreenHeight;
 // of one. Bytes past that are never read.
 constexpr std::size_t MostBytesUsed = HeaderBytes + 2 * static_cast<std::size_t>(PicturePixels);
 
-[[noreturn]] void fileFault(const std::string& fileName, int systemError) {
-    int code = errorCodeForErrno(systemError);
-    if (systemError == ENOENT) {
-        std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
-        std::error_code ignored;
-        if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) code = 76;
-    }
-    if (code == 53) raiseError(code, fileName + ": file not found");
-    if (code == 76) raiseError(code, fileName + ": path not found");
-    raiseError(code, fileName + ": cannot be read (" + std::strerror(systemError) + ")");
-}
-
-// The file's bytes, as far as the decoder can ever need them. Never creates
-// the file: a missing picture is reported, not replaced by an empty one.
-std::vector<std::uint8_t> readPictureBytes(const std::string& fileName) {
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fileFault(fileName, errno);
-    std::vector<std::uint8_t> bytes(MostBytesUsed);
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            int error = errno;
-            ::close(fd);
-            fileFault(fileName, error);
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    bytes.resize(filled);
-    return bytes;
-}
-
 [[noreturn]] void endsEarly(const std::string& fileName, std::size_t size, long pixels) {
-    raiseError(62, fileName + ": the picture ends after " + std::to_string(size) + " bytes, with " +
-                       std::to_string(pixels) + " of its " + std::to_string(PicturePixels) + " pixels");
+    raiseError(error::InputPastEnd, fileName + ": the picture ends after " + std::to_string(size) + " bytes, with " +
+                                        std::to_string(pixels) + " of its " + std::to_string(PicturePixels) +
+                                        " pixels");
 }
 
 [[noreturn]] void notAColour(const std::string& fileName, std::size_t offset, int value, const char* what) {
-    raiseError(5, fileName + ": byte offset " + std::to_string(offset) + ": " + what + " " +
-                      std::to_string(value) + " is not a colour the editor can draw");
+    raiseError(error::IllegalFunctionCall, fileName + ": byte offset " + std::to_string(offset) + ": " + what + " " +
+                                               std::to_string(value) + " is not a colour the editor can draw");
 }
 
 }  // namespace
 
 void decodePicture(std::span<const std::uint8_t> bytes, const std::string& fileName) {
     if (bytes.size() < HeaderBytes) {
-        raiseError(62, fileName + ": only " + std::to_string(bytes.size()) +
-                           " bytes, too short for the 128-byte picture header");
+        raiseError(error::InputPastEnd, fileName + ": only " + std::to_string(bytes.size()) +
+                                            " bytes, too short for the 128-byte picture header");
     }
     std::size_t at = HeaderBytes;
     long pixel = 0;  // pixel k of the stream lands at column k mod 320, row k div 320
@@ -115,8 +73,8 @@ void decodePicture(std::span<const std::uint8_t> bytes, const std::string& fileN
 }
 
 void readPicture(const std::string& fileName) {
-    std::vector<std::uint8_t> bytes = readPictureBytes(fileName);
-    decodePicture(bytes, fileName);
+    const std::string bytes = readWholeFile(fileName, MostBytesUsed, BeyondLimit::Unread);
+    decodePicture(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), fileName);
 }
 
 }  // namespace tessel

@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "platform/display.h"
+#include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
@@ -47,7 +48,7 @@ bool onPage(long long x, long long y) { return x >= 0 && x < ScreenWidth && y >=
 bool onTarget(long long x, long long y) { return x >= 0 && x < target.width && y >= 0 && y < target.height; }
 
 void checkColour(int colour, const char* what) {
-    if (colour < 0 || colour > 15) raiseError(5, std::string(what) + " colour " + std::to_string(colour) + " is not 0..15");
+    if (colour < 0 || colour > 15) raiseError(error::IllegalFunctionCall, std::string(what) + " colour " + std::to_string(colour) + " is not 0..15");
 }
 
 void plot(long long x, long long y, int colour) {
@@ -200,7 +201,7 @@ void floodFill(int x, int y, const FillPattern& paint, int border) {
     checkColour(border, "border");
     const int rows = paint.rowCount;
     if (rows < 1 || rows > static_cast<int>(paint.rows.size()))
-        raiseError(5, "fill pattern of " + std::to_string(rows) + " rows");
+        raiseError(error::IllegalFunctionCall, "fill pattern of " + std::to_string(rows) + " rows");
     fillRegion(x, y, border, [&paint, rows](int px, int py) {
         const auto& row = paint.rows[static_cast<std::size_t>(py % rows)];
         const unsigned bit = 0x80u >> (px % 8);
@@ -215,12 +216,12 @@ void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (!onTarget(x1, y1) || !onTarget(x2, y2))
-        raiseError(5, "capture (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
+        raiseError(error::IllegalFunctionCall, "capture (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
                           std::to_string(y2) + ") leaves the page");
     Block& block = bank.slot(slot);
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
     if (width * height > bank.slotArea())
-        raiseError(5, "block of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than its slot");
+        raiseError(error::IllegalFunctionCall, "block of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than its slot");
     block.width = width;
     block.height = height;
     block.pixels.resize(static_cast<std::size_t>(width * height));
@@ -238,7 +239,7 @@ void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
     const long long right = static_cast<long long>(x) + block.width - 1;
     const long long bottom = static_cast<long long>(y) + block.height - 1;
     if (x < 0 || y < 0 || !inClip(right, bottom))
-        raiseError(5, "put of a " + std::to_string(block.width) + "x" + std::to_string(block.height) + " block at (" +
+        raiseError(error::IllegalFunctionCall, "put of a " + std::to_string(block.width) + "x" + std::to_string(block.height) + " block at (" +
                           std::to_string(x) + "," + std::to_string(y) + ") outside the clip");
     std::uint8_t* page = drawing();
     for (int row = 0; row < block.height; ++row) {
@@ -266,7 +267,7 @@ void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode m
 }
 
 void setPalette(int attribute, int colour) {
-    if (attribute < 0 || attribute > 15) raiseError(5, "palette attribute " + std::to_string(attribute) + " is not 0..15");
+    if (attribute < 0 || attribute > 15) raiseError(error::IllegalFunctionCall, "palette attribute " + std::to_string(attribute) + " is not 0..15");
     checkColour(colour, "palette");
     palette[static_cast<std::size_t>(attribute)] = colour;
     shownColours[static_cast<std::size_t>(attribute)] = StandardColours[static_cast<std::size_t>(colour)];
@@ -277,12 +278,12 @@ const Page& visiblePage() { return pages[1]; }
 
 std::uint8_t pixelAt(int page, int x, int y) {
     if (page < 0 || page > 1 || !onPage(x, y))
-        raiseError(5, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of page " + std::to_string(page));
+        raiseError(error::IllegalFunctionCall, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of page " + std::to_string(page));
     return pages[static_cast<std::size_t>(page)][pageOffset(x, y)];
 }
 
 int paletteColour(int attribute) {
-    if (attribute < 0 || attribute > 15) raiseError(5, "palette attribute " + std::to_string(attribute) + " is not 0..15");
+    if (attribute < 0 || attribute > 15) raiseError(error::IllegalFunctionCall, "palette attribute " + std::to_string(attribute) + " is not 0..15");
     return palette[static_cast<std::size_t>(attribute)];
 }
 
@@ -292,13 +293,13 @@ ClipRect currentClip() { return clip; }
 
 Canvas::Canvas(int width, int height) : width_(width), height_(height) {
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide)
-        raiseError(5, "canvas of " + std::to_string(width) + "x" + std::to_string(height));
+        raiseError(error::IllegalFunctionCall, "canvas of " + std::to_string(width) + "x" + std::to_string(height));
     pixels_.assign(static_cast<std::size_t>(width) * height, 0);
 }
 
 std::uint8_t Canvas::at(int x, int y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_)
-        raiseError(5, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of a canvas");
+        raiseError(error::IllegalFunctionCall, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of a canvas");
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 

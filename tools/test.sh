@@ -14,19 +14,19 @@ jobs=$(nproc)
 step() { printf '\n==== %s\n' "$*"; }
 
 step "Build and unit tests"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON -DTESSEL_WERROR=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --no-tests=error --test-dir "$root/build" -LE e2e --output-on-failure -j"$jobs"
 
 step "Sanitizers (address, undefined)"
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_TESTS=ON -DTESSEL_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTESSEL_SANITIZE=ON -DTESSEL_TESTS=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --no-tests=error --test-dir "$root/build-sanitize" -LE e2e --output-on-failure -j"$jobs"
 
 step "Fuzzing (20 s a target)"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF >/dev/null
+  -DTESSEL_FUZZ=ON -DTESSEL_BENCH=OFF -DTESSEL_WERROR=ON >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" --target fuzzers
 ctest --no-tests=error --test-dir "$root/build-fuzz" -L fuzz --output-on-failure -j"$jobs"
 
@@ -39,7 +39,7 @@ step "Real-window tests (Xvfb)"
 ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure
 
 step "Web page (emscripten, headless chromium)"
-"$root/tools/web.sh" --build
+TESSEL_WERROR=ON "$root/tools/web.sh" --build
 "$root/tests/web/browser_test.sh" "$root/build" "$root/build-web"
 
 echo

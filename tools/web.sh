@@ -29,7 +29,9 @@ cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$native" -j"$(nproc)" --target sheet
 
 web="$root/build-web"
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTESSEL_WEB_SHEET="$native/default.pcx" >/dev/null
+# TESSEL_WERROR=ON (as tools/test.sh sets it) treats warnings as errors.
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTESSEL_WEB_SHEET="$native/default.pcx" \
+  -DTESSEL_WERROR="${TESSEL_WERROR:-OFF}" >/dev/null
 cmake --build "$web" -j"$(nproc)"
 echo "The page is in $web/page"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "map/level.h"
+#include "platform/error_codes.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
 #include "ui/text.h"
@@ -22,7 +23,7 @@ constexpr int BoxTop = 8, BoxBottom = 15;
 }  // namespace
 
 void rewriteLevelNumber(int number) {
-    if (number < 1 || number > 4) raiseError(9, "level number " + std::to_string(number));
+    if (number < 1 || number > 4) raiseError(error::SubscriptOutOfRange, "level number " + std::to_string(number));
     const NumberBox& box = Boxes[number - 1];
     clearClip();
     fillBox(box.x1, BoxTop, box.x2, BoxBottom, 0);

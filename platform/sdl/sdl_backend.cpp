@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/error_codes.h"
 #include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
@@ -72,7 +73,7 @@ public:
 
     void openWindow() override {
         if (window_) return;
-        if (!pointerPresent()) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        if (!pointerPresent()) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
         // the software renderer on the window's own framebuffer starts faster
@@ -88,7 +89,7 @@ public:
         window_.reset(SDL_CreateWindow("TESSEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        ScreenWidth * scale, ScreenHeight * scale,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
-        if (!window_) raiseError(68, std::string("cannot open a window: ") + SDL_GetError());
+        if (!window_) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
         // The desktop's frame around the window must fit as well.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
@@ -102,10 +103,10 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
 
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!renderer_) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
         texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          ScreenWidth, ScreenHeight));
-        if (!texture_) raiseError(68, std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!texture_) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
 
         pixels_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0xFF000000u);
         SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor

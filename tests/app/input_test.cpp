@@ -22,6 +22,7 @@
 #include "platform/wheel.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"Diagonal", {1, 1}, {4, 4}, {{2, 2}, {3, 3}, {4, 4}}},
                       LineCase{"Shallow", {0, 0}, {4, 2}, {{1, 0}, {2, 1}, {3, 1}, {4, 2}}},
                       LineCase{"SteepUpwards", {3, 9}, {4, 5}, {{3, 8}, {3, 7}, {4, 6}, {4, 5}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST(WheelRule, ShiftTurnsTheVerticalWheelSideways) {
     EXPECT_EQ(wheelViewSteps({2, 0, false}), (ViewSteps{0, 2}));
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"ShiftWheelDownGoesRight", 30, 5, wheel(2, 0, true), 0, 5},
                       MoveCase{"ShiftWheelUpGoesLeft", -16, 5, wheel(-2, 0, true), 14, 5},
                       MoveCase{"HorizontalWheel", 0, 8, wheel(0, -1), -1, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 class MainLoopInput : public HeadlessTest {
 protected:

@@ -7,6 +7,7 @@
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
+#include "tests/support/page_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/toolbar.h"
 
@@ -35,16 +36,7 @@ inline ::testing::AssertionResult screenMatchesFullRedraw() {
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
     drawMapViewNow();
-    const Page& after = drawingPage();
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * ScreenWidth + x);
-            if (before[i] != after[i] && differing++ == 0) firstX = x, firstY = y;
-        }
-    if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ from a full redraw, the first at (" << firstX
-                                         << "," << firstY << ")";
+    return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 
 // Opens the menu, clicks entry 0..5, types `text` (for the entries with a

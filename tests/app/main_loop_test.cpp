@@ -1,9 +1,7 @@
 // The editor's start-up and main loop, driven through the headless machine.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <new>
 #include <string>
@@ -18,32 +16,20 @@
 #include "platform/service_error.h"
 #include "sheet/picture_sheet.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/pointer_state.h"
 
 namespace tessel {
 namespace {
 
+using testing::caseName;
 using testing::HeadlessTest;
+using testing::InFolder;
 using testing::installHeadless;
-
-// Runs from a folder of the test's choosing and comes back afterwards.
-class InFolder {
-public:
-    explicit InFolder(const std::filesystem::path& folder) : old_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder);
-    }
-    ~InFolder() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
-
-std::filesystem::path freshFolder(const std::string& name) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tessel-app-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+using testing::samePage;
+using testing::ScratchFolder;
 
 // Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
 int slotX(int s) { return 14 + 34 * s + 16; }
@@ -63,7 +49,8 @@ TEST(StartUp, WithoutAMouseThePrintedMessageIsAllThereIs) {
 
 TEST(StartUp, AMissingPictureSheetIsNamedAndEndsWithStatusOne) {
     if (!findPictureSheet().empty() && findPictureSheet() != "default.pcx") GTEST_SKIP() << "a sheet is installed";
-    InFolder here(freshFolder("nosheet"));
+    const ScratchFolder folder;
+    InFolder here(folder.path());
     if (!findPictureSheet().empty()) GTEST_SKIP() << "a sheet is installed";
     HeadlessBackend& machine = installHeadless();
     EXPECT_EQ(runEditor(), 1);
@@ -73,11 +60,9 @@ TEST(StartUp, AMissingPictureSheetIsNamedAndEndsWithStatusOne) {
 }
 
 TEST(StartUp, ADamagedPictureSheetIsReportedWithTheFileName) {
-    InFolder here(freshFolder("badsheet"));
-    {
-        std::ofstream bad("default.pcx", std::ios::binary);
-        bad << std::string(128, '\0') << static_cast<char>(200);  // a single byte that is no colour
-    }
+    const ScratchFolder folder;
+    InFolder here(folder.path());
+    testing::writeBytes("default.pcx", std::string(128, '\0') + static_cast<char>(200));  // a byte that is no colour
     HeadlessBackend& machine = installHeadless();
     EXPECT_EQ(runEditor(), 1);
     ASSERT_FALSE(machine.printedLines().empty());
@@ -143,6 +128,7 @@ struct EdgeCase {
     int x, y;
     int column, row;
     int shape;
+    friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EdgeScrolling : public MainLoopPass, public ::testing::WithParamInterface<EdgeCase> {};
@@ -170,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeCase{"BottomClampsAtRow20", 3, 20, 300, 196, 3, 20, 2},
                       EdgeCase{"TopMovesUp", 3, 7, 4, 0, 3, 6, 1},
                       EdgeCase{"BottomMovesDown", 3, 7, 630, 195, 3, 8, 2},
-                      EdgeCase{"NoEdgeInTheMiddle", 3, 7, 300, 100, 3, 7, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      EdgeCase{"NoEdgeInTheMiddle", 3, 7, 300, 100, 3, 7, 0}), caseName);
 
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
@@ -181,7 +166,7 @@ TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
     pointerAt(300, 0);
     mainLoopPass();
     EXPECT_EQ(ViewOrigin.row, 0);
-    EXPECT_EQ(drawingPage(), before) << "the top edge at row 0 must not redraw";
+    EXPECT_TRUE(samePage(before, drawingPage())) << "the top edge at row 0 must not redraw";
 
     machine->warpPointer(0, 100);
     mainLoopPass();  // left edge: column 0 -> -1, always redrawn

@@ -2,9 +2,7 @@
 // applied again, compared by the bytes a save would write; actions that change
 // nothing leave no step; long random sessions end where they began.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <random>
@@ -21,28 +19,19 @@
 #include "platform/key_codes.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A headless editor in a folder of its own, for the map files.
 class UndoTest : public HeadlessTest {
 protected:
     void SetUp() override {
-        previousFolder = fs::current_path();
-        folder = fs::temp_directory_path() / ("tessel-undo-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);
         HeadlessTest::SetUp();
         machine->moveTo(300, 100);
-    }
-    void TearDown() override {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
     }
     // Puts the level as the case wants it on screen and forgets how it got there.
     void startFrom(const std::function<void()>& before) {
@@ -55,7 +44,8 @@ protected:
         machine->key(std::move(key)).wait(0.2);
         runScript();
     }
-    fs::path previousFolder, folder;
+    ScratchFolder folder;
+    InFolder inFolder{folder.path()};
 };
 
 void select(int piece) { SelectedPiece = static_cast<std::int16_t>(piece - 1); }
@@ -154,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "other.map"); }},
         StepCase{"FirstText", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 3, "NEW WORDS"); }},
         StepCase{"SecondText", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 4, "MORE"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 struct NoStepCase {
     const char* name;
@@ -215,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoStepCase{"ASave", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 2, "saved.map"); }, 0},
         NoStepCase{"ScrollingThePalette", nullptr, [](HeadlessBackend& m) { m.click(slotMouseX(11), ToolbarMouseY); },
                    0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(UndoTest, SavingKeepsTheHistoryAndANewStepDropsTheRedo) {
     startFrom([] { select(33); });

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -87,8 +86,8 @@ std::string artFolder() { return std::string(TESSEL_SOURCE_DIR) + "/assets/art";
 
 TEST(SheetFile, RebuildingFromTheArtGivesTheSameBytes) {
     if (!std::filesystem::exists(makeSheetTool())) GTEST_SKIP() << "make_sheet is not built";
-    const auto folder = scratchFolder("rebuild");
-    const auto copy = (folder / "again.pcx").string();
+    const ScratchFolder folder;
+    const std::string copy = folder / "again.pcx";
     ASSERT_EQ(runCommand(makeSheetTool() + " " + artFolder() + " " + copy), 0);
     EXPECT_EQ(fileBytes(copy), fileBytes(sheetPath()));
 }
@@ -114,20 +113,16 @@ TEST(SheetFile, MakeSheetRefusesFaultyArt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto folder = scratchFolder("broken-art");
+        const ScratchFolder folder;
         std::filesystem::copy(artFolder(), folder / "art");
-        const auto path = folder / "art" / c.file;
-        std::string text;
-        {
-            std::ifstream in(path);
-            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
+        const std::string path = folder / "art/" + c.file;
+        std::string text = readBytes(path);
         const auto at = text.find(c.from);
         ASSERT_NE(at, std::string::npos) << "the art no longer holds the text this case changes";
         text.replace(at, c.from.size(), c.to);
-        std::ofstream(path) << text;
-        const auto out = (folder / "sheet.pcx").string();
-        EXPECT_NE(runCommand(makeSheetTool() + " " + (folder / "art").string() + " " + out + " 2>/dev/null"), 0);
+        writeBytes(path, text);
+        const std::string out = folder / "sheet.pcx";
+        EXPECT_NE(runCommand(makeSheetTool() + " " + (folder / "art") + " " + out + " 2>/dev/null"), 0);
         EXPECT_FALSE(std::filesystem::exists(out));
     }
 }

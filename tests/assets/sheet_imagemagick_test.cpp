@@ -28,8 +28,8 @@ protected:
 };
 
 TEST_F(SheetInImageMagick, ShowsTheColoursTheEditorShows) {
-    const auto folder = scratchFolder("imagemagick-rgb");
-    const auto rgbPath = (folder / "sheet.rgb").string();
+    const ScratchFolder folder;
+    const std::string rgbPath = folder / "sheet.rgb";
     ASSERT_EQ(runCommand("convert '" + sheetPath() + "' -depth 8 'rgb:" + rgbPath + "'"), 0);
     const auto rgb = fileBytes(rgbPath);
     ASSERT_EQ(rgb.size(), 320u * 200u * 3u);
@@ -50,8 +50,8 @@ TEST_F(SheetInImageMagick, ShowsTheColoursTheEditorShows) {
 // ImageMagick writes a repeated pixel of value 0..15 as a run; the reader
 // takes such a run as that attribute, so the artist's saved copy still works.
 TEST_F(SheetInImageMagick, ACopySavedAgainLoadsToTheSamePictures) {
-    const auto folder = scratchFolder("imagemagick-copy");
-    const auto copy = (folder / "default.pcx").string();
+    const ScratchFolder folder;
+    const std::string copy = folder / "default.pcx";
     ASSERT_EQ(runCommand("convert '" + sheetPath() + "' -compress RLE '" + copy + "'"), 0);
     const auto bytes = fileBytes(copy);
     ASSERT_GE(bytes.size(), 128u);

@@ -3,12 +3,11 @@
 // exit status says the worst that was found.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 
+#include "tests/support/named_cases.h"
 #include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel {
 namespace {
@@ -29,20 +28,17 @@ std::string newMap(const std::string& numbers = "00,00,00,59") {
 class CheckProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("tessel-check-run-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         write("CLEAN.MAP", newMap());
         write("CLEAN2.MAP", newMap("20,00,00,499"));
         write("ODD.MAP", newMap("21,00,00,60"));
         write("SHORT.MAP", "1\r\n\r\n\r\n00,00,00,59");
     }
-    void TearDown() override { fs::remove_all(folder); }
-    void write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
+    void write(const std::string& name, const std::string& bytes) { testing::writeBytes(scratch / name, bytes); }
     testing::ProgramResult run(const std::vector<std::string>& arguments) {
         return testing::runProgram(TESSEL_CHECK_PROGRAM, arguments, folder.string());
     }
-    fs::path folder;
+    const testing::ScratchFolder scratch;
+    const fs::path folder = scratch.path();
 };
 
 struct RunCase {
@@ -51,6 +47,7 @@ struct RunCase {
     int status;
     std::string out;
     std::string err;
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CheckRun : public CheckProgramTest, public ::testing::WithParamInterface<RunCase> {};
@@ -78,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NameAfterDoubleDash", {"--", "--help"}, 2, "", "--help: ERROR 53: FILE NOT FOUND\n"},
         RunCase{"NoFiles", {}, 2, "", Usage},
         RunCase{"UnknownOption", {"--fix", "CLEAN.MAP"}, 2, "", Usage}),
-    [](const auto& info) { return info.param.name; });
+    testing::caseName);
 
 TEST_F(CheckProgramTest, TheReadmeLevelIsClean) {
     const auto result = run({(std::filesystem::path(TESSEL_SOURCE_DIR) / "docs" / "example-level.map").string()});

@@ -3,8 +3,6 @@
 // are always clean.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <random>
 #include <string>
@@ -14,7 +12,9 @@
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "tests/support/random_editor.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/toolbar.h"
 
 namespace tessel {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"QuotedTextOverALineEnd", MapText().text(1, "\"A,\r\nB\"").cell(3, 6, "01").bytes(),
                   {"F:2:1: the first text holds byte 13 (character 3), which has no glyph of its own: the editor shows it as \"&\"",
                    "F:12:4: code 01 is never written by the editor"}}),
-    [](const auto& info) { return info.param.name; });
+    testing::caseName);
 
 // Checking a map saved by the editor after random sessions of placing and
 // painting on the headless machine, with the level numbers stepped on the
@@ -153,7 +153,8 @@ class EditorSavedMaps : public testing::HeadlessTest, public ::testing::WithPara
 TEST_P(EditorSavedMaps, AreAlwaysClean) {
     namespace fs = std::filesystem;
     const unsigned seed = GetParam();
-    const fs::path file = fs::temp_directory_path() / ("tessel-check-" + std::to_string(::getpid()) + ".map");
+    const testing::ScratchFolder folder;
+    const fs::path file = folder / "LEVEL.MAP";
     testing::RandomEditor editor(seed);
     std::mt19937 random(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -174,10 +175,10 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
                           << findingLine(file.string(), finding);
         if (!check.findings.empty()) break;
     }
-    fs::remove(file);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EditorSavedMaps, ::testing::Values(1u, 14u, 20261224u));
+INSTANTIATE_TEST_SUITE_P(Seeds, EditorSavedMaps, ::testing::Values(1u, 14u, 20261224u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tessel

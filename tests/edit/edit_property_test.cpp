@@ -27,7 +27,8 @@ class RandomEditing : public SyntheticViewTest, public ::testing::WithParamInter
 
 TEST_P(RandomEditing, KeepsTheInvariantsAndTheViewEqualToAFullRedraw) { runRandomEdits(GetParam(), 2000); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, ::testing::Values(1u, 2u, 20261222u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomEditing, ::testing::Values(1u, 2u, 20261222u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 TEST(RandomEditingOnTheRealSheet, KeepsTheViewEqualToAFullRedraw) {
     startEditorScreen();

@@ -186,8 +186,8 @@ TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
 }
 
 // A map file may hold a wall in a ghost cell whose real cell holds marker B or
-// nothing (the ghost of marker B used to be left as it was). The view shows the
-// real cell, so the new wall must not join the phantom nor write it back.
+// nothing (FIDELITY.md, "the ghost at marker B"). The view shows the real
+// cell, so the new wall must not join the phantom nor write it back.
 TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
     constexpr struct { int painted, neighbour, realCode; } Cases[] = {
         {1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};

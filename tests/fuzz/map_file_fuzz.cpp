@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "map/level.h"
+#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
@@ -15,18 +16,6 @@
 namespace {
 
 using namespace tessel;
-
-struct Level {
-    MapGridArray grid;
-    LevelNumberSet numbers;
-    std::string firstText;
-    std::string secondText;
-    CellPosition markerA;
-    CellPosition markerB;
-    bool operator==(const Level&) const = default;
-};
-
-Level currentLevel() { return {MapGrid, LevelNumbers, FirstText, SecondText, MarkerA, MarkerB}; }
 
 void setKnownLevel() {
     resetLevel();
@@ -42,19 +31,19 @@ void setKnownLevel() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     setKnownLevel();
-    const Level before = currentLevel();
+    const LevelSnapshot before = takeLevelSnapshot();
     try {
         loadMapText(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const ServiceError& error) {
         // Too short, not a number, outside 16 bits, too long a field.
         if (error.code != 62 && error.code != 13 && error.code != 6 && error.code != 14) std::abort();
-        if (!(currentLevel() == before)) std::abort();
+        if (!(takeLevelSnapshot() == before)) std::abort();
         return 0;
     }
-    const Level loaded = currentLevel();
+    const LevelSnapshot loaded = takeLevelSnapshot();
     const std::string bytes = mapFileText();
     setKnownLevel();
     loadMapText(bytes);
-    if (!(currentLevel() == loaded) || mapFileText() != bytes) std::abort();
+    if (!(takeLevelSnapshot() == loaded) || mapFileText() != bytes) std::abort();
     return 0;
 }

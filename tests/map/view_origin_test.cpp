@@ -3,7 +3,7 @@
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
-#include "platform/service_error.h"
+#include "tests/support/raised_error.h"
 
 namespace tessel {
 namespace {
@@ -65,14 +65,9 @@ TEST(RealColumn, GhostsAndTheStepsBeyondThemWrap) {
 }
 
 TEST(MapGrid, AddressesOutsideTheArrayRaiseSubscriptError) {
-    for (auto [column, row] : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}}) {
-        try {
-            (void)MapGrid(column, row);
-            ADD_FAILURE() << column << "," << row << " was accepted";
-        } catch (const ServiceError& e) {
-            EXPECT_EQ(e.code, 9);
-        }
-    }
+    for (const std::pair<int, int>& cell : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}})
+        EXPECT_EQ(testing::raisedCode([&] { (void)MapGrid(cell.first, cell.second); }), 9)
+            << cell.first << "," << cell.second;
     EXPECT_EQ(MapGrid(34, 30), 0);
 }
 
@@ -99,14 +94,7 @@ TEST(ResetLevel, RestoresTheStartingState) {
 }
 
 TEST(LevelNumbers, OnlyNumbers1To4Exist) {
-    for (int n : {0, 5}) {
-        try {
-            (void)LevelNumbers[n];
-            ADD_FAILURE() << n << " was accepted";
-        } catch (const ServiceError& e) {
-            EXPECT_EQ(e.code, 9);
-        }
-    }
+    for (int n : {0, 5}) EXPECT_EQ(testing::raisedCode([&] { (void)LevelNumbers[n]; }), 9) << n;
 }
 
 }  // namespace

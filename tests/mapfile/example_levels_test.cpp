@@ -6,14 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
+#include "tests/support/raised_error.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel::testing {
 namespace {
@@ -30,25 +30,17 @@ std::vector<fs::path> exampleLevels() {
     return levels;
 }
 
-std::string bytesOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
     const auto levels = exampleLevels();
     ASSERT_GE(levels.size(), 3u) << "the build makes the example levels in packaging/levels";
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.filename().string());
         resetLevel();
-        try {
-            loadMap(level.string());
-        } catch (const ServiceError& e) {
-            FAIL() << "refused with error " << e.code << " " << e.detail;
-        }
+        const ServiceError refused = raisedError([&] { loadMap(level.string()); });
+        ASSERT_EQ(refused.code, 0) << "refused: " << refused.detail;
         EXPECT_TRUE(MarkerA.present());
         EXPECT_FALSE(FirstText.empty());
-        EXPECT_EQ(mapFileText(), bytesOf(level));
+        EXPECT_EQ(mapFileText(), readBytes(level.string()));
     }
 }
 

@@ -1,38 +1,19 @@
 #pragma once
-// What the map-file tests share: a snapshot of everything a load may touch,
-// a scratch folder, a standard file body and the codes the editor writes.
+// What the map-file tests share: a distinctive level, a standard file body
+// and the codes the editor writes, besides the test kit of tests/support.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "map/level.h"
+#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
-#include "platform/service_error.h"
+#include "tests/support/raised_error.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel::testing {
-
-struct LevelSnapshot {
-    MapGridArray grid;
-    LevelNumberSet numbers;
-    std::string firstText;
-    std::string secondText;
-    CellPosition markerA;
-    CellPosition markerB;
-    std::int16_t viewColumn;
-    std::int16_t viewRow;
-    bool operator==(const LevelSnapshot&) const = default;
-};
-
-inline LevelSnapshot snapshotLevel() {
-    return {MapGrid, LevelNumbers, FirstText, SecondText, MarkerA, MarkerB, ViewOrigin.column, ViewOrigin.row};
-}
 
 // A level unlike any the tests load, so that a change by a refused load shows.
 inline void setDistinctiveLevel() {
@@ -66,54 +47,6 @@ inline std::string rowsOfZeros(const std::string& between = "\r\n") {
     std::string rows;
     for (int r = 0; r < 30; ++r) rows += (r ? between : "") + row;
     return rows;
-}
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessel-mapfile-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "no scratch folder";
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-    // The names in the folder, sorted.
-    std::vector<std::string> names() const {
-        std::vector<std::string> result;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) result.push_back(entry.path().filename().string());
-        std::sort(result.begin(), result.end());
-        return result;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The error code the call raises, or 0 when it raises none.
-template <typename Call>
-int raisedCode(Call call) {
-    try {
-        call();
-    } catch (const ServiceError& error) {
-        return error.code;
-    }
-    return 0;
 }
 
 }  // namespace tessel::testing

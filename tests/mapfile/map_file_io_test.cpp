@@ -26,17 +26,14 @@ protected:
 
 TEST_F(MapFileIo, SavesTheBytesAndLoadsThemBack) {
     setDistinctiveLevel();
-    const LevelSnapshot saved = snapshotLevel();
+    const LevelSnapshot saved = takeLevelSnapshot();
     saveMap(folder / "LEVEL1.MAP");
     EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText());
     EXPECT_EQ(folder.names(), std::vector<std::string>{"LEVEL1.MAP"});  // no temporary file left
 
     resetLevel();
     loadMap(folder / "LEVEL1.MAP");
-    LevelSnapshot loaded = snapshotLevel();
-    loaded.viewColumn = saved.viewColumn;  // the view is the menu command's business
-    loaded.viewRow = saved.viewRow;
-    EXPECT_TRUE(loaded == saved);
+    EXPECT_TRUE(takeLevelSnapshot() == saved);
 }
 
 TEST_F(MapFileIo, ReplacesAnOldFileAndKeepsItsPermissions) {
@@ -76,12 +73,12 @@ TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const LevelSnapshot before = snapshotLevel();
+        const LevelSnapshot before = takeLevelSnapshot();
         EXPECT_EQ(raisedCode([&] { saveMap(c.fileName); }), c.code) << c.name;
         EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap) << c.name;
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIR", "OLD.MAP"})) << c.name;
         EXPECT_TRUE(fs::is_empty(folder / "DIR")) << c.name;
-        EXPECT_TRUE(snapshotLevel() == before) << c.name;
+        EXPECT_TRUE(takeLevelSnapshot() == before) << c.name;
     }
 }
 
@@ -152,9 +149,9 @@ TEST_F(MapFileIo, AFailedLoadRaisesItsErrorAndChangesNothing) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const LevelSnapshot before = snapshotLevel();
+        const LevelSnapshot before = takeLevelSnapshot();
         EXPECT_EQ(raisedCode([&] { loadMap(c.fileName); }), c.code) << c.name;
-        EXPECT_TRUE(snapshotLevel() == before) << c.name;
+        EXPECT_TRUE(takeLevelSnapshot() == before) << c.name;
     }
 }
 

@@ -142,9 +142,9 @@ TEST(LoadMapText, RefusesBrokenFilesAndChangesNothing) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const LevelSnapshot before = snapshotLevel();
+        const LevelSnapshot before = takeLevelSnapshot();
         EXPECT_EQ(raisedCode([&] { loadMapText(c.bytes); }), c.code) << c.name;
-        EXPECT_TRUE(snapshotLevel() == before) << c.name;
+        EXPECT_TRUE(takeLevelSnapshot() == before) << c.name;
     }
 }
 

@@ -26,16 +26,13 @@ int wrapColumn(int column) { return column > 32 ? column - 32 : column; }
 // second name; the two files must be the same bytes.
 LevelSnapshot roundTrip() {
     static const ScratchFolder folder;
-    const LevelSnapshot saved = snapshotLevel();
+    const LevelSnapshot saved = takeLevelSnapshot();
     saveMap(folder / "FIRST.MAP");
     setDistinctiveLevel();
     loadMap(folder / "FIRST.MAP");
     saveMap(folder / "SECOND.MAP");
     EXPECT_EQ(readBytes(folder / "SECOND.MAP"), readBytes(folder / "FIRST.MAP"));
-    LevelSnapshot loaded = snapshotLevel();
-    loaded.viewColumn = saved.viewColumn;
-    loaded.viewRow = saved.viewRow;
-    return loaded;
+    return takeLevelSnapshot();
 }
 
 TEST(MapRoundTrip, AMapHoldingEveryCodeTheEditorWritesComesBack) {
@@ -73,7 +70,7 @@ TEST(MapRoundTrip, AMapHoldingEveryCodeTheEditorWritesComesBack) {
         LevelNumbers[4] = 499;
         FirstText = "A, B ";
         SecondText = " C";
-        const LevelSnapshot level = snapshotLevel();
+        const LevelSnapshot level = takeLevelSnapshot();
         const LevelSnapshot loaded = roundTrip();
         EXPECT_TRUE(loaded == level) << "marker A form " << form;
     }
@@ -129,7 +126,7 @@ TEST(MapRoundTrip, RandomLevelsComeBackAndSaveToTheSameBytes) {
     std::mt19937 random(20261222);
     for (int trial = 0; trial < 300; ++trial) {
         makeRandomLevel(random);
-        const LevelSnapshot level = snapshotLevel();
+        const LevelSnapshot level = takeLevelSnapshot();
         ASSERT_TRUE(roundTrip() == level) << "trial " << trial << " texts '" << level.firstText << "' '"
                                           << level.secondText << "'";
     }

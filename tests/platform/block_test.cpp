@@ -10,12 +10,16 @@
 #include "platform/screen.h"
 #include "platform/service_error.h"
 #include "tests/platform/fresh_machine.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/raised_error.h"
 
 namespace tessel {
 namespace {
 
 using testing::countPixels;
 using testing::pageArt;
+using testing::raisedCode;
+using testing::samePage;
 using Art = std::vector<std::string>;
 
 class BlockTest : public ::testing::Test {
@@ -34,15 +38,6 @@ protected:
 
     ImageBank bank{4, 64};
 };
-
-int errorCodeOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const ServiceError& e) {
-        return e.code;
-    }
-    return 0;
-}
 
 TEST_F(BlockTest, CaptureKeepsSizeAndPixelsWhicheverCornerComesFirst) {
     for (int i = 0; i < 6; ++i) setPixel(100 + i % 3, 100 + i / 3, i + 1);
@@ -69,7 +64,7 @@ TEST_F(BlockTest, XorTwiceRestoresThePicture) {
     putBlock(20, 13, bank, 1, PutMode::Xor);
     EXPECT_NE(drawingPage(), before);
     putBlock(20, 13, bank, 1, PutMode::Xor);
-    EXPECT_EQ(drawingPage(), before);
+    EXPECT_TRUE(samePage(before, drawingPage()));
 }
 
 TEST_F(BlockTest, BlockReachingLeftOfAndAboveTheClipIsDrawnWhole) {
@@ -109,16 +104,16 @@ TEST_F(BlockTest, RefusedPutsAndCapturesAreErrorFiveAndDrawNothing) {
         {"capture into a slot beyond the bank", [this] { captureBlock(0, 0, 1, 1, bank, 9); }},
     };
     setClip(10, 10, 50, 50);
-    for (const Case& c : cases) EXPECT_EQ(errorCodeOf(c.call), 5) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(raisedCode(c.call), 5) << c.name;
     EXPECT_EQ(countPixels(0), ScreenWidth * ScreenHeight);
     EXPECT_TRUE(bank.slot(1).empty());
 }
 
 TEST_F(BlockTest, PutOffThePageIsErrorFiveWithoutAClip) {
     captureSample();
-    EXPECT_EQ(errorCodeOf([this] { putBlock(318, 0, bank, 0, PutMode::Overwrite); }), 5);
-    EXPECT_EQ(errorCodeOf([this] { putBlock(0, 199, bank, 0, PutMode::Overwrite); }), 5);
-    EXPECT_EQ(errorCodeOf([this] { putBlock(32767, 32767, bank, 0, PutMode::Overwrite); }), 5);
+    EXPECT_EQ(raisedCode([this] { putBlock(318, 0, bank, 0, PutMode::Overwrite); }), 5);
+    EXPECT_EQ(raisedCode([this] { putBlock(0, 199, bank, 0, PutMode::Overwrite); }), 5);
+    EXPECT_EQ(raisedCode([this] { putBlock(32767, 32767, bank, 0, PutMode::Overwrite); }), 5);
 }
 
 TEST_F(BlockTest, SlotHoldsAnyShapeUpToItsArea) {
@@ -127,7 +122,7 @@ TEST_F(BlockTest, SlotHoldsAnyShapeUpToItsArea) {
     EXPECT_EQ(small.slot(0).width * small.slot(0).height, 63);
     captureBlock(0, 0, 62, 0, small, 0);  // 63 x 1
     EXPECT_EQ(small.slot(0).width, 63);
-    EXPECT_EQ(errorCodeOf([&] { captureBlock(0, 0, 7, 7, small, 0); }), 5);
+    EXPECT_EQ(raisedCode([&] { captureBlock(0, 0, 7, 7, small, 0); }), 5);
 }
 
 TEST_F(BlockTest, OnePixelWideBlocksAreRealBlocks) {
@@ -139,8 +134,8 @@ TEST_F(BlockTest, OnePixelWideBlocksAreRealBlocks) {
 }
 
 TEST_F(BlockTest, EmptySlotDrawsNothingAndRaisesNothing) {
-    EXPECT_EQ(errorCodeOf([this] { putBlock(5, 5, bank, 2, PutMode::Overwrite); }), 0);
-    EXPECT_EQ(errorCodeOf([this] { putBlock(-5, 400, bank, 2, PutMode::Xor); }), 0);
+    EXPECT_EQ(raisedCode([this] { putBlock(5, 5, bank, 2, PutMode::Overwrite); }), 0);
+    EXPECT_EQ(raisedCode([this] { putBlock(-5, 400, bank, 2, PutMode::Xor); }), 0);
     EXPECT_EQ(countPixels(0), ScreenWidth * ScreenHeight);
 }
 

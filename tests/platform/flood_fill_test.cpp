@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/service_error.h"
 #include "tests/platform/fresh_machine.h"
+#include "tests/support/raised_error.h"
 
 namespace tessel {
 namespace {
@@ -118,12 +119,7 @@ TEST_F(FloodFillTest, PatternRowsRepeatDownThePage) {
 
 TEST_F(FloodFillTest, PatternWithoutRowsIsErrorFive) {
     FillPattern none;
-    try {
-        floodFill(5, 5, none, 8);
-        FAIL() << "an empty pattern was accepted";
-    } catch (const ServiceError& e) {
-        EXPECT_EQ(e.code, 5);
-    }
+    EXPECT_EQ(testing::raisedCode([&] { floodFill(5, 5, none, 8); }), 5);
     EXPECT_EQ(countPixels(0), ScreenWidth * ScreenHeight);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "tests/support/raised_error.h"
 
 namespace tessel {
 namespace {
@@ -261,14 +262,7 @@ TEST_F(MouseTest, ClosingTheWindowEndsThePoll) {
 }
 
 TEST_F(MouseTest, AShapeThatDoesNotExistIsRefused) {
-    for (int shape : {-1, 9, 10}) {
-        try {
-            mouseSetCursor(0, 0, shape);
-            ADD_FAILURE() << "shape " << shape << " was taken";
-        } catch (const ServiceError& error) {
-            EXPECT_EQ(error.code, 5);
-        }
-    }
+    for (int shape : {-1, 9, 10}) EXPECT_EQ(testing::raisedCode([&] { mouseSetCursor(0, 0, shape); }), 5) << shape;
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The picture reader: where run and single-byte pixels land, which bytes are
 // colours, where decoding stops, and what a missing or broken file gives.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +11,8 @@
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "tests/support/raised_error.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel {
 namespace {
@@ -47,34 +47,22 @@ protected:
         auto owned = std::make_unique<HeadlessBackend>();
         installBackend(std::move(owned));
         openScreen();
-        folder = fs::temp_directory_path() /
-                 ("tessel_pcx_" + std::to_string(::getpid()) + "_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::string write(const Encoder& picture, const std::string& name = "default.pcx") {
-        std::string path = (folder / name).string();
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(picture.bytes.data()), static_cast<std::streamsize>(picture.bytes.size()));
+        const std::string path = folder / name;
+        testing::writeBytes(path, std::string(picture.bytes.begin(), picture.bytes.end()));
         return path;
     }
 
     // Reads the picture and returns the error it raised (code 0 when none).
     static ServiceError readError(const std::string& path) {
-        try {
-            readPicture(path);
-        } catch (const ServiceError& error) {
-            return error;
-        }
-        return ServiceError{0, {}};
+        return testing::raisedError([&] { readPicture(path); });
     }
 
     static std::uint8_t at(int x, int y) { return pixelAt(0, x, y); }
 
-    fs::path folder;
+    testing::ScratchFolder folder;
 };
 
 TEST_F(PcxReaderTest, ARunCarriesOnAcrossTheRowEnd) {
@@ -159,19 +147,19 @@ TEST_F(PcxReaderTest, BrokenPicturesAreRefusedNamingTheFileAndTheFault) {
 }
 
 TEST_F(PcxReaderTest, AMissingPictureIsReportedAndNotCreated) {
-    std::string path = (folder / "default.pcx").string();
+    const std::string path = folder / "default.pcx";
     ServiceError error = readError(path);
     EXPECT_EQ(error.code, 53);
     EXPECT_EQ(error.detail, path + ": file not found");
     EXPECT_FALSE(fs::exists(path));
 
-    error = readError((folder / "no such folder" / "default.pcx").string());
+    error = readError(folder / "no such folder/default.pcx");
     EXPECT_EQ(error.code, 76);
 }
 
 TEST_F(PcxReaderTest, AFolderInPlaceOfThePictureIsAFileError) {
     fs::create_directory(folder / "default.pcx");
-    ServiceError error = readError((folder / "default.pcx").string());
+    ServiceError error = readError(folder / "default.pcx");
     EXPECT_NE(error.code, 0);
     EXPECT_NE(error.detail.find("default.pcx"), std::string::npos) << error.detail;
 }

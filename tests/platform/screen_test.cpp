@@ -10,10 +10,14 @@
 #include "platform/screen.h"
 #include "platform/service_error.h"
 #include "tests/platform/fresh_machine.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/page_checks.h"
+#include "tests/support/raised_error.h"
 
 namespace tessel {
 namespace {
 
+using testing::caseName;
 using testing::freshMachine;
 using testing::pageArt;
 
@@ -87,6 +91,7 @@ struct LineCase {
     int x1, y1, x2, y2;
     std::uint16_t style;
     Art expected;  // the 18 x 3 pixels from (0,0)
+    friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineTest : public ScreenTest, public ::testing::WithParamInterface<LineCase> {};
@@ -112,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Vertical", 4, 0, 4, 2, 0xA000, {"....1.............", "..................", "....1............."}},
         LineCase{"Diagonal", 0, 0, 2, 2, 0xFFFF, {"1.................", ".1................", "..1..............."}},
         LineCase{"SinglePoint", 5, 1, 5, 1, 0xFFFF, {"..................", ".....1............", ".................."}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(ScreenTest, ShallowLinesHaveOnePixelPerColumnAndBothEnds) {
     const std::pair<int, int> rises[] = {{0, 5}, {5, 0}, {2, 9}};
@@ -193,7 +198,7 @@ TEST_F(ScreenTest, ShowPageCopiesTheWholePageWhateverTheClip) {
     setPixel(0, 0, 1);
     setClip(100, 100, 110, 110);
     showPage();
-    EXPECT_EQ(visiblePage(), drawingPage());
+    EXPECT_TRUE(testing::samePage(drawingPage(), visiblePage()));
     EXPECT_EQ(pixelAt(1, 0, 0), 1);
     EXPECT_EQ(pixelAt(1, 319, 199), 5);
 }
@@ -218,14 +223,7 @@ TEST_F(ScreenTest, ColoursOutsideTheSixteenAreErrorFive) {
         {"setPalette attribute", [] { setPalette(16, 0); }},
         {"setPalette negative", [] { setPalette(-1, 0); }},
     };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << " raised nothing";
-        } catch (const ServiceError& e) {
-            EXPECT_EQ(e.code, 5) << name;
-        }
-    }
+    for (const auto& [name, call] : calls) EXPECT_EQ(testing::raisedCode(call), 5) << name;
     EXPECT_EQ(testing::countPixels(0), ScreenWidth * ScreenHeight);
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/png/png_writer.h"
 
 namespace tessel {
@@ -18,17 +19,9 @@ namespace fs = std::filesystem;
 
 class PngWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("tessel-png-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all);
-        fs::remove_all(folder);
-    }
     std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {})); }
-    fs::path folder;
+    const testing::ScratchFolder scratch;
+    const fs::path folder = scratch.path();
 };
 
 constexpr std::array<std::uint32_t, 16> Colours = {0x00AA00, 0x0000AA, 0x123456, 0x000000, 0xAA0000, 0xAA00AA, 0xAA5500,

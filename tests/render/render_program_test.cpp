@@ -3,12 +3,12 @@
 // refuse.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/named_cases.h"
 #include "tests/support/program_run.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/png/png_writer.h"
 
 namespace tessel {
@@ -23,18 +23,13 @@ const std::string Usage = "usage: tessel-render MAP OUT.png [--scale N] [--sheet
 
 class RenderProgramTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() / ("tessel-render-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy_file(Fixtures / "every_picture.map", folder / "EVERY.MAP");
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { fs::copy_file(Fixtures / "every_picture.map", folder / "EVERY.MAP"); }
     testing::ProgramResult run(const std::vector<std::string>& arguments) {
         return runProgram(Program, arguments, folder.string());
     }
-    void write(const std::string& name, const std::string& bytes) { std::ofstream(folder / name, std::ios::binary) << bytes; }
-    fs::path folder;
+    void write(const std::string& name, const std::string& bytes) { testing::writeBytes(scratch / name, bytes); }
+    const testing::ScratchFolder scratch;
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(RenderProgramTest, DrawsTheHandMadeMapPixelForPixel) {
@@ -103,6 +98,7 @@ struct RefusalCase {
     std::vector<std::string> arguments;
     int status;
     std::string err;  // the whole of standard error
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RenderRefusalTest : public RenderProgramTest, public ::testing::WithParamInterface<RefusalCase> {};
@@ -146,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "NONE.PCX: ERROR 53: FILE NOT FOUND\n"},
         RefusalCase{"SheetNotAPicture", {"EVERY.MAP", "out.png", "--sheet", "NOT-A-SHEET.PCX"}, 1,
                     "NOT-A-SHEET.PCX: ERROR 62: INPUT PAST END OF FILE\n"}),
-    [](const auto& info) { return info.param.name; });
+    testing::caseName);
 
 TEST_F(RenderProgramTest, AnUnreadableMapKeepsTheOldPicture) {
     write("out.png", "old picture");

@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/page_checks.h"
 
 namespace tessel {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
                             ASSERT_EQ(pixelAt(0, x, y), picture.at(mapX, mapY))
                                 << "map " << map << ", view origin (" << ViewOrigin.column << "," << ViewOrigin.row
                                 << "), view pixel (" << x << "," << y << "), picture pixel (" << mapX << "," << mapY << ")"
-                                << " (page saved as " << testing::savePagePng(0, "whole-map-overlap") << ")";
+                                << " (page saved as " << testing::savePagePng(drawingPage(), "whole-map-overlap") << ")";
                             ++compared;
                         }
                 }

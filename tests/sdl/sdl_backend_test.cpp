@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/service_error.h"
+#include "tests/support/named_cases.h"
 
 namespace tessel {
 namespace {
@@ -56,10 +57,12 @@ TEST_F(SdlBackendTest, ClosingTheWindowIsAskedOfTheEditor) {
 }
 
 struct KeyCase {
+    const char* name;
     SDL_Keycode sym;
     SDL_Scancode scancode;
     Uint16 mod;
     std::string expected;  // what pollKey returns
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SdlKeys : public SdlBackendTest, public ::testing::WithParamInterface<KeyCase> {};
@@ -79,15 +82,16 @@ TEST_P(SdlKeys, ReachTheEditorAsPcKeyCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, SdlKeys,
-    ::testing::Values(KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
-                      KeyCase{SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, "\r"},
-                      KeyCase{SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
-                      KeyCase{SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},
-                      KeyCase{SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, std::string("\0H", 2)},
-                      KeyCase{SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, std::string("\0K", 2)},
-                      KeyCase{SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, std::string("\0;", 2)},
+    ::testing::Values(KeyCase{"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, "\r"},
+                      KeyCase{"KeypadEnter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NONE, "\r"},
+                      KeyCase{"Escape", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, "\x1b"},
+                      KeyCase{"Backspace", SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, "\b"},
+                      KeyCase{"Up", SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, std::string("\0H", 2)},
+                      KeyCase{"Left", SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, std::string("\0K", 2)},
+                      KeyCase{"F1", SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, std::string("\0;", 2)},
                       // Alt+Enter switches full screen and types nothing.
-                      KeyCase{SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}));
+                      KeyCase{"AltEnterTypesNothing", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, ""}),
+    testing::caseName);
 
 TEST_F(SdlBackendTest, AHeldKeyRepeatsOnlyAsFastAsTheEditorTakesIt) {
     SDL_Event event{};

@@ -1,6 +1,5 @@
 #include "tests/support/headless_fixture.h"
 
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "sheet/sheet_loading.h"
-#include "tools/png/page_png.h"
 
 namespace tessel::testing {
 
@@ -35,14 +33,6 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
     resetEditingState();
     drawFirstScreen();
     return machine;
-}
-
-std::string savePagePng(int page, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(TESSEL_BINARY_DIR) / "test-artifacts";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / (name + ".png")).string();
-    png::writePage(page, path);
-    return path;
 }
 
 }  // namespace tessel::testing

@@ -23,10 +23,6 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
 // Path of the built default.pcx.
 std::string sheetPath();
 
-// Writes a page (0 drawing, 1 visible) as a PNG through the real palette, for a
-// person to look at when a pixel test fails. Returns the path written.
-std::string savePagePng(int page, const std::string& name);
-
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override { machine = &startEditorScreen(); }

@@ -17,6 +17,7 @@
 #include "map/view_origin.h"
 #include "platform/screen.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/page_checks.h"
 #include "tests/support/synthetic_banks.h"
 #include "ui/toolbar_state.h"
 
@@ -69,18 +70,9 @@ inline std::vector<int> gridRow(int row) {
 // Whether the drawing page equals a full redraw of the same state. The page
 // is left as the full redraw drew it.
 inline ::testing::AssertionResult viewMatchesFullRedraw() {
-    const Page before = drawingPage();
+    const Page edited = drawingPage();
     drawMapViewNow();
-    const Page& after = drawingPage();
-    if (before == after) return ::testing::AssertionSuccess();
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * ScreenWidth + x);
-            if (before[i] != after[i] && differing++ == 0) firstX = x, firstY = y;
-        }
-    return ::testing::AssertionFailure() << differing << " pixels differ from a full redraw, the first at (" << firstX
-                                         << "," << firstY << ")";
+    return samePage(drawingPage(), edited) << " (the view as edited, against a full redraw)";
 }
 
 // Whether everything outside the map view (but the level-number boxes) still

@@ -7,30 +7,19 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
 namespace tessel::testing {
 
-namespace {
-
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 ProgramResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& folder) {
     namespace fs = std::filesystem;
-    const fs::path outPath = fs::temp_directory_path() / ("tessel-run-out-" + std::to_string(::getpid()));
-    const fs::path errPath = fs::temp_directory_path() / ("tessel-run-err-" + std::to_string(::getpid()));
+    const ScratchFolder capture;  // what the program prints
+    const fs::path outPath = capture / "out", errPath = capture / "err";
 
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -62,10 +51,8 @@ ProgramResult runProgram(const std::string& program, const std::vector<std::stri
     while (::waitpid(child, &wstatus, 0) < 0) {}
     ProgramResult result;
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    result.out = contents(outPath);
-    result.err = contents(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
+    result.out = readBytes(outPath);
+    result.err = readBytes(errPath);
     return result;
 }
 

@@ -1,12 +1,9 @@
 // The main menu: opening and closing it, the cursor toggle, and what every
 // entry does to the level and to the screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "app/editor.h"
@@ -20,7 +17,10 @@
 #include "platform/screen.h"
 #include "platform/service_error.h"
 #include "sheet/image_banks.h"
+#include "tests/support/editor_state.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/menu.h"
 #include "ui/pointer_state.h"
@@ -53,22 +53,6 @@ bool glyphOn(const Page& page, int x, int y, char c) {
     return true;
 }
 
-// Everything a menu command may change.
-struct LevelState {
-    MapGridArray grid;
-    CellPosition markerA, markerB;
-    LevelNumberSet numbers;
-    std::string first, second;
-    int viewColumn, viewRow;
-    int selected, scroll, wallStyle;
-    bool operator==(const LevelState&) const = default;
-};
-
-LevelState currentState() {
-    return {MapGrid, MarkerA, MarkerB, LevelNumbers, FirstText, SecondText,
-            ViewOrigin.column, ViewOrigin.row, SelectedPiece, PieceScroll, WallStyle};
-}
-
 // A level unlike the start state in every item.
 void makeSomeLevel() {
     MapGrid(5, 10) = 12;
@@ -91,22 +75,6 @@ void makeSomeLevel() {
 
 class MenuTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        previousFolder = fs::current_path();
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '-';
-        folder = fs::temp_directory_path() / ("tessel-menu-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::current_path(folder);  // typed names are upper case and relative
-    }
-    void TearDown() override {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
-    }
-
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
         MouseState = {0, 0, 602, 15};
@@ -122,7 +90,8 @@ protected:
         machine->wait(0.3).call([&page] { page = drawingPage(); });
     }
 
-    fs::path previousFolder, folder;
+    ScratchFolder folder;
+    InFolder inFolder{folder.path()};  // typed names are upper case and relative
     Page firstMenu{};
 };
 
@@ -139,8 +108,8 @@ TEST_F(MenuTest, ClosingRightAfterOpeningLeavesBothPagesAsBefore) {
     EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
 
     EXPECT_NE(changedInside(drawn, firstMenu, MenuArea), 0) << "the menu was open";
-    EXPECT_EQ(changedOutside(drawn, drawingPage()), 0);
-    EXPECT_EQ(changedOutside(shown, visiblePage()), 0);
+    EXPECT_TRUE(samePage(drawn, drawingPage()));
+    EXPECT_TRUE(samePage(shown, visiblePage()));
 }
 
 TEST_F(MenuTest, MenuPicture) {
@@ -164,7 +133,7 @@ TEST_F(MenuTest, HighlightReachesTheVisiblePageOnly) {
     lookAtFirstMenu();
     machine->moveTo(EntryX, entryY(2)).buttons(true, false).wait(0.2).call([&] {
         const Page drawn = drawingPage();
-        EXPECT_EQ(changedOutside(firstMenu, drawn), 0) << "the drawing page has no highlight";
+        EXPECT_TRUE(samePage(firstMenu, drawn)) << "the drawing page has no highlight";
         EXPECT_TRUE(xorBlockAt(drawn, 1, 101, 17 * 2 + 70, menuBarImage.slot(0)));
         checked = true;
     });
@@ -200,7 +169,7 @@ TEST_F(MenuTest, EntryBandsLieAboveTheDrawnBoxes) {
 
 TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
     const Page start = drawingPage();
-    const LevelState fresh = currentState();
+    const EditorState fresh = currentEditorState();
     makeSomeLevel();
     fillBox(6, 26, 314, 198, 4);  // a screen that must be replaced
     Page afterCommand{};
@@ -210,15 +179,15 @@ TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
     clickClose(*machine);
     runMenuFromButton();
 
-    EXPECT_EQ(currentState(), fresh);
-    EXPECT_EQ(changedOutside(start, drawingPage()), 0) << "the start screen again";
-    EXPECT_EQ(changedInside(firstMenu, afterCommand, MenuArea), 0) << "the menu is drawn again";
+    EXPECT_EQ(currentEditorState(), fresh);
+    EXPECT_TRUE(samePage(start, drawingPage())) << "the start screen again";
+    EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
 }
 
 TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     makeSomeLevel();
     saveMap("LEVEL1.MAP");
-    const LevelState saved = currentState();
+    const EditorState saved = currentEditorState();
     resetLevel();
     MapGrid(30, 20) = 40;
     ViewOrigin = {-5, 4};
@@ -234,26 +203,27 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     clickClose(*machine);
     runMenuFromButton();
 
-    LevelState expected = saved;
+    EditorState expected = saved;
     expected.viewColumn = 0;
     expected.viewRow = 0;
     expected.selected = 2;
     expected.scroll = 0;
     expected.wallStyle = 0;
-    EXPECT_EQ(currentState(), expected);
+    EXPECT_EQ(currentEditorState(), expected);
     EXPECT_TRUE(glyphOn(afterCommand, 264, 8, '1')) << "the toolbar shows the loaded numbers";
-    EXPECT_EQ(changedInside(firstMenu, afterCommand, MenuArea), 0) << "the menu is drawn again";
+    EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
     drawToolbar();
     drawMapViewNow();
-    EXPECT_EQ(changedOutside(closed, drawingPage()), 0);
+    EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 
 struct KeptCase {
     const char* name;
     int entry;
     std::string typed;
+    friend void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuKeepsTest : public MenuTest, public ::testing::WithParamInterface<KeptCase> {};
@@ -261,7 +231,7 @@ class MenuKeepsTest : public MenuTest, public ::testing::WithParamInterface<Kept
 TEST_P(MenuKeepsTest, LevelAndMenuStayAsTheyWere) {
     const KeptCase& c = GetParam();
     makeSomeLevel();
-    const LevelState before = currentState();
+    const EditorState before = currentEditorState();
     const Page screen = drawingPage();
     Page afterCommand{};
     lookAtFirstMenu();
@@ -270,9 +240,9 @@ TEST_P(MenuKeepsTest, LevelAndMenuStayAsTheyWere) {
     lookAt(afterCommand);
     clickClose(*machine);
     runMenuFromButton();
-    EXPECT_EQ(currentState(), before);
-    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0) << "the dialog's area is put back";
-    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
+    EXPECT_EQ(currentEditorState(), before);
+    EXPECT_TRUE(samePage(firstMenu, afterCommand)) << "the dialog's area is put back";
+    EXPECT_TRUE(samePage(screen, drawingPage()));
 }
 
 const KeptCase keptCases[] = {
@@ -284,12 +254,11 @@ const KeptCase keptCases[] = {
     {"second text cancelled", 4, "abc\x1b"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Commands, MenuKeepsTest, ::testing::ValuesIn(keptCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Commands, MenuKeepsTest, ::testing::ValuesIn(keptCases), caseName);
 
 TEST_F(MenuTest, SaveMapWritesTheFile) {
     makeSomeLevel();
-    const LevelState before = currentState();
+    const EditorState before = currentEditorState();
     Page afterCommand{};
     lookAtFirstMenu();
     clickEntry(*machine, 2);
@@ -298,12 +267,10 @@ TEST_F(MenuTest, SaveMapWritesTheFile) {
     clickClose(*machine);
     runMenuFromButton();
 
-    std::ifstream file("SAVED.MAP", std::ios::binary);
-    ASSERT_TRUE(file.good());
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, mapFileText());
-    EXPECT_EQ(currentState(), before);
-    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0);
+    ASSERT_TRUE(fs::exists("SAVED.MAP"));
+    EXPECT_EQ(readBytes("SAVED.MAP"), mapFileText());
+    EXPECT_EQ(currentEditorState(), before);
+    EXPECT_TRUE(samePage(firstMenu, afterCommand));
 }
 
 // A file that cannot be opened or saved: the box says why, and the level,
@@ -314,6 +281,7 @@ struct RefusedCase {
     std::string typed;
     int code;
     std::string leftBehind;  // a name that must not exist afterwards
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuRefusesTest : public MenuTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -321,7 +289,7 @@ class MenuRefusesTest : public MenuTest, public ::testing::WithParamInterface<Re
 TEST_P(MenuRefusesTest, ShowsTheErrorAndChangesNothing) {
     const RefusedCase& c = GetParam();
     makeSomeLevel();
-    const LevelState before = currentState();
+    const EditorState before = currentEditorState();
     const Page screen = drawingPage();
     Page box{}, afterBox{};
     lookAtFirstMenu();
@@ -335,7 +303,7 @@ TEST_P(MenuRefusesTest, ShowsTheErrorAndChangesNothing) {
     runMenuFromButton();
 
     EXPECT_FALSE(fs::exists(c.leftBehind));
-    EXPECT_EQ(currentState(), before);
+    EXPECT_EQ(currentEditorState(), before);
     // "ERROR nn:TEXT" from pixel 72: the code at 120 and 128, the text from 144.
     const std::string message = errorMessage(c.code);
     ASSERT_EQ(message.substr(0, 9), "ERROR " + std::to_string(c.code) + ":");
@@ -344,21 +312,21 @@ TEST_P(MenuRefusesTest, ShowsTheErrorAndChangesNothing) {
     EXPECT_TRUE(glyphOn(box, 128, 104, message[7]));
     EXPECT_TRUE(glyphOn(box, 144, 104, message[9]));
     // The menu stands again, whole, over the unchanged map view.
-    EXPECT_EQ(changedOutside(firstMenu, afterBox), 0);
-    EXPECT_EQ(changedOutside(screen, drawingPage()), 0);
+    EXPECT_TRUE(samePage(firstMenu, afterBox));
+    EXPECT_TRUE(samePage(screen, drawingPage()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MenuRefusesTest,
     ::testing::Values(RefusedCase{"OpenMapOfAMissingFile", 1, "nosuch.map", 53, "NOSUCH.MAP"},
-                      RefusedCase{"SaveMapIntoAMissingFolder", 2, "nofolder/x.map", 76, "NOFOLDER"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      RefusedCase{"SaveMapIntoAMissingFolder", 2, "nofolder/x.map", 76, "NOFOLDER"}), caseName);
 
 struct TextCase {
     const char* name;
     int entry;
     std::string typed;
     std::string result;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuTextTest : public MenuTest, public ::testing::WithParamInterface<TextCase> {};
@@ -381,7 +349,7 @@ TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     EXPECT_TRUE(glyphOn(dialog, 72, 86, 'O')) << "the current text is shown";
     EXPECT_TRUE(glyphOn(dialog, 104, 86, c.entry == 3 ? 'O' : 'T'));
     EXPECT_TRUE(glyphOn(dialog, 72, 96, c.entry == 3 ? 'F' : 'S'));
-    EXPECT_EQ(changedOutside(firstMenu, afterCommand), 0);
+    EXPECT_TRUE(samePage(firstMenu, afterCommand));
 }
 
 const TextCase textCases[] = {
@@ -392,8 +360,7 @@ const TextCase textCases[] = {
     {"second text confirmed empty", 4, "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, MenuTextTest, ::testing::ValuesIn(textCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Texts, MenuTextTest, ::testing::ValuesIn(textCases), caseName);
 
 TEST_F(MenuTest, ExitEditorLeavesWithTheFarewellLine) {
     makeSomeLevel();
@@ -411,7 +378,7 @@ TEST_F(MenuTest, ExitEditorLeavesWithTheFarewellLine) {
 }
 
 TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
-    const LevelState before = currentState();
+    const EditorState before = currentEditorState();
     int shapeAfterFirst = 99, shapeAfterSecond = 99, customAfterFirst = 99;
     lookAtFirstMenu();
     machine->wait(0.05).click(100, 150, false);
@@ -432,8 +399,8 @@ TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
     EXPECT_EQ(shapeAfterFirst, -1) << "the driver's standard arrow";
     EXPECT_EQ(shapeAfterSecond, 0) << "the crosshair";
     EXPECT_EQ(customCursor, 1);
-    EXPECT_EQ(currentState(), before);
-    EXPECT_EQ(changedOutside(firstMenu, afterClicks), 0);
+    EXPECT_EQ(currentEditorState(), before);
+    EXPECT_TRUE(samePage(firstMenu, afterClicks));
 }
 
 TEST_F(MenuTest, ArrowTogglePutsThePointerBack) {

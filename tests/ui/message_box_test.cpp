@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/message_box.h"
 #include "ui/text.h"
@@ -37,7 +38,7 @@ TEST_F(MessageBoxTest, TitleTakesTwoLinesInTheWidestBox) {
     const Page shown = showAndLook(Title);
     const Page after = drawingPage();
     // Panel cells (7, 11)-(33, 18): pixels (56, 88)-(271, 151).
-    EXPECT_EQ(changedOutside(before, shown, {56, 88, 271, 151}), 0);
+    EXPECT_TRUE(sameOutside(before, shown, {56, 88, 271, 151}));
     EXPECT_NE(changedInside(before, shown, {56, 88, 271, 151}), 0);
     auto shownAt = [&](int x, int y) { return at(shown, x, y); };
     EXPECT_EQ(shownAt(117, 127), 8);
@@ -54,7 +55,7 @@ TEST_F(MessageBoxTest, TitleTakesTwoLinesInTheWidestBox) {
             EXPECT_EQ(shownAt(137 + i, 132 + j), a.at(i, j));
         }
     // Closing redraws the map view, which removes the whole box.
-    EXPECT_EQ(changedOutside(before, after), 0);
+    EXPECT_TRUE(samePage(before, after));
     EXPECT_TRUE(mouseCursorVisible());
 }
 
@@ -62,7 +63,7 @@ TEST_F(MessageBoxTest, ErrorMessageStandsOnOneLine) {
     const Page before = drawingPage();
     const Page shown = showAndLook("ERROR 53:CANNOT CONTINUE");
     // half 12, rows 0: panel (56, 88)-(271, 143), button (117, 119)-(204, 136).
-    EXPECT_EQ(changedOutside(before, shown, {56, 88, 271, 143}), 0);
+    EXPECT_TRUE(sameOutside(before, shown, {56, 88, 271, 143}));
     EXPECT_EQ(at(shown, 117, 119), 8);
     EXPECT_EQ(at(shown, 204, 136), 8);
     const Block& e = glyphFor('E');
@@ -78,7 +79,7 @@ TEST_F(MessageBoxTest, ShortMessageGetsANarrowBoxOfHalfCells) {
     const Page before = drawingPage();
     const Page shown = showAndLook("NINE CHAR");
     // half 4.5: panel cells (14.5, 11)-(25.5, 17), pixels 116..211, text from 128.
-    EXPECT_EQ(changedOutside(before, shown, {116, 88, 211, 143}), 0);
+    EXPECT_TRUE(sameOutside(before, shown, {116, 88, 211, 143}));
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(at(shown, 116 + i, 88 + j), frameImages.slot(2).at(i, j));
@@ -91,6 +92,7 @@ struct Ending {
     const char* name;
     std::function<void(HeadlessBackend&)> script;
     bool dismisses;
+    friend void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 };
 
 const Ending endings[] = {
@@ -117,8 +119,7 @@ TEST_P(MessageBoxEndingTest, EndsOnlyOnEnterEscapeOrAccept) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, MessageBoxEndingTest, ::testing::ValuesIn(endings),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Inputs, MessageBoxEndingTest, ::testing::ValuesIn(endings), caseName);
 
 TEST_F(MessageBoxTest, KeysTypedBeforeItOpensDoNotEndIt) {
     machine->key("\r").key("\x1b");

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/panel.h"
 
@@ -24,6 +25,7 @@ struct PanelCase {
     double x1, y1, x2, y2;
     Rect covered;  // pixels
     std::vector<CellPiece> cells;
+    friend void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const PanelCase panelCases[] = {
@@ -62,7 +64,7 @@ TEST_P(PanelTest, PutsEachPieceInItsCellAndCoversExactlyThePanel) {
     for (const CellPiece& cell : c.cells)
         EXPECT_TRUE(blockAt(0, cell.x, cell.y, frameImages.slot(cell.piece)))
             << "cell at (" << cell.x << "," << cell.y << ")";
-    EXPECT_EQ(changedOutside(before, drawingPage(), c.covered), 0);
+    EXPECT_TRUE(sameOutside(before, drawingPage(), c.covered));
     // Opaque: no pixel of the old page shows through inside.
     for (int y = c.covered.y1; y <= c.covered.y2; y += 8)
         for (int x = c.covered.x1; x <= c.covered.x2; x += 8) {
@@ -72,8 +74,7 @@ TEST_P(PanelTest, PutsEachPieceInItsCellAndCoversExactlyThePanel) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelTest, ::testing::ValuesIn(panelCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Panels, PanelTest, ::testing::ValuesIn(panelCases), caseName);
 
 }  // namespace
 }  // namespace tessel::testing

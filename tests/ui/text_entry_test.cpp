@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
@@ -29,6 +30,7 @@ struct EntryCase {
     std::function<void(HeadlessBackend&)> script;
     std::string result;
     int beeps = 0;
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const EntryCase entryCases[] = {
@@ -73,8 +75,7 @@ TEST_P(TextEntryTest, ReturnsWhatWasTyped) {
     EXPECT_EQ(machine->beepCount(), c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, TextEntryTest, ::testing::ValuesIn(entryCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Keys, TextEntryTest, ::testing::ValuesIn(entryCases), caseName);
 
 using TextEntryLookTest = HeadlessTest;
 
@@ -92,7 +93,7 @@ TEST_F(TextEntryLookTest, PromptReferenceAndButtons) {
     machine->wait(0.05).call([&] { shown = drawingPage(); }).key("\x1b");
     textEntry(Prompt, 40, "OLD TEXT");
     // Everything lies on the panel (56, 80)-(263, 135).
-    EXPECT_EQ(changedOutside(before, shown, {56, 80, 263, 135}), 0);
+    EXPECT_TRUE(sameOutside(before, shown, {56, 80, 263, 135}));
     auto glyphIn = [&](int x, int y, char c) {
         const Block& g = glyphFor(c);
         for (int j = 0; j < g.height; ++j)
@@ -147,7 +148,7 @@ TEST_F(TextEntryLookTest, LongReferenceStaysInsideThePanel) {
     textEntry(Prompt, 20, longText, EntryKind::LevelText);
     machine->wait(0.05).call([&] { withFitting = drawingPage(); }).key("\x1b");
     textEntry(Prompt, 20, longText.substr(0, 23), EntryKind::LevelText);
-    EXPECT_EQ(changedOutside(withLong, withFitting), 0);
+    EXPECT_TRUE(samePage(withLong, withFitting));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/text.h"
 #include "ui/toolbar.h"
@@ -109,6 +110,7 @@ struct ActionCase {
     int slot, button;  // button -1 left, 0 right
     ToolbarState after;
     int result = 0;
+    friend void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void apply(const ToolbarState& s) {
@@ -179,8 +181,7 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     EXPECT_EQ(clip.y2, 198);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, ToolbarActionTest, ::testing::ValuesIn(actionCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Slots, ToolbarActionTest, ::testing::ValuesIn(actionCases), caseName);
 
 // Piece p shows in slot 2 when PieceScroll is p - 3.
 struct WallStyleCase {
@@ -220,7 +221,7 @@ TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
     // The visible page was copied while the slot was pressed; the drawing page
     // has the press taken off again.
     EXPECT_TRUE(xorBlockAt(drawn, 1, slotLeft(12), 8, buttonDownImage.slot(0)));
-    EXPECT_EQ(changedOutside(drawn, visiblePage(), slotInside(12)), 0);
+    EXPECT_TRUE(sameOutside(drawn, visiblePage(), slotInside(12)));
 }
 
 TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
@@ -230,13 +231,13 @@ TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
     EXPECT_TRUE(xorBlockAt(drawn, 1, 263, 8, buttonDownImage.slot(0)));
     EXPECT_TRUE(xorBlockAt(drawn, 1, 280, 8, buttonDownImage.slot(0)));
-    EXPECT_EQ(changedOutside(drawn, visiblePage(), {263, 8, 295, 23}), 0);
+    EXPECT_TRUE(sameOutside(drawn, visiblePage(), {263, 8, 295, 23}));
 }
 
 TEST_F(ToolbarTest, MenuButtonLeavesTheDrawingPageAsItWas) {
     const Page start = drawingPage();
     EXPECT_EQ(toolbarAction(17, Left), 1);
-    EXPECT_EQ(changedOutside(start, drawingPage()), 0);
+    EXPECT_TRUE(samePage(start, drawingPage()));
     EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, buttonDownImage.slot(0)));
 }
 
@@ -245,8 +246,8 @@ TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
     const Page start = drawingPage();
     for (int slot : {0, 1, 2, 5, 10, 11, 17}) {
         EXPECT_EQ(toolbarAction(slot, Right), 0);
-        EXPECT_EQ(changedOutside(start, drawingPage()), 0) << slot;
-        EXPECT_EQ(changedOutside(start, visiblePage()), 0) << slot;
+        EXPECT_TRUE(samePage(start, drawingPage())) << slot;
+        EXPECT_TRUE(samePage(start, visiblePage())) << slot;
     }
 }
 
@@ -261,20 +262,20 @@ TEST_F(ToolbarTest, SelectionAndClearToolMarksMoveAndComeOff) {
     const Page piece5 = drawingPage();
 
     toolbarAction(4, Left);  // the same slot again
-    EXPECT_EQ(changedOutside(piece5, drawingPage()), 0);
+    EXPECT_TRUE(samePage(piece5, drawingPage()));
 
     toolbarAction(0, Left);  // clear tool
     EXPECT_TRUE(xorBlockAt(start, 0, 8, 8, pressed));
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark));
-    EXPECT_EQ(changedInside(start, drawingPage(), slotInside(4)), 0) << "the selection mark is off";
-    EXPECT_EQ(changedOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}), 0);
+    EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(4))) << "the selection mark is off";
+    EXPECT_TRUE(sameOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}));
     const Page cleared = drawingPage();
 
     toolbarAction(0, Left);  // nothing to do
-    EXPECT_EQ(changedOutside(cleared, drawingPage()), 0);
+    EXPECT_TRUE(samePage(cleared, drawingPage()));
 
     toolbarAction(2, Left);  // piece 3 again: back to the start picture
-    EXPECT_EQ(changedOutside(start, drawingPage()), 0);
+    EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, ScrollingTakesTheMarkAlongAndBringsItBack) {
@@ -285,8 +286,8 @@ TEST_F(ToolbarTest, ScrollingTakesTheMarkAlongAndBringsItBack) {
         EXPECT_TRUE(blockAt(0, slotLeft(s), 8, tile)) << "slot " << s << " shows piece " << s + 2;
     }
     toolbarAction(1, Left);
-    for (int s = 2; s <= 10; ++s) EXPECT_EQ(changedInside(start, drawingPage(), slotInside(s)), 0) << "slot " << s;
-    EXPECT_EQ(changedOutside(start, drawingPage()), 0);
+    for (int s = 2; s <= 10; ++s) EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(s))) << "slot " << s;
+    EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, PaletteAtScrollMinus8ShowsThePiecesAfter64) {

@@ -7,35 +7,9 @@
 
 #include "platform/image_bank.h"
 #include "platform/screen.h"
+#include "tests/support/page_checks.h"
 
 namespace tessel::testing {
-
-struct Rect {
-    int x1, y1, x2, y2;
-    bool contains(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
-
-// Pixels that differ between two page copies, inside r.
-inline int changedInside(const Page& a, const Page& b, Rect r) {
-    int n = 0;
-    for (int y = r.y1; y <= r.y2; ++y)
-        for (int x = r.x1; x <= r.x2; ++x)
-            if (a[static_cast<std::size_t>(y * ScreenWidth + x)] != b[static_cast<std::size_t>(y * ScreenWidth + x)]) ++n;
-    return n;
-}
-
-// Pixels that differ between two page copies, outside r (r may be empty).
-inline int changedOutside(const Page& a, const Page& b, Rect r = {0, 0, -1, -1}) {
-    int n = 0;
-    for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x)
-            if (!r.contains(x, y) && a[static_cast<std::size_t>(y * ScreenWidth + x)] !=
-                                         b[static_cast<std::size_t>(y * ScreenWidth + x)])
-                ++n;
-    return n;
-}
-
-inline std::uint8_t at(const Page& p, int x, int y) { return p[static_cast<std::size_t>(y * ScreenWidth + x)]; }
 
 // Whether the block stands at (x, y) on the page exactly (as an Overwrite put
 // leaves it); only its first `columns` columns when given.

@@ -1,7 +1,6 @@
 #include "tools/make_levels/menu_session.h"
 
-#include <sys/stat.h>
-
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -25,8 +24,8 @@ void typeInto(HeadlessBackend& machine, int entryY, const std::string& text) {
 }
 
 bool isFile(const std::string& name) {
-    struct stat info {};
-    return ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(name, ignored);
 }
 
 }  // namespace

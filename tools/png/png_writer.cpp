@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "mapfile/file_access.h"
+#include "platform/error_codes.h"
 #include "platform/file_errors.h"
 #include "platform/service_error.h"
 
@@ -46,7 +47,7 @@ bool sizeIsSane(int width, int height) { return width > 0 && height > 0 && width
 
 WriteFailure writeRgbFile(const std::string& path, int width, int height, const std::vector<std::uint32_t>& rgb) {
     if (!sizeIsSane(width, height) || rgb.size() != static_cast<std::size_t>(width) * height)
-        return "ERROR 5: ILLEGAL FUNCTION CALL";
+        return errorLine(error::IllegalFunctionCall);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(rgb.size() * 3);
     for (std::uint32_t p : rgb) {
@@ -64,7 +65,7 @@ bool writeRgb(const std::string& path, int width, int height, const std::vector<
 
 WriteFailure writeAttributes(const std::string& path, int width, int height, const std::uint8_t* attributes,
                              const std::array<std::uint32_t, 16>& colours, int scale) {
-    if (scale < 1 || !sizeIsSane(width * scale, height * scale)) return "ERROR 5: ILLEGAL FUNCTION CALL";
+    if (scale < 1 || !sizeIsSane(width * scale, height * scale)) return errorLine(error::IllegalFunctionCall);
     const int outWidth = width * scale, outHeight = height * scale;
     std::vector<std::uint8_t> indices(static_cast<std::size_t>(outWidth) * outHeight);
     for (int y = 0; y < outHeight; ++y) {

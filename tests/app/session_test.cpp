@@ -2,17 +2,15 @@
 // choose pieces on the toolbar, place and paint, save from the menu, and
 // check the bytes of the file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/editor.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -42,21 +40,12 @@ std::string expectedFile() {
     return text;
 }
 
+// Runs in a folder of its own that holds the picture sheet, as a level designer's would.
 class SessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousFolder = fs::current_path();
-        folder = fs::temp_directory_path() / ("tessel-session-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy_file(sheetPath(), folder / "default.pcx");
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
-    }
-    fs::path previousFolder, folder;
+    void SetUp() override { fs::copy_file(sheetPath(), folder / "default.pcx"); }
+    ScratchFolder folder;
+    InFolder inFolder{folder.path()};
 };
 
 TEST_F(SessionTest, PlacePaintAndSave) {
@@ -81,13 +70,12 @@ TEST_F(SessionTest, PlacePaintAndSave) {
     EXPECT_EQ(PieceScroll, -8);
     EXPECT_EQ(SelectedPiece, 64);
     EXPECT_EQ(MapGrid(3, 5), 11);
-    EXPECT_TRUE((MapGrid(5, 5) >= 11 && MapGrid(5, 5) <= 25) || MapGrid(5, 5) == 62) << MapGrid(5, 5);
+    EXPECT_EQ(MapGrid(5, 5), 25) << "a wall of style 0 with no wall beside it";
     EXPECT_EQ(MapGrid(7, 8), -1);
     EXPECT_EQ(MarkerA, (CellPosition{7, 8}));
 
-    std::ifstream file("LEVEL.MAP", std::ios::binary);
-    ASSERT_TRUE(file.good()) << "the typed name is used as typed, in upper case";
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(fs::exists("LEVEL.MAP")) << "the typed name is used as typed, in upper case";
+    const std::string bytes = readBytes("LEVEL.MAP");
     EXPECT_EQ(bytes, expectedFile());
     EXPECT_EQ(bytes.substr(0, 20), "1\r\n\r\n\r\n00,00,00,59\r\n");
 }
