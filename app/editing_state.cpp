@@ -3,6 +3,7 @@
 #include "app/drag_trail.h"
 #include "map/level.h"
 #include "map/level_history.h"
+#include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -11,6 +12,7 @@ namespace tessel {
 void resetEditingState() {
     resetLevel();
     clearLevelHistory();
+    levelHasNoFile();
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};

@@ -1,12 +1,16 @@
 #include "app/editor.h"
 
+#include <cctype>
+#include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/drag_trail.h"
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/main_loop_keys.h"
+#include "app/recovery_file.h"
 #include "app/screen_regions.h"
 #include "app/wheel_scrolling.h"
 #include "edit/paint_wall.h"
@@ -14,11 +18,14 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
+#include "mapfile/file_access.h"
 #include "platform/error_codes.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "platform/sudden_end.h"
+#include "platform/termination_signals.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
 #include "sheet/sheet_loading.h"
@@ -43,13 +50,27 @@ bool boxesAvailable = false;
     endProgram(status);
 }
 
+// A candidate that holds something other than a file is passed over, and
+// said so: otherwise another sheet, or "file not found", would come unexplained.
+std::vector<std::string> unusableSheets() {
+    std::vector<std::string> notes;
+    for (const std::string& place : pictureSheetCandidates())
+        if (const std::string what = whatIsNotAFile(place); !what.empty())
+            notes.push_back(place + " is " + what + ", not a picture file");
+    return notes;
+}
+
 void loadPictureSheet() {
+    const std::vector<std::string> unusable = unusableSheets();
     const std::string sheet = findPictureSheet();
     if (sheet.empty()) {
         std::string places;
         for (const std::string& place : pictureSheetCandidates()) places += (places.empty() ? "" : ", ") + place;
-        leaveWithMessage("default.pcx: file not found (looked for " + places + ")", 1);
+        std::string message = "default.pcx: file not found (looked for " + places + ")";
+        for (const std::string& note : unusable) message += "; " + note;
+        leaveWithMessage(message, 1);
     }
+    for (const std::string& note : unusable) std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
     try {
         loadSheetAndBanks(sheet);
     } catch (const ServiceError& e) {
@@ -112,16 +133,54 @@ void drawFirstScreen() {
     setEditorPalette();
 }
 
-void startUp() {
+namespace {
+
+// The font has capitals only; typed names are matched ignoring case anyway.
+std::string inCapitals(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// After the title box: the recovery files an earlier run left, then the map
+// named on the command line.
+void showWhatStartUpFound(const std::string& mapToOpen) {
+    for (const std::string& found : foundRecoveryFiles()) {
+        mouseHide();
+        messageBox("UNSAVED MAP KEPT IN " + inCapitals(found));
+    }
+    if (!mapToOpen.empty()) {
+        mouseHide();
+        openMapFile(mapToOpen);
+        mouseShow();
+    }
+}
+
+// The one standard-error line of an ending with unsaved changes.
+void reportKeptMap() {
+    const std::string kept = keepUnsavedMap();
+    if (!kept.empty()) std::fprintf(stderr, "tessel: %s\n", kept.c_str());
+}
+
+}  // namespace
+
+void startUp(const std::string& mapToOpen) {
     boxesAvailable = false;
     buildCursorShapes();
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
+    // Saves killed before their rename leave their temporary files behind.
+    removeStaleTemporaryFiles(".");
     openScreen();
     loadPictureSheet();
     resetEditingState();
     drawFirstScreen();
+    startRecovery();
+    setLastWork([] {
+        const std::string kept = keepUnsavedMap();
+        return kept.empty() ? kept : "; " + kept;
+    });
     boxesAvailable = true;
     messageBox(TitleText);
+    showWhatStartUpFound(mapToOpen);
 }
 
 void mainLoopPass() {
@@ -139,6 +198,7 @@ void mainLoopPass() {
         scrollAtEdges(MouseState);
     else
         restoreCrosshair();
+    noticeLevelChanges();
     mouseShow();
     showPage();
 }
@@ -149,6 +209,8 @@ void runMainLoop() {
 }
 
 void fatalError(int code, const std::string& detail) {
+    // Kept before the box, which waits for a person who may never come.
+    keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
     if (boxesAvailable) {
@@ -168,10 +230,11 @@ void fatalError(int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor() {
+int runEditor(const std::string& mapToOpen) {
+    int status = 1;
     try {
         try {
-            startUp();
+            startUp(mapToOpen);
             runMainLoop();
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
@@ -181,8 +244,22 @@ int runEditor() {
             exitEditor();
         }
     } catch (const ProgramExit& e) {
-        return e.status;
+        status = e.status;
+    } catch (const TerminationRequested& t) {
+        // Ended from outside: the map is kept first (closing the window may
+        // hang on a display server that hangs), then the window goes;
+        // standard output says nothing.
+        status = 128 + t.signal;
+        reportKeptMap();
+        stopRecovery();
+        backend().enterTextMode();
+        setLastWork(nullptr);
+        return status;
     }
+    reportKeptMap();
+    stopRecovery();
+    setLastWork(nullptr);
+    return status;
 }
 
 }  // namespace tessel

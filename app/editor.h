@@ -4,10 +4,12 @@
 
 namespace tessel {
 
-// Runs the editor on the installed backend until it ends; returns the exit status.
-int runEditor();
+// Runs the editor on the installed backend until it ends; returns the exit
+// status (128 + the signal when a termination signal ended it). mapToOpen,
+// when given, is opened after the title box as "OPEN MAP" opens it.
+int runEditor(const std::string& mapToOpen = {});
 
-void startUp();
+void startUp(const std::string& mapToOpen = {});
 // The toolbar and the map view drawn, the pointer limits, the cursor shape and
 // the palette set: after resetEditingState, the screen start-up shows under
 // the title box.

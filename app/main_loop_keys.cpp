@@ -7,6 +7,7 @@
 #include "app/view_commands.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
+#include "ui/menu.h"
 
 namespace tessel {
 
@@ -23,6 +24,7 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Up), viewUp},
     {scanKey(ScanCode::Down), viewDown},
     {scanKey(ScanCode::Home), viewHome},
+    {ctrlLetter('s'), saveToLevelFile},
 };
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "mapfile/file_access.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
 #include "mapfile/file_name.h"
@@ -69,12 +72,23 @@ std::string readWholeFile(const std::string& hostName, std::size_t limit) {
     return readWholeFile(hostName, limit, BeyondLimit::Refused);
 }
 
-void replaceFileSafely(const std::string& hostName, std::string_view bytes) {
+namespace {
+
+constexpr const char* temporaryPrefix = ".tessel-save-";
+
+// The errors of a link() that the file system cannot make at all.
+bool withoutHardLinks(int error) { return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
+
+// Writes the bytes to a temporary file beside the target, flushes it and
+// puts it in the target's place: over the old file, or (mayReplace false)
+// only when there is none, which returns false.
+bool writeSafely(const std::string& hostName, std::string_view bytes, bool mayReplace) {
     std::string target = hostName;
     if (!isFolder(folderOf(target))) raiseError(error::PathNotFound, hostName + ": path not found");
 
     mode_t mode = newFileMode();
     std::error_code ignored;
+    if (!mayReplace && fs::exists(fs::symlink_status(target, ignored))) return false;
     const fs::file_status old = fs::status(target, ignored);
     if (fs::exists(old)) {
         // Renaming over a folder or a device would destroy it, not save a map.
@@ -90,7 +104,7 @@ void replaceFileSafely(const std::string& hostName, std::string_view bytes) {
     }
 
     std::string folder = folderOf(target);
-    std::string pattern = (folder == "/" ? "" : folder) + "/.tessel-save-XXXXXX";
+    std::string pattern = (folder == "/" ? "" : folder) + "/" + temporaryPrefix + "XXXXXX";
     FileDescriptor file(::mkstemp(pattern.data()));
     if (file.get() < 0) raiseFileError(errno, hostName, Writing);
     TemporaryFile temporary(pattern);
@@ -99,14 +113,65 @@ void replaceFileSafely(const std::string& hostName, std::string_view bytes) {
     (void)::fchmod(file.get(), mode);
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || file.close() != 0)
         raiseFileError(errno, hostName, Writing);
-    if (::rename(pattern.c_str(), target.c_str()) != 0) raiseFileError(errno, hostName, Writing);
-    temporary.release();
+    if (mayReplace) {
+        if (::rename(pattern.c_str(), target.c_str()) != 0) raiseFileError(errno, hostName, Writing);
+        temporary.release();
+    } else {
+        // A hard link never replaces an existing name; the temporary name
+        // then goes with the TemporaryFile.
+        if (::link(pattern.c_str(), target.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            if (!withoutHardLinks(errno)) raiseFileError(errno, hostName, Writing);
+            // A file system without hard links (the web page's) takes the
+            // name with an exclusive create, which the complete file then
+            // replaces: only an empty file can be seen there in between.
+            FileDescriptor claim(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (claim.get() < 0) {
+                if (errno == EEXIST) return false;
+                raiseFileError(errno, hostName, Writing);
+            }
+            if (::rename(pattern.c_str(), target.c_str()) != 0) {
+                const int error = errno;
+                ::unlink(target.c_str());
+                raiseFileError(error, hostName, Writing);
+            }
+            temporary.release();
+        }
+    }
 
     // The rename itself reaches the disk with the folder; a failure here
     // cannot lose the map any more, so it is not reported.
     FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderHandle.get() >= 0) ::fsync(folderHandle.get());
     announceFilesChanged();
+    return true;
+}
+
+}  // namespace
+
+void replaceFileSafely(const std::string& hostName, std::string_view bytes) { writeSafely(hostName, bytes, true); }
+
+bool createFileSafely(const std::string& hostName, std::string_view bytes) {
+    return writeSafely(hostName, bytes, false);
+}
+
+int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds) {
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (!listing) return 0;
+    const std::string prefix = temporaryPrefix;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string path = (folder == "/" ? "" : folder) + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        if (std::difftime(now, info.st_mtime) <= maxAgeSeconds) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    if (removed > 0) announceFilesChanged();
+    return removed;
 }
 
 }  // namespace tessel

@@ -24,4 +24,15 @@ std::string readWholeFile(const std::string& hostName, std::size_t limit = large
 // here, so that none is missed.
 void replaceFileSafely(const std::string& hostName, std::string_view bytes);
 
+// The same safe write for a file that must not exist yet: returns false, and
+// writes nothing, when one of that name exists (even one made a moment ago
+// by another editor).
+bool createFileSafely(const std::string& hostName, std::string_view bytes);
+
+// The temporary files of saves that were killed before their rename (a power
+// cut, SIGKILL): those in the folder older than maxAgeSeconds are removed. No
+// save takes that long, so a file that old belongs to no running save.
+// Returns how many were removed.
+int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds = 60);
+
 }  // namespace tessel

@@ -54,7 +54,7 @@ std::string matchIgnoringCase(const std::string& folder, const std::string& part
     return matches.size() == 1 ? matches.front() : part;
 }
 
-std::string resolve(const std::string& typed, bool matchLastPart) {
+std::string resolve(const std::string& typed) {
     const std::string name = hostFileName(typed);
     std::string path;  // the resolved folders so far, each followed by "/"
     bool resolving = true;
@@ -64,7 +64,7 @@ std::string resolve(const std::string& typed, bool matchLastPart) {
         const bool last = slash == std::string::npos;
         std::string part = name.substr(start, last ? std::string::npos : slash - start);
         const bool special = part.empty() || part == "." || part == "..";
-        if (resolving && !special && (!last || matchLastPart) && !exists(path + part)) {
+        if (resolving && !special && !exists(path + part)) {
             const std::string match = matchIgnoringCase(path, part, !last);
             // Below a folder that cannot be found nothing can be found either.
             if (match == part) resolving = false;
@@ -87,9 +87,9 @@ std::string hostFileName(const std::string& typed) {
     return name;
 }
 
-std::string resolveNameForSaving(const std::string& typed) { return resolve(typed, false); }
+std::string resolveNameForSaving(const std::string& typed) { return resolve(typed); }
 
-std::string resolveNameForOpening(const std::string& typed) { return resolve(typed, true); }
+std::string resolveNameForOpening(const std::string& typed) { return resolve(typed); }
 
 std::string folderOf(const std::string& hostName) {
     std::size_t slash = hostName.rfind('/');

@@ -14,13 +14,13 @@ namespace tessel {
 // short to what comes before the 0.
 std::string hostFileName(const std::string& typed);
 
-// For saving: every folder part is matched ignoring case when it does not
-// exist as typed; the file's own name stays as typed, so a new file gets the
-// typed name.
-std::string resolveNameForSaving(const std::string& typed);
-
 // For opening: the folder parts and the file's own name are matched.
 std::string resolveNameForOpening(const std::string& typed);
+
+// For saving, by the same rule as opening, so that saving back an opened
+// "lower.map" replaces that file instead of writing a "LOWER.MAP" beside it;
+// a name that matches nothing (a new file) stays as typed.
+std::string resolveNameForSaving(const std::string& typed);
 
 // The folder part of a host name: "." for a bare name, "/" for "/NAME".
 std::string folderOf(const std::string& hostName);

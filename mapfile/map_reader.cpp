@@ -9,6 +9,7 @@
 #include "mapfile/field_reader.h"
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
+#include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 #include "mapfile/stored_level.h"
 
@@ -63,6 +64,10 @@ StoredLevel readStoredLevelFile(const std::string& fileName) {
 
 void loadMapText(std::string_view bytes) { replaceLevel(readStoredLevel(bytes)); }
 
-void loadMap(const std::string& fileName) { replaceLevel(readStoredLevelFile(fileName)); }
+void loadMap(const std::string& fileName) {
+    const std::string hostName = resolveNameForOpening(fileName);
+    replaceLevel(readStoredLevel(readWholeFile(hostName)));
+    levelOpenedFrom(hostName);
+}
 
 }  // namespace tessel

@@ -6,6 +6,7 @@
 #include "map/map_grid.h"
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
+#include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
@@ -61,6 +62,7 @@ std::string mapFileText() {
 void saveMap(const std::string& fileName) {
     const std::string hostName = resolveNameForSaving(fileName);
     replaceFileSafely(hostName, mapFileText());
+    levelSavedTo(hostName);
 }
 
 }  // namespace tessel

@@ -95,6 +95,10 @@ public:
     // copy up to date before it returns, and raises ServiceError when it
     // cannot, so that a save is never reported done when it is not kept.
     virtual void filesChanged() {}
+
+    // The window's title in the desktop's title bar and task list. A machine
+    // without a window has none to set.
+    virtual void setTitle(std::string_view title) { (void)title; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
@@ -83,6 +84,7 @@ void runDueIdleTasks() {
 }
 
 void idleFor(double maxSeconds) {
+    throwIfTerminationRequested();
     runDueIdleTasks();
     double wait = maxSeconds;
     if (const double next = secondsToNextIdleTask(); next >= 0) wait = std::min(wait, next);

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
@@ -22,6 +23,7 @@ double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / Ti
 
 std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
+    throwIfTerminationRequested();
     if (machine.quitRequested()) throw CloseRequested{};
     return machine.nextKey();
 }

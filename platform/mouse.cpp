@@ -17,6 +17,7 @@
 #include "platform/error_codes.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
 
 namespace tessel {
 
@@ -169,6 +170,7 @@ void mouseHide() { --showCounter; }
 
 MouseReading mousePoll() {
     PointerReading pointer = backend().readPointer();
+    throwIfTerminationRequested();
     if (backend().quitRequested()) throw CloseRequested{};
     MouseReading reading;
     reading.left = pointer.left ? -1 : 0;

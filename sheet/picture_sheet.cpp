@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +39,24 @@ std::vector<std::string> pictureSheetCandidates() {
     }
     places.push_back(std::string(TESSEL_DATA_DIR) + "/default.pcx");
     return places;
+}
+
+std::string whatIsNotAFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return {};
+    const fs::file_status info = fs::status(path, error);
+    if (error.value() == ELOOP) return "a loop of links";
+    switch (info.type()) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::not_found: return "a link to nothing";
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a named pipe";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device";
+        case fs::file_type::socket: return "a socket";
+        default: return "not a file";
+    }
 }
 
 std::string findPictureSheet() {

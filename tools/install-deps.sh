@@ -6,11 +6,11 @@
 #   tools/install-deps.sh --web    also what the web page's build needs (tools/web.sh)
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libx11-dev)
 web=(emscripten)
 case "${1:-}" in
   --tests)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux
                "${web[@]}" chromium)
     # Building the Debian package and checking it.
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)

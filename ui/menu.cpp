@@ -9,6 +9,7 @@
 #include "map/level_history.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 #include "platform/file_errors.h"
 #include "platform/image_bank.h"
@@ -68,14 +69,18 @@ int entryAt(int mouseY) { return static_cast<int>(std::floor((mouseY - 69) / 17.
 bool onCloseBox(const MouseReading& m) { return m.y >= 51 && m.y <= 68 && m.x >= 402 && m.x <= 436; }
 bool onEntries(const MouseReading& m) { return m.y >= 70 && m.y <= 170 && m.x >= 202 && m.x <= 436; }
 
+// Where a command runs: in the open menu, which it draws again after a
+// message box, or straight from the main loop.
+enum class Caller { Menu, MainLoop };
+
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(const ServiceError& error, const ImageBank& dialogArea) {
+void reportFileError(const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
     messageBox(errorMessage(error.code));
-    mouseHide();  // the box shows the cursor; the menu's pass hides it
-    drawMenu();
+    mouseHide();  // the box shows the cursor; the caller's pass hides it
+    if (caller == Caller::Menu) drawMenu();
 }
 
 // The close box pressed (by a click, or by Escape): it shows pressed for one
@@ -98,10 +103,19 @@ void closeMenu(bool clicked) {
 
 void newMap() {
     resetLevel();
+    levelHasNoFile();
     resetToolbarSelection();
     drawToolbar();
     drawMapView();
     drawMenu();
+}
+
+// A newly opened level is shown from its top left with the start-up selection.
+void showOpenedMap() {
+    ViewOrigin = {0, 0};
+    resetToolbarSelection();
+    drawToolbar();
+    drawMapView();
 }
 
 void openMap(const ImageBank& dialogArea) {
@@ -113,27 +127,31 @@ void openMap(const ImageBank& dialogArea) {
     try {
         loadMap(name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(error, dialogArea);
+        reportFileError(error, dialogArea, Caller::Menu);
         return;
     }
-    ViewOrigin = {0, 0};
-    resetToolbarSelection();
-    drawToolbar();
-    drawMapView();
+    showOpenedMap();
     drawMenu();
 }
 
-void saveMapAs(const ImageBank& dialogArea) {
+void saveMapAs(const ImageBank& dialogArea, Caller caller) {
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "");
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(name);
         } catch (const ServiceError& error) {
-            reportFileError(error, dialogArea);
+            reportFileError(error, dialogArea, caller);
             return;
         }
     }
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
+}
+
+// What a command saves over: the text entry dialog's area.
+ImageBank dialogAreaNow() {
+    ImageBank dialogArea(1, 208 * 56);
+    captureBlock(DialogLeft, DialogTop, 263, 135, dialogArea, 0);
+    return dialogArea;
 }
 
 void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
@@ -156,21 +174,44 @@ void drawMenu() {
 }
 
 void menuCommand(int entry) {
-    ImageBank dialogArea(1, 208 * 56);
-    captureBlock(DialogLeft, DialogTop, 263, 135, dialogArea, 0);
+    const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
     beginLevelStep();
     switch (entry) {
         case 0: newMap(); break;
         case 1: openMap(dialogArea); break;
-        case 2: saveMapAs(dialogArea); break;
+        case 2: saveMapAs(dialogArea, Caller::Menu); break;
         case 3: editText(FirstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(SecondText, "SCND TEXT:", dialogArea); break;
         case 5: exitEditor();
         default: break;
     }
     endLevelStep();
+}
+
+void saveToLevelFile() {
+    if (levelFileName().empty()) {
+        saveMapAs(dialogAreaNow(), Caller::MainLoop);
+        return;
+    }
+    try {
+        saveMap(levelFileName());
+    } catch (const ServiceError& error) {
+        messageBox(errorMessage(error.code));
+        mouseHide();  // the box shows the cursor; the main loop's pass hides it
+    }
+}
+
+void openMapFile(const std::string& name) {
+    try {
+        loadMap(name);
+    } catch (const ServiceError& error) {
+        messageBox(errorMessage(error.code));
+        mouseHide();
+        return;
+    }
+    showOpenedMap();
 }
 
 void exitEditor() {

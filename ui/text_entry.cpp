@@ -89,6 +89,11 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
                 return buffer;
             case '\x1b':
                 return Escape;
+            case '\0':
+                // A key without a character (an arrow, Home, Delete, a
+                // function key) has nothing to type: appending its code would
+                // put character 0 into a file name or a level's file.
+                break;
             default:
                 if (refusedKey(key, kind)) {
                     beep();

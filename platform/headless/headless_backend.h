@@ -68,6 +68,7 @@ public:
     std::size_t keysWaiting() const { return keys_.size(); }
     double virtualSeconds() const { return now_; }
     bool scriptDone() const { return events_.empty(); }
+    const std::string& title() const { return title_; }
 
     // Backend.
     bool pointerPresent() override;
@@ -82,6 +83,7 @@ public:
     void enterTextMode() override;
     void printLine(std::string_view line) override;
     bool quitRequested() override;
+    void setTitle(std::string_view title) override { title_ = title; }
 
 private:
     struct Event {
@@ -107,6 +109,7 @@ private:
     int beeps_ = 0;
     long presents_ = 0;
     std::vector<std::string> printed_;
+    std::string title_ = "TESSEL";  // as a window opens
     std::vector<std::uint8_t> lastFrame_;
     std::array<std::uint32_t, 16> lastColours_{};
 };

@@ -27,6 +27,7 @@
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/service_error.h"
 
@@ -44,7 +45,9 @@ using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
 // SDL's video subsystem, held for as long as the backend lives.
 class VideoSubsystem {
 public:
-    VideoSubsystem() : up_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    // The editor answers SIGINT and SIGTERM itself (platform/termination_signals.h);
+    // SDL would turn them into a close request.
+    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) {}
     ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
@@ -86,10 +89,11 @@ public:
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
         int scale = wholeScaleFor(usable.w, usable.h);
-        window_.reset(SDL_CreateWindow("TESSEL", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        ScreenWidth * scale, ScreenHeight * scale,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
         if (!window_) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
+        sdl::endOnLostDisplay(window_.get());
         // The desktop's frame around the window must fit as well.
         int top = 0, left = 0, bottom = 0, right = 0;
         if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) == 0) {
@@ -215,6 +219,11 @@ public:
     }
 
     bool quitRequested() override { return quit_; }
+
+    void setTitle(std::string_view title) override {
+        title_ = title;
+        if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+    }
 
 private:
     void closeWindow() {
@@ -361,6 +370,7 @@ private:
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};
     bool quit_ = false;
+    std::string title_ = "TESSEL";
     LocalClock clock_;
 };
 

@@ -143,6 +143,8 @@ public:
         web::addTextLine(line);
     }
 
+    void setTitle(std::string_view title) override { web::setPageTitle(title); }
+
     // A page has no close button of its own: closing the tab ends everything.
     bool quitRequested() override { return false; }
 

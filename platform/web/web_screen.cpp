@@ -57,6 +57,12 @@ EM_JS(void, jsAddTextLine, (const char* bytes, int length), {
     document.getElementById("text-screen").textContent += line + "\n";
 });
 
+EM_JS(void, jsSetPageTitle, (const char* bytes, int length), {
+    let title = "";
+    for (let i = 0; i < length; ++i) title += String.fromCharCode(HEAPU8[bytes + i]);
+    document.title = title;
+});
+
 EM_JS(void, jsAnnounceEnd, (int status), {
     if (Module.onEditorEnd) Module.onEditorEnd(status);
 });
@@ -88,6 +94,8 @@ void placeCanvas(const CanvasPlace& place) { jsPlaceCanvas(place.left, place.top
 void showTextScreen() { jsShowTextScreen(); }
 
 void addTextLine(std::string_view line) { jsAddTextLine(line.data(), static_cast<int>(line.size())); }
+
+void setPageTitle(std::string_view title) { jsSetPageTitle(title.data(), static_cast<int>(title.size())); }
 
 void announceEnd(int status) { jsAnnounceEnd(status); }
 

@@ -23,6 +23,9 @@ void addTextLine(std::string_view line);
 // Tells the page that the editor has ended, so that it can offer to start again.
 void announceEnd(int status);
 
+// The page's title, in the browser's tab and window list (Latin-1 bytes).
+void setPageTitle(std::string_view title);
+
 // Only from a user's gesture (a key or a click), as browsers require.
 void toggleFullScreen();
 

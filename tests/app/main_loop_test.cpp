@@ -1,5 +1,6 @@
 // The editor's start-up and main loop, driven through the headless machine.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -207,6 +208,38 @@ TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     mainLoopPass();
     const ArrayCell cell = viewCellToMapCell(4, 6);
     EXPECT_EQ(MapGrid(cell.column, cell.row), 25) << "placing runs first, then the wall brush paints over it";
+}
+
+}  // namespace
+}  // namespace tessel
+
+namespace tessel {
+namespace {
+
+// A default.pcx that is there but is no file is named with what it is.
+TEST(StartUp, APictureSheetThatIsNoFileIsReportedWithWhatWasFound) {
+    if (!findPictureSheet().empty() && findPictureSheet() != "default.pcx") GTEST_SKIP() << "a sheet is installed";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* what;
+    } cases[] = {
+        {"a folder", [] { std::filesystem::create_directory("default.pcx"); }, "is a folder"},
+        {"a named pipe", [] { ::mkfifo("default.pcx", 0644); }, "is a named pipe"},
+        {"a link to a device", [] { std::filesystem::create_symlink("/dev/null", "default.pcx"); }, "is a device"},
+        {"a loop of links", [] { std::filesystem::create_symlink("default.pcx", "default.pcx"); }, "is a loop of links"},
+    };
+    for (const auto& c : cases) {
+        const ScratchFolder folder;
+        InFolder here(folder.path());
+        c.make();
+        HeadlessBackend& machine = installHeadless();
+        EXPECT_EQ(runEditor(), 1) << c.name;
+        ASSERT_EQ(machine.printedLines().size(), 1u) << c.name;
+        EXPECT_NE(machine.printedLines()[0].find(std::string("default.pcx ") + c.what + ", not a picture file"),
+                  std::string::npos)
+            << c.name << ": " << machine.printedLines()[0];
+    }
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ Commands:
   map OUT [--text1 T] [--text2 T] [--levels a,b,c,d] [--cell col,row,code]...
                                             write the map file the editor
                                             should save (array columns 0..33)
+  wholemap FILE                             exit 0 when FILE is a complete map
+                                            as the editor writes it
+  close WINDOW                              ask the window to close, as its
+                                            close button does (WM_DELETE_WINDOW)
 """
 import sys
 
@@ -207,10 +211,66 @@ def cmd_map(args):
         f.write(b"\r\n".join(lines))
 
 
+def cmd_wholemap(args):
+    with open(args[0], "rb") as f:
+        data = f.read()
+    lines = data.split(b"\r\n")
+    problems = []
+    if len(lines) != 34:
+        problems.append(f"{len(lines)} lines")
+    else:
+        if lines[0] != b"1":
+            problems.append("format line")
+        if len(lines[3].split(b",")) != 4:
+            problems.append("level numbers")
+        for n, row in enumerate(lines[4:]):
+            fields = row.split(b",")
+            if len(fields) != 34 or any(len(v) != 2 for v in fields):
+                problems.append(f"row {n}")
+    if problems:
+        raise SystemExit(f"{args[0]} ({len(data)} bytes) is not a whole map: {', '.join(problems)}")
+
+
+def cmd_close(args):
+    import ctypes
+    x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("cannot open the display")
+    window = int(args[0])
+    event = XEvent()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.data[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 COMMANDS = {
     "logical": cmd_logical, "checkscale": cmd_checkscale, "pixel": cmd_pixel,
     "count": cmd_count, "same": cmd_same, "lines": cmd_lines,
-    "cellfilled": cmd_cellfilled, "map": cmd_map,
+    "cellfilled": cmd_cellfilled, "map": cmd_map, "wholemap": cmd_wholemap,
+    "close": cmd_close,
 }
 
 if __name__ == "__main__":

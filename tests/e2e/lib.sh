@@ -55,6 +55,8 @@ e2e_setup() {
     rm -rf "$E2E_ART"
     mkdir -p "$E2E_ART"
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessel-e2e.XXXXXX")
+    # Recovery files of a folder that cannot take them stay with the test.
+    export XDG_STATE_HOME="$E2E_WORK/state"
     E2E_SHOTS=0
     E2E_PID=
     E2E_XVFB_PID=
@@ -92,6 +94,7 @@ e2e_cleanup() {
 e2e_start_xvfb() {
     local screen=${E2E_SCREEN:-1280x1024x24}
     local fdfile="$E2E_WORK/display"
+    : >"$fdfile"  # an earlier server's number must not be read for this one's
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -br -noreset 3>"$fdfile" \
         >"$E2E_WORK/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
@@ -114,9 +117,11 @@ e2e_start_xvfb() {
 
 # Starts the editor in a fresh working folder (which has no default.pcx, so
 # the sheet beside the executable is used), finds its window, works out the
-# scale and gives the window the keyboard focus.
+# scale and gives the window the keyboard focus. Arguments go to the editor;
+# E2E_WRAP (say "prlimit --fsize=2000 --") is put before it.
 e2e_start_editor() {
-    (cd "$E2E_WORK" && exec "$TESSEL" >"$E2E_WORK/editor.out" 2>"$E2E_WORK/editor.err") &
+    # shellcheck disable=SC2086
+    (cd "$E2E_WORK" && exec ${E2E_WRAP:-} "$TESSEL" "$@" >"$E2E_WORK/editor.out" 2>"$E2E_WORK/editor.err") &
     E2E_PID=$!
     E2E_T0=$(date +%s.%N)
     local wid=
@@ -410,6 +415,12 @@ wait_for_exit() {
 }
 
 editor_alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+
+# The window's close button: the desktop asks the window to close.
+request_close() { python3 "$E2E_TOOL" close "$E2E_WIN"; }
+
+# True when the editor's window has this title.
+window_title_is() { [[ $(xdotool getwindowname "$E2E_WIN" 2>/dev/null) == "$1" ]]; }
 
 # The usual start of a scenario: set-up, the editor running, the title box
 # dismissed.

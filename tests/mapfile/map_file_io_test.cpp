@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "mapfile/file_access.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
 
@@ -188,14 +190,64 @@ TEST_F(MapFileIo, TypedNamesFindTheirFiles) {
     }
 }
 
-TEST_F(MapFileIo, ASavedNameIsTheTypedOneInsideTheFolderThatMatches) {
+// Saving back an opened "lower.map" must replace it: a "LOWER.MAP" beside it
+// would leave the game reading the old level.
+TEST_F(MapFileIo, SavingANameThatMatchesOneFileIgnoringCaseWritesThatFile) {
     fs::create_directory(folder / "maps");
     writeBytes(folder / "maps/level1.map", oldMap);
     resetLevel();
     saveMap(folder.path().string() + "\\MAPS\\LEVEL1.MAP");
-    EXPECT_EQ(readBytes(folder / "maps/LEVEL1.MAP"), mapFileText());
-    EXPECT_EQ(readBytes(folder / "maps/level1.map"), oldMap);
+    EXPECT_EQ(readBytes(folder / "maps/level1.map"), mapFileText());
+    EXPECT_FALSE(fs::exists(folder / "maps/LEVEL1.MAP"));
     EXPECT_FALSE(fs::exists(folder / "MAPS"));
+}
+
+TEST_F(MapFileIo, SavingANameThatMatchesTwoFilesIgnoringCaseWritesTheTypedName) {
+    writeBytes(folder / "level1.map", oldMap);
+    writeBytes(folder / "Level1.map", oldMap);
+    resetLevel();
+    saveMap(folder.path().string() + "/LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText());
+    EXPECT_EQ(readBytes(folder / "level1.map"), oldMap);
+    EXPECT_EQ(readBytes(folder / "Level1.map"), oldMap);
+}
+
+}  // namespace
+}  // namespace tessel::testing
+
+namespace tessel::testing {
+namespace {
+
+// A save killed before its rename leaves its temporary file; start-up removes
+// those old enough to belong to no running save, and nothing else.
+TEST_F(MapFileIo, StaleTemporaryFilesAreRemovedAndFreshOnesKept) {
+    const struct {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    } files[] = {
+        {".tessel-save-old123", 120, true},
+        {".tessel-save-fresh1", 5, false},
+        {".tessel-save-minute", 50, false},
+        {"LEVEL1.MAP", 3600, false},
+        {".other-save-aaaaaa", 3600, false},
+    };
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& f : files) {
+        writeBytes(folder / f.name, oldMap);
+        fs::last_write_time(folder / f.name, now - std::chrono::seconds(f.ageSeconds));
+    }
+    EXPECT_EQ(removeStaleTemporaryFiles(folder.path().string()), 1);
+    for (const auto& f : files) EXPECT_EQ(fs::exists(folder / f.name), !f.removed) << f.name;
+}
+
+TEST_F(MapFileIo, CreatingAFileSafelyNeverReplacesOne) {
+    writeBytes(folder / "RECOVER.MAP", oldMap);
+    EXPECT_FALSE(createFileSafely(folder / "RECOVER.MAP", "new"));
+    EXPECT_EQ(readBytes(folder / "RECOVER.MAP"), oldMap);
+    EXPECT_TRUE(createFileSafely(folder / "RECOVER2.MAP", "new"));
+    EXPECT_EQ(readBytes(folder / "RECOVER2.MAP"), "new");
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"RECOVER.MAP", "RECOVER2.MAP"})) << "no temporary file is left";
 }
 
 }  // namespace

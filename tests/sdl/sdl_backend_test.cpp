@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -45,6 +46,28 @@ TEST_F(SdlBackendTest, IdleTakesInQueuedEventsBeforeItWaits) {
     ASSERT_EQ(queuedEvents(), 1);
     backend().idle(0.001);
     EXPECT_EQ(queuedEvents(), 0);
+}
+
+// The only window of the editor, as SDL keeps it.
+SDL_Window* editorWindow() {
+    for (Uint32 id = 1; id < 16; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+TEST_F(SdlBackendTest, TheTitleReachesTheWindow) {
+    ASSERT_NE(editorWindow(), nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(editorWindow()), "TESSEL");
+    backend().setTitle("*LEVEL1.MAP - TESSEL");
+    EXPECT_STREQ(SDL_GetWindowTitle(editorWindow()), "*LEVEL1.MAP - TESSEL");
+}
+
+// SIGINT and SIGTERM are the editor's to answer; SDL must not turn them into
+// a close request (which would print "EXIT EDITOR"'s line).
+TEST_F(SdlBackendTest, ATerminationSignalIsNoCloseRequest) {
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &previous), 0);
+    EXPECT_TRUE(previous.sa_handler == SIG_DFL || previous.sa_handler == SIG_IGN) << "SDL installed a handler";
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowIsAskedOfTheEditor) {

@@ -46,11 +46,15 @@ const EntryCase entryCases[] = {
      [](HeadlessBackend& m) { m.typeText("abcdefghijklmnopqrstu").key("\r"); }, "ABCDEFGHIJKLMNOPQRST"},
     {"the limit is rounded to a whole number", 2.6, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("abcd").key("\r"); }, "ABC"},
-    {"a key without a character counts as two and may pass the limit", 3, EntryKind::FileName,
-     [](HeadlessBackend& m) { m.typeText("ab").key(NoCharacter('K')).typeText("c").key("\r"); },
-     std::string("AB\0K", 4)},
-    {"the scan code is upper-cased with the key", 40, EntryKind::FileName,
-     [](HeadlessBackend& m) { m.key(NoCharacter('h')).key("\r"); }, std::string("\0H", 2)},
+    // Left, Home, F5 and Delete: no character 0 or scan code reaches the text.
+    {"keys without a character add nothing", 20, EntryKind::LevelText,
+     [](HeadlessBackend& m) {
+         m.typeText("ab").key(NoCharacter('K')).key(NoCharacter('G')).key(NoCharacter('?')).key(NoCharacter('S'));
+         m.typeText("c").key("\r");
+     },
+     "ABC"},
+    {"a key without a character does not count towards the limit", 3, EntryKind::FileName,
+     [](HeadlessBackend& m) { m.typeText("ab").key(NoCharacter('K')).typeText("cd").key("\r"); }, "ABC"},
     {"Escape cancels what was typed", 40, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("abc").key("\x1b"); }, Cancel},
     {"CANCEL cancels what was typed", 40, EntryKind::FileName,
@@ -60,7 +64,7 @@ const EntryCase entryCases[] = {
     {"clicks beside the buttons do nothing", 40, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("ab").wait(0.1).click(318, 120).click(200, 129).key("\r"); }, "AB"},
     {"a level text refuses the double quote", 20, EntryKind::LevelText,
-     [](HeadlessBackend& m) { m.typeText("a\"b").key(NoCharacter('"')).key("\r"); }, "AB", 2},
+     [](HeadlessBackend& m) { m.typeText("a\"b").key(NoCharacter('"')).key("\r"); }, "AB", 1},
     {"a file name keeps the double quote", 40, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("a\"b").key("\r"); }, "A\"B"},
 };

@@ -335,6 +335,15 @@ try {
     await waitFor('the end of full screen', () => page.evaluate(() => document.fullscreenElement === null));
   });
 
+  await check('an unsaved change is kept in a recovery file, stored with the maps', async () => {
+    await editor.click(49, 120);  // a piece in the inner rows
+    await editor.park();
+    await waitFor('the recovery file in the list of stored maps',
+      async () => (await editor.listedMaps()).some(name => /^RECOVER\d*\.MAP$/.test(name)), 10);
+    const title = await page.title();
+    expect(title.startsWith('*'), `the page's title does not show the unsaved change: "${title}"`);
+  });
+
   const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
   await check('the page logs no errors', async () => {
     expect(errors.length === 0, errors.join(' | '));
