@@ -5,6 +5,7 @@
 
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "platform/wait_for_input.h"
 #include "ui/pointer_state.h"
 
 namespace tessel {
@@ -70,7 +71,12 @@ void scrollAtEdges(const MouseReading& mouse) {
     }
     cursorChanged = 1;
     if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+    const int rowBefore = ViewOrigin.row;
     scrollViewBy(step.column, step.row);
+    // The redraw has waited for the clock, so the next step is due at once:
+    // the pointer held still against the edge keeps the view moving at the
+    // clock's pace. An edge where nothing moves leaves the loop asleep.
+    if (step.column != 0 || ViewOrigin.row != rowBefore) wakeWithin(0);
 }
 
 }  // namespace tessel

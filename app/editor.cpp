@@ -26,6 +26,7 @@
 #include "platform/service_error.h"
 #include "platform/sudden_end.h"
 #include "platform/termination_signals.h"
+#include "platform/wait_for_input.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
 #include "sheet/sheet_loading.h"
@@ -38,6 +39,10 @@
 namespace tessel {
 
 namespace {
+
+// A button held still on the map acts again this often (the bell of a refused
+// piece keeps ringing), as the loop has always done.
+constexpr double HeldButtonRepeat = 0.01;
 
 constexpr const char* TitleText = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
 
@@ -192,6 +197,7 @@ void mainLoopPass() {
     }
     markStroke();
     editAlongDrags();
+    if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys();
     turnWheel(MouseState, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))

@@ -63,6 +63,10 @@ public:
     // Opens the graphics window (called once, by openScreen).
     virtual void openWindow() = 0;
     // Shows a finished frame (visible page with the cursor already composited).
+    // Called only when the frame differs from the one before; a backend may
+    // send just the pixels that changed, but the window must then look
+    // exactly as a full present of this frame (platform/window_picture.h
+    // does that for a window of 32-bit pixels).
     virtual void present(const Frame& frame) = 0;
 
     // Handles pending window events and returns the pointer's current state.
@@ -76,8 +80,16 @@ public:
     // Seconds since local midnight, continuous (not yet quantised to ticks).
     virtual double secondsSinceMidnight() = 0;
 
-    // Nothing changed since the last look: wait for input, at most the given
-    // number of seconds, so that an idle editor does not burn a core.
+    // Nothing changed since the last look: sleep until input arrives (a
+    // pointer move, a button, a key, a window event) or maxSeconds have
+    // passed, whichever comes first. maxSeconds may be infinite: then only
+    // input ends the wait. A timed wait must not end early for no reason (a
+    // clock-tick wait counts on waking at its tick, not before), and must not
+    // poll. Input the backend has already taken in but the editor may not
+    // have looked at (events taken in since its last look; keys still
+    // waiting while the editor is reading keys) makes the wait return at
+    // once. The editor calls it only through idleFor (platform/idle_tasks.h),
+    // which keeps idle tasks on time.
     virtual void idle(double maxSeconds) = 0;
 
     virtual void beep() = 0;

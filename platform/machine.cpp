@@ -7,6 +7,7 @@
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 #include "platform/termination_signals.h"
+#include "platform/wait_for_input.h"
 
 namespace tessel {
 
@@ -14,8 +15,6 @@ namespace {
 
 // The PC clock ticks 1193180 / 65536 times a second.
 constexpr double TicksPerSecond = 18.2065;
-// Longest single idle while waiting, so a wait stays responsive to the window.
-constexpr double LongestIdle = 0.010;
 
 double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / TicksPerSecond; }
 
@@ -25,7 +24,9 @@ std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
     throwIfTerminationRequested();
     if (machine.quitRequested()) throw CloseRequested{};
-    return machine.nextKey();
+    std::optional<KeyPress> key = machine.nextKey();
+    if (key) noteActivity();
+    return key;
 }
 
 std::string pollKey() {
@@ -43,9 +44,14 @@ void waitForClockTick(double t) {
     for (;;) {
         const double raw = machine.secondsSinceMidnight();
         const double reading = toTick(raw);
-        if (reading != t) return;
+        if (reading != t) {
+            noteActivity();  // the caller's pass goes on to show what it drew
+            return;
+        }
         const double nextTick = (std::floor(raw * TicksPerSecond) + 1) / TicksPerSecond;
-        idleFor(std::clamp(nextTick - raw, 0.0, LongestIdle));
+        // One sleep to the tick; input that arrives meanwhile only brings the
+        // loop round again.
+        idleFor(std::max(0.0, nextTick - raw));
     }
 }
 

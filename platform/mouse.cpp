@@ -15,9 +15,9 @@
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/error_codes.h"
-#include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 #include "platform/termination_signals.h"
+#include "platform/wait_for_input.h"
 
 namespace tessel {
 
@@ -184,14 +184,21 @@ MouseReading mousePoll() {
         pendingWheel.right += pointer.wheelRight;
         pendingWheel.shift = pointer.wheelShift;
     }
+    const bool crossed = pointer.inWindow != lastInWindow;
     lastInWindow = pointer.inWindow;
 
     bool moved = reading.x != lastReading.x || reading.y != lastReading.y;
-    bool changed = moved || turned || reading.left != lastReading.left || reading.right != lastReading.right;
+    bool changed = moved || turned || crossed || reading.left != lastReading.left || reading.right != lastReading.right;
     lastReading = reading;
     if (moved && mouseCursorVisible()) presentVisiblePage();
-    // A loop that polls an untouched mouse must not spin a core.
-    if (!changed) idleFor(0.01);
+    // A loop that polls an untouched mouse sleeps until something happens
+    // (or until the time its caller asked for), so it neither spins a core
+    // nor wakes the machine for nothing.
+    if (changed) {
+        noteActivity();
+    } else {
+        waitForInput();
+    }
     return reading;
 }
 
@@ -199,6 +206,7 @@ void mouseMoveTo(int x, int y) {
     lastReading.x = clampTo(x, limitXMin, limitXMax);
     lastReading.y = clampTo(y, limitYMin, limitYMax);
     backend().warpPointer(lastReading.x, lastReading.y);
+    noteActivity();
     if (mouseCursorVisible()) presentVisiblePage();
 }
 

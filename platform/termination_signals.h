@@ -2,7 +2,7 @@
 // SIGTERM, SIGHUP and SIGINT (a logout, a closed terminal, Ctrl+C, a system
 // shutdown) end the editor the orderly way: the handler only notes the
 // signal, and the next wait of the editor (every poll and idle goes through
-// one, at most 10 ms apart) throws TerminationRequested, so the unsaved map
+// one, and none sleeps longer than a second) throws TerminationRequested, so the unsaved map
 // is kept by ordinary code, never from inside the handler.
 //
 // Should the editor not have ended within a few seconds (blocked inside a

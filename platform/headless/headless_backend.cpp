@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -24,7 +25,22 @@ int clampY(int y) { return std::clamp(y, 0, ScreenHeight - 1); }
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
 
 HeadlessBackend::HeadlessBackend(Options options)
-    : options_(options), now_(options.startSeconds), scriptEnd_(options.startSeconds) {}
+    : options_(options), now_(options.startSeconds), scriptEnd_(options.startSeconds) {
+    const int scale = std::max(1, options_.windowScale);
+    resizeWindow(ScreenWidth * scale, ScreenHeight * scale);
+}
+
+void HeadlessBackend::resizeWindow(int width, int height) {
+    windowWidth_ = std::max(1, width);
+    windowHeight_ = std::max(1, height);
+    windowPixels_.assign(static_cast<std::size_t>(windowWidth_) * static_cast<std::size_t>(windowHeight_), 0x00FF00FFu);
+    sent_ = windowPicture_.redraw(WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
+}
+
+void HeadlessBackend::exposeWindow() {
+    std::fill(windowPixels_.begin(), windowPixels_.end(), 0x00FF00FFu);  // whatever covered it
+    sent_ = windowPicture_.redraw(WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
+}
 
 // Script times count from the moment of scripting: steps written after the
 // editor has already run for a while are not all due at once.
@@ -112,13 +128,18 @@ void HeadlessBackend::advance(double seconds) {
 
 // Applies every event whose time has come, in order. Outside a poll of the
 // editor a call() event waits, and so do all events after it.
-void HeadlessBackend::runDueEvents(bool inPoll) {
+bool HeadlessBackend::runDueEvents(bool inPoll) {
+    bool applied = false;
     while (!events_.empty() && events_.front().at <= now_ + Slack) {
-        if (events_.front().editorCall && !inPoll) return;
+        if (events_.front().editorCall && !inPoll) break;
         Event event = std::move(events_.front());
         events_.pop_front();
+        const std::size_t keysBefore = keys_.size();
         event.apply(*this);
+        applied = true;
+        if (keys_.size() > keysBefore || quit_) keysSinceWait_ = true;
     }
+    return applied;
 }
 
 bool HeadlessBackend::scriptOver() const {
@@ -136,7 +157,10 @@ void HeadlessBackend::openWindow() {
 void HeadlessBackend::present(const Frame& frame) {
     lastFrame_.assign(frame.attributes, frame.attributes + ScreenWidth * ScreenHeight);
     lastColours_ = *frame.colours;
+    sent_ = windowPicture_.present(frame, lastColours_, 0,
+                                   WindowPixels{windowPixels_.data(), windowWidth_, windowHeight_, windowWidth_});
     ++presents_;
+    lastPresentAt_ = now_;
 }
 
 // A look sees the machine as it is now; time moves on after it, so the very
@@ -164,6 +188,7 @@ std::optional<KeyPress> HeadlessBackend::nextKey() {
     if (keys_.empty()) return std::nullopt;
     KeyPress k = std::move(keys_.front());
     keys_.pop_front();
+    keyTakenSinceWait_ = true;
     return k;
 }
 
@@ -175,9 +200,36 @@ double HeadlessBackend::secondsSinceMidnight() {
     return seconds;
 }
 
+// When the next thing can happen: the next event, the end of the script's
+// last wait, or the end of the grace for unread keys; infinity when nothing will.
+double HeadlessBackend::nextInputTime() const {
+    // A call() runs only in a poll, and every event after it waits for it:
+    // nothing happens during this wait.
+    if (!events_.empty()) return events_.front().editorCall && events_.front().at <= now_ + Slack
+                                     ? std::numeric_limits<double>::infinity()
+                                     : events_.front().at;
+    if (now_ + Slack < scriptEnd_) return scriptEnd_;
+    if (!keys_.empty() && now_ + Slack < scriptEnd_ + options_.keyGrace) return scriptEnd_ + options_.keyGrace;
+    return std::numeric_limits<double>::infinity();
+}
+
+// As the real window's wait does: input that came in since the last wait may
+// not have been looked at yet, so the wait returns at once; so it does while
+// the editor is reading keys and more keys wait.
 void HeadlessBackend::idle(double maxSeconds) {
-    advance(maxSeconds);
+    const bool arrivedNow = runDueEvents(false);
+    const bool keysToRead = keyTakenSinceWait_ && !keys_.empty();
+    const bool unseen = arrivedNow || keysSinceWait_ || keysToRead;
+    keyTakenSinceWait_ = false;
+    keysSinceWait_ = false;
+    if (unseen) return;
+    const double until = std::min(now_ + std::max(0.0, maxSeconds), nextInputTime());
+    if (std::isfinite(until) && until > now_) {
+        now_ = until;
+        ++wakeUps_;
+    }
     runDueEvents(false);
+    keysSinceWait_ = false;
 }
 
 void HeadlessBackend::beep() { ++beeps_; }

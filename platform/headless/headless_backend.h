@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/window_picture.h"
 
 namespace tessel {
 
@@ -30,6 +31,9 @@ public:
         // Keys still waiting when the script has run out hold off its end for
         // at most this long, so a dialog gets to read what the test typed.
         double keyGrace = 5.0;
+        // The window's pixels are kept as a real window's would be, at this
+        // scale, through the same changed-rectangle presentation.
+        int windowScale = 1;
     };
 
     HeadlessBackend();
@@ -60,13 +64,25 @@ public:
     bool inTextMode() const { return textMode_; }
     const std::vector<std::string>& printedLines() const { return printed_; }
     long presentCount() const { return presents_; }
+    double lastPresentSeconds() const { return lastPresentAt_; }  // virtual time of the last present
     const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }  // attributes with cursor
     const std::array<std::uint32_t, 16>& lastColours() const { return lastColours_; }
     std::uint8_t framePixel(int x, int y) const;  // attribute of the last frame at (x, y)
     bool windowOpen() const { return windowOpen_; }
+    // The window: its 0x00RRGGBB pixels, its size, what the last present sent.
+    const std::vector<std::uint32_t>& windowPixels() const { return windowPixels_; }
+    int windowWidth() const { return windowWidth_; }
+    int windowHeight() const { return windowHeight_; }
+    const std::vector<PixelRect>& lastSentRects() const { return sent_; }
+    // The window changes size (its pixels are lost and drawn again whole).
+    void resizeWindow(int width, int height);
+    // The window is uncovered: its pixels are lost and drawn again whole.
+    void exposeWindow();
     bool closeRequested() const { return quit_; }
     std::size_t keysWaiting() const { return keys_.size(); }
     double virtualSeconds() const { return now_; }
+    // Waits that slept (moved virtual time on), as a real machine would be woken from them.
+    long wakeUpCount() const { return wakeUps_; }
     bool scriptDone() const { return events_.empty(); }
     const std::string& title() const { return title_; }
 
@@ -93,7 +109,8 @@ private:
     };
     HeadlessBackend& append(std::function<void(HeadlessBackend&)> apply, bool editorCall = false);
     void advance(double seconds);
-    void runDueEvents(bool inPoll);
+    bool runDueEvents(bool inPoll);  // true when an event was applied
+    double nextInputTime() const;
     bool scriptOver() const;
 
     Options options_;
@@ -105,12 +122,20 @@ private:
     bool quit_ = false;
     bool textMode_ = false;
     bool windowOpen_ = false;
-    bool deliveredLast_ = false;  // a pointer reading has shown the state after the last event
+    bool deliveredLast_ = false;
+    bool keysSinceWait_ = false;  // keys came in after the last wait: the next one returns at once
+    bool keyTakenSinceWait_ = false;  // the editor is reading keys: it is not kept waiting while more wait
+    long wakeUps_ = 0;  // a pointer reading has shown the state after the last event
     int beeps_ = 0;
     long presents_ = 0;
+    double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
     std::string title_ = "TESSEL";  // as a window opens
     std::vector<std::uint8_t> lastFrame_;
+    WindowPicture windowPicture_;
+    int windowWidth_ = 0, windowHeight_ = 0;
+    std::vector<std::uint32_t> windowPixels_;
+    std::vector<PixelRect> sent_;
     std::array<std::uint32_t, 16> lastColours_{};
 };
 

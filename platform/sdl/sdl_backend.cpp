@@ -26,21 +26,20 @@
 #include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
+#include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
+#include "platform/sdl/sdl_window_surface.h"
 #include "platform/service_error.h"
+#include "platform/wake_counter.h"
 
 namespace tessel {
 
 namespace {
 
 struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
-struct DestroyRenderer { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
-struct DestroyTexture { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
 using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
-using RendererHandle = std::unique_ptr<SDL_Renderer, DestroyRenderer>;
-using TextureHandle = std::unique_ptr<SDL_Texture, DestroyTexture>;
 
 // SDL's video subsystem, held for as long as the backend lives.
 class VideoSubsystem {
@@ -58,6 +57,8 @@ private:
 };
 
 constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
+// How long the bell keeps its sound device after a tone.
+constexpr double BellQuietSeconds = 2.0;
 
 class SdlBackend final : public Backend {
 public:
@@ -77,13 +78,11 @@ public:
     void openWindow() override {
         if (window_) return;
         if (!pointerPresent()) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
-        // the software renderer on the window's own framebuffer starts faster
-        // and keeps the editor at about 16 MB, where loading a GL driver
-        // (llvmpipe on a machine without one) costs some 90 MB. The
-        // environment variables of the same names still choose otherwise.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        // the window's own framebuffer starts faster and keeps the editor at
+        // about 16 MB, where loading a GL driver (llvmpipe on a machine
+        // without one) costs some 90 MB. The environment variable of the
+        // same name still chooses otherwise.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
@@ -106,13 +105,9 @@ public:
         }
         SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
 
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                         ScreenWidth, ScreenHeight));
-        if (!texture_) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
+        surface_ = std::make_unique<sdl::WindowSurface>(window_.get());
+        if (!surface_->usable()) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
 
-        pixels_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, 0xFF000000u);
         SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor
         SDL_StartTextInput();
         SDL_ShowWindow(window_.get());
@@ -123,15 +118,12 @@ public:
 
     void present(const Frame& frame) override {
         if (!window_) return;
-        for (std::size_t i = 0; i < pixels_.size(); ++i) {
-            pixels_[i] = 0xFF000000u | (*frame.colours)[frame.attributes[i] & 0x0F];
-        }
-        SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
-        render();
+        surface_->present(frame);
     }
 
     PointerReading readPointer() override {
         pumpEvents();
+        pointerSinceLook_ = false;
         if (!window_) return parked_;
         PointerReading reading;
         if (hasFocus()) {
@@ -190,25 +182,51 @@ public:
         if (keys_.empty()) return std::nullopt;
         KeyPress key = std::move(keys_.front());
         keys_.pop_front();
+        keyTakenSinceWait_ = true;
         return key;
     }
 
     double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
 
+    // Sleeps until an event arrives or maxSeconds have passed (no bound when
+    // it is infinite). Input already taken in that the editor may not have
+    // looked at yet (events pumped since its last look, keys it is reading)
+    // makes the wait return at once instead.
     void idle(double maxSeconds) override {
-        int ms = std::max(1, static_cast<int>(std::lround(maxSeconds * 1000.0)));
-        if (window_) {
-            // The wait returns at once while any event is queued, and leaves it
-            // there; taking the queue in first keeps a clock wait during pointer
-            // motion from spinning until the tick.
-            pumpEvents();
-            SDL_WaitEventTimeout(nullptr, ms);  // returns early when input arrives
-        } else {
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        if (!window_) {
+            if (std::isfinite(maxSeconds) && maxSeconds > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+                wakeUps_.count();
+            }
+            return;
         }
+        const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
+                            pointerSinceLook_ || quit_;
+        keysSinceWait_ = false;
+        keyTakenSinceWait_ = false;
+        pointerSinceLook_ = false;
+        if (unseen || !(maxSeconds > 0)) return;
+        // A pointer outside the window is not followed: without a button it
+        // changes nothing, and with one held the window keeps hearing of it.
+        const double bound = maxSeconds;
+        if (std::isfinite(bound)) {
+            // Rounded up, so a wait for a time never wakes before it.
+            const double ms = std::ceil(bound * 1000.0);
+            SDL_WaitEventTimeout(nullptr, ms >= 1e9 ? 1000000000 : static_cast<int>(ms));
+        } else {
+            SDL_WaitEvent(nullptr);
+        }
+        wakeUps_.count();
+        pumpEvents();
+        keysSinceWait_ = false;
+        pointerSinceLook_ = false;
     }
 
-    void beep() override { tone_.sound(); }
+    void beep() override {
+        tone_.sound();
+        // A quiet bell gives its sound device back (held back by every new tone).
+        scheduleIdleTask("release the bell", BellQuietSeconds, [this] { tone_.release(); });
+    }
 
     void enterTextMode() override { closeWindow(); }
 
@@ -229,8 +247,7 @@ private:
     void closeWindow() {
         if (!window_) return;
         SDL_StopTextInput();
-        texture_.reset();
-        renderer_.reset();
+        surface_.reset();
         window_.reset();
     }
 
@@ -242,21 +259,11 @@ private:
         return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
     }
 
-    // Renderer pixels per window coordinate (above 1 on high-density screens).
-    double outputScale() const {
-        int ww = 0, wh = 0, ow = 0, oh = 0;
-        SDL_GetWindowSize(window_.get(), &ww, &wh);
-        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        return ww > 0 ? static_cast<double>(ow) / ww : 1.0;
-    }
+    // Surface pixels per window coordinate (above 1 on high-density screens).
+    double outputScale() const { return surface_->outputScale(); }
 
-    // Where the picture sits in the renderer's output, letterboxed.
-    SDL_Rect pictureBox() const {
-        int ow = ScreenWidth, oh = ScreenHeight;
-        SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        const PictureBox box = pictureBoxIn(ow, oh);
-        return SDL_Rect{box.x, box.y, box.width, box.height};
-    }
+    // Where the picture sits in the window's surface, letterboxed.
+    SDL_Rect pictureBox() const { return surface_->pictureBox(); }
 
     // The pointer in window coordinates; outside the window, the nearest
     // point of its edge. Inside, the window's own pointer events are the
@@ -287,12 +294,7 @@ private:
     }
 
     void render() {
-        if (!window_) return;
-        SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer_.get());
-        SDL_Rect box = pictureBox();
-        SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &box);
-        SDL_RenderPresent(renderer_.get());
+        if (window_) surface_->redraw();
     }
 
     void toggleFullScreen() {
@@ -301,10 +303,14 @@ private:
         render();
     }
 
-    void pumpEvents() {
+    // Takes in every queued event; true when there was one.
+    bool pumpEvents() {
         bool redraw = false;
+        bool any = false;
+        const std::size_t keysBefore = keys_.size();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            any = true;
             switch (event.type) {
                 case SDL_QUIT: quit_ = true; break;
                 case SDL_WINDOWEVENT:
@@ -317,19 +323,18 @@ private:
                         default: break;
                     }
                     break;
-                case SDL_RENDER_TARGETS_RESET:
-                case SDL_RENDER_DEVICE_RESET:
-                    if (texture_) SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), ScreenWidth * 4);
-                    redraw = true;
-                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     pressedSinceReading_ |= SDL_BUTTON(event.button.button);
+                    pointerSinceLook_ = true;
                     break;
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
                 case SDL_MOUSEWHEEL: {
                     const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
                     wheel_.down += turn.down;
                     wheel_.right += turn.right;
                     wheel_.shift = turn.shift;
+                    pointerSinceLook_ = true;
                     break;
                 }
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
@@ -340,7 +345,9 @@ private:
                 default: break;
             }
         }
+        if (keys_.size() > keysBefore) keysSinceWait_ = true;
         if (redraw) render();
+        return any;
     }
 
     void keyDown(const SDL_Keysym& key, bool repeat) {
@@ -358,9 +365,7 @@ private:
 
     std::unique_ptr<VideoSubsystem> video_;
     WindowHandle window_;
-    RendererHandle renderer_;
-    TextureHandle texture_;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<sdl::WindowSurface> surface_;
     sdl::Tone tone_;
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
@@ -370,6 +375,10 @@ private:
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};
     bool quit_ = false;
+    bool keysSinceWait_ = false;      // keys came in after the last wait
+    bool pointerSinceLook_ = false;   // the pointer moved or a button changed after the last reading
+    bool keyTakenSinceWait_ = false;  // the editor is reading keys
+    WakeCounter wakeUps_;
     std::string title_ = "TESSEL";
     LocalClock clock_;
 };

@@ -19,8 +19,10 @@ Tone::~Tone() {
 bool Tone::open() {
     if (tried_) return device_ != 0;
     tried_ = true;  // a machine without sound is asked once, not on every beep
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    subsystemUp_ = true;
+    if (!subsystemUp_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        subsystemUp_ = true;
+    }
     SDL_AudioSpec want{};
     want.freq = 22050;
     want.format = AUDIO_S16SYS;
@@ -32,6 +34,14 @@ bool Tone::open() {
     rate_ = have.freq;
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void Tone::release() {
+    if (device_ == 0) return;
+    if (SDL_GetQueuedAudioSize(device_) > 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    tried_ = false;
 }
 
 void Tone::sound() {

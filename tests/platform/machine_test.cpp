@@ -57,14 +57,12 @@ public:
     using HeadlessBackend::HeadlessBackend;
     void idle(double maxSeconds) override {
         ++idles;
-        longest = std::max(longest, maxSeconds);
         HeadlessBackend::idle(maxSeconds);
     }
     int idles = 0;
-    double longest = 0;
 };
 
-TEST(ClockTest, WaitEndsAtTheNextTickAndIdlesMeanwhile) {
+TEST(ClockTest, WaitSleepsOnceToTheNextTick) {
     HeadlessBackend::Options options;
     options.startSeconds = 500.0;
     options.pollStep = 1e-7;  // looks cost almost nothing: only idling moves time
@@ -72,9 +70,9 @@ TEST(ClockTest, WaitEndsAtTheNextTickAndIdlesMeanwhile) {
     const double t = secondsNow();
     waitForClockTick(t);
     EXPECT_NEAR(secondsNow() - t, Tick, 1e-6);
-    EXPECT_GE(machine.idles, 1);
-    EXPECT_LE(machine.idles, 8);  // one tick is 55 ms, idles are 10 ms at most
-    EXPECT_LE(machine.longest, 0.0100001);
+    // One sleep that ends at the tick: no polling on the way.
+    EXPECT_EQ(machine.idles, 1);
+    EXPECT_EQ(machine.wakeUpCount(), 1);
 }
 
 TEST(ClockTest, WaitsEndAcrossMidnight) {

@@ -248,12 +248,20 @@ TEST_F(MouseTest, MoveToPutsTheRealPointerThereWithinTheLimits) {
     EXPECT_EQ(reading.y, 40);
 }
 
-TEST_F(MouseTest, AnUntouchedMouseMakesThePollWait) {
+TEST_F(MouseTest, AnUntouchedMouseMakesThePollSleepUntilInput) {
     pointAt(10, 10);
-    machine->wait(10.0);
+    machine->wait(10.0).moveTo(20, 20);
+    // The first quiet look lets the pass that answers the move show its picture.
     double before = machine->virtualSeconds();
     mousePoll();
-    EXPECT_GE(machine->virtualSeconds() - before, 0.004);
+    EXPECT_LT(machine->virtualSeconds() - before, 0.002);
+    // Then the poll sleeps, in one wait, until the pointer moves again.
+    const long wakeUps = machine->wakeUpCount();
+    before = machine->virtualSeconds();
+    mousePoll();
+    EXPECT_NEAR(machine->virtualSeconds() - before, 10.0, 0.005);
+    EXPECT_EQ(machine->wakeUpCount() - wakeUps, 1);
+    EXPECT_EQ(mousePoll().x, 20);
 }
 
 TEST_F(MouseTest, ClosingTheWindowEndsThePoll) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/idle_tasks.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
@@ -77,6 +78,22 @@ TEST_F(SdlBackendTest, ClosingTheWindowIsAskedOfTheEditor) {
     backend().idle(0.001);
     EXPECT_TRUE(backend().quitRequested());
     EXPECT_THROW(pollKey(), CloseRequested);
+}
+
+// An open sound device keeps a thread awake: the bell gives it back once it
+// has been quiet, in the editor's own waits.
+TEST_F(SdlBackendTest, AQuietBellLetsItsSoundDeviceGo) {
+    backend().beep();
+    auto openDevices = [] {
+        int open = 0;
+        for (SDL_AudioDeviceID id = 1; id < 16; ++id) open += SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED;
+        return open;
+    };
+    if (openDevices() == 0) GTEST_SKIP() << "no sound device on this machine";
+    idleFor(1.0);
+    EXPECT_EQ(openDevices(), 1) << "not before it has been quiet for a while";
+    while (idleTaskScheduled("release the bell")) idleFor(0.5);
+    EXPECT_EQ(openDevices(), 0);
 }
 
 struct KeyCase {

@@ -4,12 +4,17 @@
 // that fits the desktop), presents one scaled frame of coloured bands, and
 // then only waits for events, presenting again when the window is exposed.
 // It ends on the window's close button or SIGTERM.
+//
+//   bare_window                 waits for events (the least a waiting program costs)
+//   bare_window --every-frame   presents the frame again every frame, as a
+//                               game loop does (vsync asked for; Xvfb has none)
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,7 +45,8 @@ std::vector<std::uint32_t> bands() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    const bool everyFrame = argc > 1 && std::string(argv[1]) == "--every-frame";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
@@ -57,7 +63,7 @@ int main(int, char**) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, everyFrame ? SDL_RENDERER_PRESENTVSYNC : 0));
     std::unique_ptr<SDL_Texture, DestroyTexture> texture(
         renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      PictureWidth, PictureHeight)
@@ -84,7 +90,16 @@ int main(int, char**) {
     present();
 
     SDL_Event event;
-    while (SDL_WaitEvent(&event)) {
+    if (everyFrame) {
+        for (;;) {
+            bool quit = false;
+            while (SDL_PollEvent(&event)) quit = quit || event.type == SDL_QUIT;
+            if (quit) break;
+            SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), PictureWidth * 4);
+            present();
+        }
+    }
+    while (!everyFrame && SDL_WaitEvent(&event)) {
         if (event.type == SDL_QUIT) break;
         if (event.type == SDL_WINDOWEVENT &&
             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))

@@ -35,20 +35,12 @@ source "$root/tests/e2e/lib.sh"
 e2e_setup "$build/tessel" "$build/measure"
 [[ ${E2E_POINTER_NUDGE:-0} == 1 ]] && export X_PROBE_NUDGE=1
 
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() {  # utime + stime of a process, in clock ticks
-    local stat
-    stat=$(cat "/proc/$1/stat")
-    stat=${stat##*) }
-    # shellcheck disable=SC2086
-    set -- $stat
-    echo $((${12} + ${13}))
-}
+# shellcheck source=measure_lib.sh
+source "$root/tools/measure/measure_lib.sh"
 
 declare -a rows=()
 row() { rows+=("$(printf '%-50s %12s %14s  %s' "$1" "$2" "$3" "$4")"); }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "ok" : "MISSED" }'; }
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'; }
 
 # ---- start-up --------------------------------------------------------------
 log "start-up: $STARTS runs each of the bare SDL2 window and the editor"
@@ -94,7 +86,6 @@ software_ratio=$(awk -v a="$tessel_ms" -v b="$software_ms" 'BEGIN { printf "%.2f
 row "  (ratio editor / bare with software renderer)" "$software_ratio" "-" "the same renderer on both sides"
 
 # The bare window's own peak memory, for scale.
-peak_mb_of() { awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 "$bare" 2>/dev/null &
 bare_pid=$!
 sleep 1.5

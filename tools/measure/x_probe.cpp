@@ -18,6 +18,11 @@
 //       wheel (SDL refreshes its global pointer position under X11 only on
 //       raw input events, which synthetic moves do not make).
 //
+//   x_probe move X1 Y1 X2 Y2 PER_SECOND SECONDS
+//       Moves the pointer PER_SECOND times a second for SECONDS seconds, to
+//       and fro in even steps on the line from (X1, Y1) to (X2, Y2), as a
+//       hand moving across a window does.
+//
 // Presses and moves go through the XTest extension (as xdotool's do), loaded
 // at run time, so only the X11 development files are needed to build this.
 // The screen is read with XGetImage in a tight loop; one look takes well under
@@ -188,6 +193,31 @@ int latency(Display* display, char** args) {
     return samples.size() == static_cast<std::size_t>(count) ? 0 : 1;
 }
 
+int move(Display* display, char** args) {
+    XTest xtest;
+    if (!xtest.load()) {
+        std::fprintf(stderr, "x_probe: the XTest library (libXtst.so.6) is missing\n");
+        return 1;
+    }
+    const int x1 = std::atoi(args[0]), y1 = std::atoi(args[1]), x2 = std::atoi(args[2]), y2 = std::atoi(args[3]);
+    const double perSecond = std::atof(args[4]), seconds = std::atof(args[5]);
+    if (perSecond <= 0) return 2;
+    const int steps = 10;  // from one end to the other
+    const Clock::time_point start = Clock::now();
+    for (long i = 0;; ++i) {
+        const Clock::time_point due = start + std::chrono::microseconds(static_cast<long>(i * 1e6 / perSecond));
+        if (std::chrono::duration<double>(due - start).count() >= seconds) break;
+        std::this_thread::sleep_until(due);
+        const long leg = i % (2 * steps);
+        const long k = leg <= steps ? leg : 2 * steps - leg;
+        xtest.motion(display, DefaultScreen(display), x1 + static_cast<int>((x2 - x1) * k / steps),
+                     y1 + static_cast<int>((y2 - y1) * k / steps), CurrentTime);
+        XFlush(display);
+    }
+    XSync(display, False);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,10 +231,13 @@ int main(int argc, char** argv) {
         status = firstFrame(display, argv + 2);
     } else if (argc >= 12 && std::strcmp(argv[1], "latency") == 0) {
         status = latency(display, argv + 2);
+    } else if (argc >= 8 && std::strcmp(argv[1], "move") == 0) {
+        status = move(display, argv + 2);
     } else {
         std::fprintf(stderr,
                      "usage: x_probe first-frame PROGRAM [ARGS...]\n"
-                     "       x_probe latency X Y BUTTON WX WY WW WH COUNT DX DY [HOLD_MS]\n");
+                     "       x_probe latency X Y BUTTON WX WY WW WH COUNT DX DY [HOLD_MS]\n"
+                     "       x_probe move X1 Y1 X2 Y2 PER_SECOND SECONDS\n");
     }
     XCloseDisplay(display);
     return status;

@@ -1,0 +1,42 @@
+#pragma once
+// The editor's frames on the window's own surface: each present scales and
+// sends to the screen only the rectangles that changed since the frame
+// before (SDL_UpdateWindowSurfaceRects); the first frame, a palette change,
+// a new window size and an expose send the whole window. No renderer and no
+// texture: a 320 x 200 picture at a whole scale needs neither.
+#include <SDL.h>
+
+#include "platform/backend.h"
+#include "platform/window_picture.h"
+
+namespace tessel::sdl {
+
+class WindowSurface {
+public:
+    explicit WindowSurface(SDL_Window* window) : window_(window) {}
+    ~WindowSurface();
+    WindowSurface(const WindowSurface&) = delete;
+    WindowSurface& operator=(const WindowSurface&) = delete;
+
+    // False when the window has no surface to draw on (SDL_GetError says why).
+    bool usable();
+    void present(const Frame& frame);
+    // The whole window again: after an expose, a resize, a lost surface.
+    void redraw();
+    // Where the picture sits, in the surface's pixels.
+    SDL_Rect pictureBox();
+    // Surface pixels per window coordinate.
+    double outputScale();
+
+private:
+    // The pixels to write: the window's surface itself when it is 32-bit,
+    // otherwise a 32-bit copy that is blitted to it.
+    bool target(WindowPixels& pixels, SDL_Surface*& surface);
+    void send(SDL_Surface* surface, const std::vector<PixelRect>& rects);
+
+    SDL_Window* window_;
+    SDL_Surface* shadow_ = nullptr;
+    WindowPicture picture_;
+};
+
+}  // namespace tessel::sdl

@@ -1,0 +1,140 @@
+// The real window's pixels, on SDL's dummy video driver: after moves, edits,
+// dialogs, palette changes, resizes and full-screen toggles, the window shows
+// exactly what a full present of the same frame shows, although only changed
+// rectangles were sent.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/window_picture.h"
+
+namespace tessel {
+namespace {
+
+SDL_Window* editorWindow() {
+    for (Uint32 id = 1; id < 64; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    return nullptr;
+}
+
+// Differences between the window's surface and a full present of the visible
+// page with its cursor, counted in window pixels.
+long pixelsUnlikeAFullPresent() {
+    SDL_Window* window = editorWindow();
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface || surface->format->BytesPerPixel != 4) return -1;
+    Page frame = visiblePage();
+    composeCursor(frame.data());
+    const auto& colours = displayColours();
+    const PixelRect box = pictureBox(surface->w, surface->h);
+    long unlike = 0;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint32_t expected = 0;
+            if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) {
+                const int px = (x - box.x) * ScreenWidth / box.w, py = (y - box.y) * ScreenHeight / box.h;
+                expected = colours[frame[static_cast<std::size_t>(py) * ScreenWidth + px]];
+            }
+            Uint8 r, g, b;
+            SDL_GetRGB(row[x], surface->format, &r, &g, &b);
+            unlike += ((static_cast<std::uint32_t>(r) << 16) | (g << 8) | b) != expected;
+        }
+    }
+    return unlike;
+}
+
+class SdlWindowSurface : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        installBackend(makeSdlBackend());
+        ASSERT_TRUE(backend().pointerPresent()) << SDL_GetError();
+        buildCursorShapes();
+        mouseReset();
+        openScreen();
+        mouseSetLimits(0, 0, 639, 199);
+        mouseSetCursor(7, 7, 0);
+        mouseShow();
+        ASSERT_NE(editorWindow(), nullptr);
+    }
+    void TearDown() override { installBackend(nullptr); }
+
+    static void pressF11() {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_F11;
+        event.key.keysym.scancode = SDL_SCANCODE_F11;
+        SDL_PushEvent(&event);
+        backend().idle(0);
+    }
+};
+
+TEST_F(SdlWindowSurface, EveryPictureEqualsAFullPresent) {
+    std::mt19937 random(18);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    setPalette(3, 11);
+    showPage();
+    ASSERT_EQ(pixelsUnlikeAFullPresent(), 0) << "first frame";
+    for (int step = 0; step < 120; ++step) {
+        const int kind = below(12);
+        std::string what;
+        if (kind < 4) {
+            what = "edit";
+            const int x = below(300), y = below(180);
+            fillBox(x, y, x + below(20), y + below(20), below(16));
+            showPage();
+        } else if (kind < 8) {
+            what = "cursor move";
+            mouseMoveTo(below(640), below(200));
+            showPage();
+        } else if (kind < 9) {
+            what = "dialog";
+            fillBox(56, 80, 263, 135, 7);
+            drawBox(71, 111, 158, 128, 8);
+            showPage();
+        } else if (kind < 10) {
+            what = "palette change";
+            setPalette(below(16), below(16));
+            showPage();
+        } else if (kind < 11) {
+            what = "resize";
+            SDL_SetWindowSize(editorWindow(), 200 + below(1100), 150 + below(800));
+            backend().idle(0);
+            showPage();
+        } else {
+            what = "full screen";
+            pressF11();
+            showPage();
+        }
+        ASSERT_EQ(pixelsUnlikeAFullPresent(), 0) << "step " << step << " (" << what << ")";
+    }
+}
+
+TEST_F(SdlWindowSurface, AnExposeDrawsTheWholePictureAgain) {
+    fillBox(10, 10, 200, 150, 12);
+    showPage();
+    SDL_Surface* surface = SDL_GetWindowSurface(editorWindow());
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 255));  // what covered it
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
+    event.window.windowID = SDL_GetWindowID(editorWindow());
+    SDL_PushEvent(&event);
+    backend().idle(0);
+    EXPECT_EQ(pixelsUnlikeAFullPresent(), 0);
+}
+
+}  // namespace
+}  // namespace tessel
