@@ -68,6 +68,7 @@ void removeFoundFileLeftBySave() {
     for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
         if (sameFile(*it, left)) {
             ::unlink(it->c_str());
+            announceFilesChanged();
             recovery.found.erase(it);
             return;
         }
@@ -164,7 +165,7 @@ void writeRecoveryFile() {
 void removeRecoveryFile() {
     cancelIdleTask(WriteTask);
     if (recovery.path.empty()) return;
-    if (stillOurs()) ::unlink(recovery.path.c_str());
+    if (stillOurs() && ::unlink(recovery.path.c_str()) == 0) announceFilesChanged();
     recovery.path.clear();
     prepareForSignals();
 }

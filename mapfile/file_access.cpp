@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "mapfile/file_name.h"
+#include "platform/backend.h"
 #include "platform/error_codes.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_errors.h"
@@ -75,6 +76,9 @@ namespace {
 
 constexpr const char* temporaryPrefix = ".tessel-save-";
 
+// The errors of a link() that the file system cannot make at all.
+bool withoutHardLinks(int error) { return error == EMLINK || error == EPERM || error == ENOSYS || error == EOPNOTSUPP; }
+
 // Writes the bytes to a temporary file beside the target, flushes it and
 // puts it in the target's place: over the old file, or (mayReplace false)
 // only when there is none, which returns false.
@@ -117,7 +121,21 @@ bool writeSafely(const std::string& hostName, std::string_view bytes, bool mayRe
         // then goes with the TemporaryFile.
         if (::link(pattern.c_str(), target.c_str()) != 0) {
             if (errno == EEXIST) return false;
-            raiseFileError(errno, hostName, Writing);
+            if (!withoutHardLinks(errno)) raiseFileError(errno, hostName, Writing);
+            // A file system without hard links (the web page's) takes the
+            // name with an exclusive create, which the complete file then
+            // replaces: only an empty file can be seen there in between.
+            FileDescriptor claim(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (claim.get() < 0) {
+                if (errno == EEXIST) return false;
+                raiseFileError(errno, hostName, Writing);
+            }
+            if (::rename(pattern.c_str(), target.c_str()) != 0) {
+                const int error = errno;
+                ::unlink(target.c_str());
+                raiseFileError(error, hostName, Writing);
+            }
+            temporary.release();
         }
     }
 
@@ -125,6 +143,7 @@ bool writeSafely(const std::string& hostName, std::string_view bytes, bool mayRe
     // cannot lose the map any more, so it is not reported.
     FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderHandle.get() >= 0) ::fsync(folderHandle.get());
+    announceFilesChanged();
     return true;
 }
 
@@ -151,6 +170,7 @@ int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds) {
         if (std::difftime(now, info.st_mtime) <= maxAgeSeconds) continue;
         if (::unlink(path.c_str()) == 0) ++removed;
     }
+    if (removed > 0) announceFilesChanged();
     return removed;
 }
 

@@ -18,7 +18,10 @@ std::string readWholeFile(const std::string& hostName, std::size_t limit = large
 // Replaces the file with the bytes so that it is never left half-written: the
 // bytes go to a temporary file in the same folder, which is flushed to the
 // disk and then renamed over the old one. On any failure the temporary file
-// is removed, the old file stays as it was, and the error is raised.
+// is removed, the old file stays as it was, and the error is raised. Once
+// the file is in place the backend hears that files changed (a web page
+// stores its folder then); every write to the working folder goes through
+// here, so that none is missed.
 void replaceFileSafely(const std::string& hostName, std::string_view bytes);
 
 // The same safe write for a file that must not exist yet: returns false, and

@@ -23,6 +23,11 @@ Backend& backend() {
     return *installed;
 }
 
+void announceFilesChanged() {
+    // Files are also written where no machine runs (the map file's own tests).
+    if (installed) installed->filesChanged();
+}
+
 long backendGeneration() {
     return generation;
 }

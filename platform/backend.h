@@ -1,9 +1,9 @@
 #pragma once
 // The one small interface between the editor and the machine. Everything the
 // editor needs of a window, a pointer, a keyboard, a clock, a bell and a text
-// screen goes through here; the two implementations are the SDL2 window
-// (platform/sdl) and the in-memory headless machine used by tests
-// (platform/headless). Drawing itself is portable (platform/screen.h): the
+// screen goes through here; the implementations are the SDL2 window
+// (platform/sdl), the web page (platform/web) and the in-memory headless
+// machine used by tests (platform/headless). Drawing itself is portable (platform/screen.h): the
 // backend only ever sees finished frames.
 #include <array>
 #include <cstdint>
@@ -101,6 +101,13 @@ public:
     // True once the user asked the window to close (the close button).
     virtual bool quitRequested() = 0;
 
+    // The editor has written to its working folder: a map saved, the recovery
+    // file updated or removed. A machine that keeps the folder somewhere else
+    // as well (the web page keeps it in the browser's storage) brings that
+    // copy up to date before it returns, and raises ServiceError when it
+    // cannot, so that a save is never reported done when it is not kept.
+    virtual void filesChanged() {}
+
     // The window's title in the desktop's title bar and task list. A machine
     // without a window has none to set.
     virtual void setTitle(std::string_view title) { (void)title; }
@@ -109,6 +116,10 @@ public:
 // The backend the editor runs on; installed by main() or by a test.
 void installBackend(std::unique_ptr<Backend> backend);
 Backend& backend();
+
+// Tells the installed backend, if there is one, that the editor wrote to its
+// working folder (Backend::filesChanged).
+void announceFilesChanged();
 
 // Counts installBackend calls, so that state kept for one backend (the last
 // presented frame) is not trusted on its successor.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/picture_fit.h"
+
 namespace tessel {
 
 namespace {
@@ -64,18 +66,8 @@ std::vector<PixelRect> changedRects(const std::uint8_t* before, const std::uint8
 }
 
 PixelRect pictureBox(int windowWidth, int windowHeight) {
-    int w, h;
-    if (windowWidth >= ScreenWidth && windowHeight >= ScreenHeight) {
-        const int scale = std::min(windowWidth / ScreenWidth, windowHeight / ScreenHeight);
-        w = ScreenWidth * scale;
-        h = ScreenHeight * scale;
-    } else {
-        const double shrink = std::min(static_cast<double>(windowWidth) / ScreenWidth,
-                                       static_cast<double>(windowHeight) / ScreenHeight);
-        w = std::max(1, static_cast<int>(ScreenWidth * shrink));
-        h = std::max(1, static_cast<int>(ScreenHeight * shrink));
-    }
-    return PixelRect{(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
+    const PictureBox box = pictureBoxIn(windowWidth, windowHeight);
+    return PixelRect{box.x, box.y, box.width, box.height};
 }
 
 // Nearest neighbour: window pixel (x, y) of the box shows picture pixel

@@ -3,14 +3,23 @@
 # exactly what to run when it cannot install them itself.
 #   tools/install-deps.sh          what building and running the editor needs
 #   tools/install-deps.sh --tests  also what the whole test suite needs
+#   tools/install-deps.sh --web    also what the web page's build needs (tools/web.sh)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libx11-dev)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux)
-  # Building the Debian package and checking it.
-  packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)
-fi
+web=(emscripten)
+case "${1:-}" in
+  --tests)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux
+               "${web[@]}" chromium)
+    # Building the Debian package and checking it.
+    packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)
+    # The browser tests' driver comes from npm; a node installed from
+    # elsewhere brings its own npm, which Debian's package would conflict with.
+    command -v npm >/dev/null || packages+=(npm)
+    ;;
+  --web) packages+=("${web[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,10 +30,10 @@ done
 echo "Installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
   sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  sudo DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 else
   echo "Cannot install them without root. Run:" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2

@@ -4,7 +4,8 @@
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets for a bounded time,
 #   4. the Debian package: built, checked and run from a throw-away root,
-#   5. the real-window tests under Xvfb, driven by xdotool.
+#   5. the real-window tests under Xvfb, driven by xdotool,
+#   6. the web page (emscripten) in headless chromium.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -36,6 +37,10 @@ cmake --build "$root/build" --target package >/dev/null
 
 step "Real-window tests (Xvfb)"
 ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure
+
+step "Web page (emscripten, headless chromium)"
+TESSEL_WERROR=ON "$root/tools/web.sh" --build
+"$root/tests/web/browser_test.sh" "$root/build" "$root/build-web"
 
 echo
 echo "All tests passed."

@@ -17,13 +17,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <deque>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/error_codes.h"
+#include "platform/key_codes.h"
+#include "platform/local_clock.h"
+#include "platform/picture_fit.h"
 #include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
@@ -57,28 +59,10 @@ private:
 constexpr int MouseUnitsWide = 2 * ScreenWidth;  // x runs 0..639
 // How long the bell keeps its sound device after a tone.
 constexpr double BellQuietSeconds = 2.0;
-// Where an unfocused window keeps the pointer at the least: this far inside
-// the screen's border, clear of anything that reacts to the border.
-constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
-constexpr int ParkMarginY = 8;
-
-// Whole factor of the picture that fits an area, at least 1.
-int wholeScaleFor(int width, int height) {
-    return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
-}
-
-double localSecondsAtStart() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double fraction = std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(t)).count();
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
-}
 
 class SdlBackend final : public Backend {
 public:
-    SdlBackend() : startOfDay_(localSecondsAtStart()), started_(std::chrono::steady_clock::now()) {}
+    SdlBackend() = default;
 
     ~SdlBackend() override { closeWindow(); }
 
@@ -164,8 +148,9 @@ public:
                 SDL_GetMouseState(&at.x, &at.y);
                 reading = unitsAt(at);
             }
-            reading.x = std::clamp(reading.x, ParkMarginX, MouseUnitsWide - 1 - ParkMarginX);
-            reading.y = std::clamp(reading.y, ParkMarginY, ScreenHeight - 1 - ParkMarginY);
+            const MouseUnits parked = awayFromBorder(MouseUnits{reading.x, reading.y});
+            reading.x = parked.x;
+            reading.y = parked.y;
             reading.left = reading.right = false;
             pressedSinceReading_ = 0;
         }
@@ -201,10 +186,7 @@ public:
         return key;
     }
 
-    double secondsSinceMidnight() override {
-        double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-        return std::fmod(startOfDay_ + elapsed, 86400.0);
-    }
+    double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
 
     // Sleeps until an event arrives or maxSeconds have passed (no bound when
     // it is infinite). Input already taken in that the editor may not have
@@ -304,11 +286,10 @@ private:
     PointerReading unitsAt(SDL_Point at) const {
         SDL_Rect box = pictureBox();
         double s = outputScale();
-        double ox = (at.x + 0.5) * s - box.x;
-        double oy = (at.y + 0.5) * s - box.y;
+        MouseUnits units = mouseUnitsAt((at.x + 0.5) * s, (at.y + 0.5) * s, PictureBox{box.x, box.y, box.w, box.h});
         PointerReading r;
-        r.x = std::clamp(static_cast<int>(std::floor(ox * MouseUnitsWide / box.w)), 0, MouseUnitsWide - 1);
-        r.y = std::clamp(static_cast<int>(std::floor(oy * ScreenHeight / box.h)), 0, ScreenHeight - 1);
+        r.x = units.x;
+        r.y = units.y;
         return r;
     }
 
@@ -378,10 +359,7 @@ private:
         }
         std::optional<KeyPress> press = sdl::keyPress(key);
         if (!press) return;
-        // A held key repeats only as fast as the editor takes it: a repeat of
-        // a key still waiting is dropped, so that holding an arrow (each step
-        // lasts a clock tick) does not run on after the key is let go.
-        if (repeat && !keys_.empty() && keys_.back() == *press) return;
+        if (repeatIsDropped(keys_, *press, repeat)) return;
         keys_.push_back(std::move(*press));
     }
 
@@ -402,8 +380,7 @@ private:
     bool keyTakenSinceWait_ = false;  // the editor is reading keys
     WakeCounter wakeUps_;
     std::string title_ = "TESSEL";
-    double startOfDay_;
-    std::chrono::steady_clock::time_point started_;
+    LocalClock clock_;
 };
 
 }  // namespace

@@ -4,37 +4,48 @@
 
 namespace tessel::sdl {
 
-std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
-    switch (key.sym) {
-        case SDLK_BACKSPACE: return std::string(1, '\x08');
-        case SDLK_TAB: return std::string(1, '\x09');
+namespace {
+
+std::optional<NamedKey> namedKey(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_BACKSPACE: return NamedKey::Backspace;
+        case SDLK_TAB: return NamedKey::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return std::string(1, '\x0D');
-        case SDLK_ESCAPE: return std::string(1, '\x1B');
-        case SDLK_UP: return scanCodeKey(ScanCode::Up);
-        case SDLK_DOWN: return scanCodeKey(ScanCode::Down);
-        case SDLK_LEFT: return scanCodeKey(ScanCode::Left);
-        case SDLK_RIGHT: return scanCodeKey(ScanCode::Right);
-        case SDLK_HOME: return scanCodeKey(ScanCode::Home);
-        case SDLK_END: return scanCodeKey(ScanCode::End);
-        case SDLK_PAGEUP: return scanCodeKey(ScanCode::PageUp);
-        case SDLK_PAGEDOWN: return scanCodeKey(ScanCode::PageDown);
-        case SDLK_INSERT: return scanCodeKey(ScanCode::Insert);
-        case SDLK_DELETE: return scanCodeKey(ScanCode::Delete);
-        case SDLK_F12: return scanCodeKey(ScanCode::F12);  // F11 is the full-screen toggle
+        case SDLK_KP_ENTER: return NamedKey::Enter;
+        case SDLK_ESCAPE: return NamedKey::Escape;
+        case SDLK_UP: return NamedKey::Up;
+        case SDLK_DOWN: return NamedKey::Down;
+        case SDLK_LEFT: return NamedKey::Left;
+        case SDLK_RIGHT: return NamedKey::Right;
+        case SDLK_HOME: return NamedKey::Home;
+        case SDLK_END: return NamedKey::End;
+        case SDLK_PAGEUP: return NamedKey::PageUp;
+        case SDLK_PAGEDOWN: return NamedKey::PageDown;
+        case SDLK_INSERT: return NamedKey::Insert;
+        case SDLK_DELETE: return NamedKey::Delete;
+        case SDLK_F11: return NamedKey::F11;
+        case SDLK_F12: return NamedKey::F12;
         default: break;
     }
-    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return scanCodeKey(ScanCode::F1 + (key.sym - SDLK_F1));
+    if (sym >= SDLK_F1 && sym <= SDLK_F10)
+        return static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (sym - SDLK_F1));
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> keyWithoutText(const SDL_Keysym& key) {
+    std::optional<NamedKey> named = namedKey(key.sym);
+    return named ? namedKeyCode(*named) : std::nullopt;
 }
 
 std::optional<KeyPress> keyPress(const SDL_Keysym& key) {
     const bool ctrl = (key.mod & KMOD_CTRL) != 0;
     const bool shift = (key.mod & KMOD_SHIFT) != 0;
     const bool alt = (key.mod & KMOD_ALT) != 0;
-    if (std::optional<std::string> code = keyWithoutText(key)) return KeyPress{std::move(*code), ctrl, shift, alt};
+    if (std::optional<NamedKey> named = namedKey(key.sym)) return namedKeyPress(*named, ctrl, shift, alt);
     if (ctrl && !alt && key.sym >= SDLK_a && key.sym <= SDLK_z)
-        return ctrlLetter(static_cast<char>('a' + (key.sym - SDLK_a)), shift);
+        return controlLetterPress(static_cast<char>(key.sym), shift);
     return std::nullopt;
 }
 
@@ -45,30 +56,6 @@ WheelTurn wheelTurn(const SDL_MouseWheelEvent& wheel, bool shift) {
     return WheelTurn{-wheel.y * flip, wheel.x * flip, shift};
 }
 
-std::vector<std::string> typedCharacters(const char* utf8) {
-    std::vector<std::string> typed;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p) {
-        unsigned codePoint;
-        int more;
-        if (*p < 0x80) { codePoint = *p; more = 0; }
-        else if ((*p & 0xE0) == 0xC0) { codePoint = *p & 0x1Fu; more = 1; }
-        else if ((*p & 0xF0) == 0xE0) { codePoint = *p & 0x0Fu; more = 2; }
-        else if ((*p & 0xF8) == 0xF0) { codePoint = *p & 0x07u; more = 3; }
-        else { ++p; continue; }  // a stray continuation byte
-        ++p;
-        bool whole = true;
-        for (int i = 0; i < more; ++i) {
-            if ((*p & 0xC0) != 0x80) { whole = false; break; }
-            codePoint = (codePoint << 6) | (*p & 0x3Fu);
-            ++p;
-        }
-        if (!whole) continue;
-        if (codePoint >= 0x20 && codePoint <= 0xFF && codePoint != 0x7F) {
-            typed.emplace_back(1, static_cast<char>(codePoint));
-        }
-    }
-    return typed;
-}
+std::vector<std::string> typedCharacters(const char* utf8) { return latin1Characters(utf8); }
 
 }  // namespace tessel::sdl

@@ -1,7 +1,6 @@
 #pragma once
-// The keyboard as the editor expects it: printable characters as typed (one
-// byte each), 8 / 13 / 27 for Backspace / Enter / Escape, and character 0
-// followed by the PC scan code for the keys that carry no character.
+// SDL's keys as the editor's key codes (platform/key_codes.h): printable
+// characters come as text input, the rest from the key-down event.
 #include <SDL.h>
 
 #include <optional>

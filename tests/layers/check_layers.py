@@ -3,15 +3,15 @@
 
 The editor's layers, lowest first; each may include only its own folder and
 the folders below it. The machine's backends are reached only by the program
-that installs one (app/main.cpp) and by tests and tools.
+that installs one (app/main.cpp, app/web_main.cpp) and by tests and tools.
 """
 import pathlib
 import re
 import sys
 
 LAYERS = ["platform", "sheet", "map", "mapfile", "ui", "edit", "check", "app"]
-BACKENDS = ("platform/sdl/", "platform/headless/")
-BACKEND_USERS = {"app/main.cpp"}
+BACKENDS = ("platform/sdl/", "platform/headless/", "platform/web/")
+BACKEND_USERS = {"app/main.cpp", "app/web_main.cpp"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 

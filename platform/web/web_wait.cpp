@@ -1,0 +1,43 @@
+#include "platform/web/web_wait.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessel::web {
+
+namespace {
+
+// clang-format off
+// A negative time waits for input alone.
+EM_ASYNC_JS(void, jsWaitForInput, (double milliseconds), {
+    await new Promise(resolve => {
+        let timer = null;
+        const done = () => {
+            if (timer !== null) clearTimeout(timer);
+            Module.endWait = null;
+            resolve();
+        };
+        if (milliseconds >= 0) timer = setTimeout(done, milliseconds);
+        Module.endWait = done;
+    });
+});
+
+EM_JS(void, jsWakeFromWait, (), {
+    if (Module.endWait) Module.endWait();
+});
+// clang-format on
+
+}  // namespace
+
+void waitForInput(double seconds) {
+    // Longer than a timer can count (about 24 days) is as good as for ever.
+    constexpr double LongestTimer = 2147483647.0;
+    const double ms = std::max(0.0, seconds) * 1000.0;
+    jsWaitForInput(std::isfinite(ms) && ms < LongestTimer ? std::ceil(ms) : -1.0);
+}
+
+void wakeFromWait() { jsWakeFromWait(); }
+
+}  // namespace tessel::web

@@ -1,0 +1,363 @@
+// The editor's web page in a real headless browser (Debian's chromium):
+// the title box, placing, painting and a drag, the menu, SAVE MAP and OPEN
+// MAP, each picture compared with the native editor's for the same session
+// (tests/web/session.txt, played natively by web_session_replay), the saved
+// bytes compared with the native editor's, a reload that keeps the maps,
+// import (button and drag-and-drop), download, delete, and EXIT EDITOR.
+// Prints "N passed, N failed"; exits 1 when any failed.
+//   node browser_test.mjs --page DIR --server serve_static.mjs --chromium PATH
+//        --session session.txt --native DIR --artifacts DIR
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { EditorPage, difference, launchBrowser, readPng, sleep, viewport, waitFor, writePng } from './page_driver.mjs';
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+for (const need of ['page', 'server', 'chromium', 'session', 'native', 'artifacts']) {
+  if (!options[need]) {
+    console.error(`missing --${need}`);
+    process.exit(2);
+  }
+}
+mkdirSync(options.artifacts, { recursive: true });
+
+let passed = 0;
+let failed = 0;
+async function check(name, body) {
+  try {
+    await body();
+    ++passed;
+    console.log(`[ PASS ] ${name}`);
+  } catch (error) {
+    ++failed;
+    console.log(`[ FAIL ] ${name}: ${error.message}`);
+  }
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const { serveFolder } = await import(pathToFileURL(options.server));
+const server = await serveFolder(options.page, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), 'tessel-browser-'));
+const browser = await launchBrowser(options.chromium, profile);
+let page = await browser.newPage();
+const consoleLines = [];
+function watch(p) {
+  p.on('console', message => consoleLines.push(message.text()));
+  p.on('pageerror', error => consoleLines.push('page error: ' + error.message));
+  p.on('dialog', dialog => dialog.accept());
+}
+watch(page);
+browser.on('targetcreated', async target => {
+  const created = await target.page();
+  if (created && created !== page) watch(created);
+});
+const editor = new EditorPage(page);
+
+async function saveShot(name) {
+  writePng(join(options.artifacts, name + '.png'), 320, 200, await editor.pixels(), writeFileSync);
+}
+
+// The picture now against the native editor's at the same point of the session.
+async function samePictureAsNative(name, region = null) {
+  await sleep(150);
+  const got = await editor.pixels();
+  writePng(join(options.artifacts, name + '.png'), 320, 200, got, writeFileSync);
+  const expected = (await readPng(join(options.native, name + '.png'))).pixels;
+  if (region) {
+    for (let y = 0; y < 200; ++y)
+      for (let x = 0; x < 320; ++x)
+        if (x < region.x1 || x > region.x2 || y < region.y1 || y > region.y2) got[y * 320 + x] = expected[y * 320 + x];
+  }
+  const diff = difference(got, expected);
+  expect(diff.count === 0, `${diff.count} pixels differ from the native editor's, first ${JSON.stringify(diff.first)}`);
+}
+
+// Plays the session up to (not including) the next snapshot; returns its name or null at the end.
+const sessionLines = readFileSync(options.session, 'utf8').split('\n');
+let sessionAt = 0;
+async function playToSnapshot() {
+  while (sessionAt < sessionLines.length) {
+    const line = sessionLines[sessionAt++].trim();
+    if (!line || line.startsWith('#')) continue;
+    const [verb, ...args] = line.split(/\s+/);
+    const n = args.map(Number);
+    switch (verb) {
+      case 'click': await editor.click(n[0], n[1], args[2] === 'right' ? 'right' : 'left'); break;
+      case 'drag': await editor.drag(args[0], n[1], n[2], n[3], n[4]); break;
+      case 'type': await editor.type(args[0]); break;
+      case 'key': await editor.key(args[0]); break;
+      case 'move': await editor.move(n[0], n[1]); await sleep(60); break;
+      case 'wheel': await editor.wheel(n[0], n[1], args[2] === 'shift'); break;
+      case 'park': await editor.park(); break;
+      case 'wait': await sleep(n[0] * 1000); break;
+      case 'snapshot': return args[0];
+      default: throw new Error(`unknown session step ${verb}`);
+    }
+  }
+  return null;
+}
+
+const titleBox = { x1: 0, y1: 0, x2: 319, y2: 199 };
+const mapArea = { x1: 6, y1: 26, x2: 314, y2: 198 };
+
+try {
+  await check('the page loads and shows the title box as the native editor does', async () => {
+    await editor.open(url);
+    await waitFor('the title box', async () => (await editor.pixel(117, 135)) === 0x555555);
+    expect((await playToSnapshot()) === 'title', 'the session starts with the title');
+    await samePictureAsNative('title', titleBox);
+  });
+
+  await check('the picture fills the stage by a whole factor, centred and crisp', async () => {
+    expect(editor.box.width === 1280 && editor.box.height === 800, `the canvas shows at ${editor.box.width} x ${editor.box.height}`);
+    const stage = await page.evaluate(() => {
+      const r = document.getElementById('stage').getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width, height: r.height };
+    });
+    const spareX = stage.width - editor.box.width - 2 * (editor.box.left - stage.left);
+    const spareY = stage.height - editor.box.height - 2 * (editor.box.top - stage.top);
+    expect(Math.abs(spareX) <= 1 && Math.abs(spareY) <= 1, 'the picture is not centred on the stage');
+    const shotPath = join(options.artifacts, 'page-title.png');
+    await page.screenshot({ path: shotPath });
+    const shot = await readPng(shotPath);
+    const pixels = await editor.pixels();
+    let wrong = 0;
+    for (let y = 0; y < 200; y += 3) {
+      for (let x = 0; x < 320; x += 3) {
+        for (const [dx, dy] of [[0, 0], [3, 3], [1, 2]]) {
+          const sx = Math.round(editor.box.left) + 4 * x + dx;
+          const sy = Math.round(editor.box.top) + 4 * y + dy;
+          if (shot.pixels[sy * shot.width + sx] !== pixels[y * 320 + x]) ++wrong;
+        }
+      }
+    }
+    expect(wrong === 0, `${wrong} screen pixels are not their picture pixel's colour (blurred or misplaced)`);
+  });
+
+  // The session: each snapshot compared with the native editor's.
+  const described = {
+    started: 'ACCEPT closes the title box on the first screen',
+    edited: 'placing, a left drag, a wall painted by a right drag, a palette piece and level numbers',
+    wheeled: 'the wheel moves the view, sideways with Shift',
+    menu: 'the menu opens',
+    saved: 'SAVE MAP takes a typed name and the menu closes',
+    new: 'NEW MAP empties the map',
+    reopened: 'OPEN MAP brings the saved map back',
+  };
+  for (;;) {
+    let name = null;
+    try {
+      name = await playToSnapshot();
+    } catch (error) {
+      await check('the session plays', () => { throw error; });
+      break;
+    }
+    if (name === null) break;
+    await check(`${described[name] || name}: the same picture as the native editor's`, () => samePictureAsNative(name));
+  }
+  await sleep(300);
+
+  await check('the saved maps have the native editor\'s bytes', async () => {
+    for (const file of ['SESSION.MAP', 'AGAIN.MAP']) {
+      const native = readFileSync(join(options.native, file));
+      const got = await editor.fileBytes(file);
+      expect(Buffer.compare(native, got) === 0, `${file}: ${got.length} bytes, differing from the native ${native.length}`);
+    }
+  });
+
+  await check('over the page\'s controls the pointer rests: no scrolling, no edits', async () => {
+    // Out across the right edge: passing over the edge may scroll, staying beyond it must not.
+    const start = editor.at(160, 100);
+    await page.mouse.move(start.x, start.y);
+    await page.mouse.move(viewport.width - 40, start.y, { steps: 20 });
+    await sleep(300);
+    const before = await editor.pixels();
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.mouse.down({ button: 'right' });
+    await page.mouse.up({ button: 'right' });
+    await sleep(1000);
+    const after = await editor.pixels();
+    await saveShot('over-the-controls');
+    const diff = difference(after, before);
+    expect(diff.count === 0, `${diff.count} pixels changed while the pointer was over the page's controls`);
+    await editor.park();
+  });
+
+  await check('the stored maps are listed with download links', async () => {
+    const listed = await editor.listedMaps();
+    expect(JSON.stringify(listed) === JSON.stringify(['AGAIN.MAP', 'SESSION.MAP']), `listed: ${listed.join(', ')}`);
+  });
+
+  await check('a reload keeps the maps', async () => {
+    await page.reload({ waitUntil: 'load' });
+    await editor.waitForCanvas();
+    await waitFor('the title box after the reload', async () => (await editor.pixel(117, 135)) === 0x555555);
+    const files = (await editor.files()).sort();
+    expect(JSON.stringify(files) === JSON.stringify(['AGAIN.MAP', 'SESSION.MAP']), `files after the reload: ${files.join(', ')}`);
+    const native = readFileSync(join(options.native, 'SESSION.MAP'));
+    expect(Buffer.compare(native, await editor.fileBytes('SESSION.MAP')) === 0, 'SESSION.MAP changed in the reload');
+    await editor.click(160, 135);
+    await editor.park();
+  });
+
+  const importFolder = mkdtempSync(join(tmpdir(), 'tessel-import-'));
+  await check('Import stores a .map file under its name, and OPEN MAP opens it', async () => {
+    const file = join(importFolder, 'imported.map');
+    writeFileSync(file, readFileSync(join(options.native, 'SESSION.MAP')));
+    const input = await page.$('#import-file');
+    await input.uploadFile(file);
+    await waitFor('the imported map in the list', async () => (await editor.listedMaps()).includes('imported.map'));
+    await editor.click(304, 15);
+    await editor.click(160, 95);
+    await sleep(200);
+    await editor.type('imported.map');
+    await editor.key('Enter');
+    await sleep(300);
+    await editor.click(209, 59);
+    await editor.park();
+    // After the reload the toolbar shows the first selection: the map itself must be the saved one.
+    await samePictureAsNative('reopened', mapArea);
+  });
+
+  await check('a .map file dropped on the page is stored; another file is refused', async () => {
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(['1\r\n'], 'dropped.map'));
+      transfer.items.add(new File(['notes'], 'notes.txt'));
+      document.getElementById('stage').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    });
+    await waitFor('the dropped map in the list', async () => (await editor.listedMaps()).includes('dropped.map'));
+    const status = await page.$eval('#status', e => e.textContent);
+    expect(status.includes('notes.txt'), `the page does not say that notes.txt was refused: "${status}"`);
+    expect(!(await editor.files()).includes('notes.txt'), 'notes.txt was stored');
+  });
+
+  await check('a stored map downloads with its bytes', async () => {
+    const downloads = join(options.artifacts, 'downloads');
+    rmSync(downloads, { recursive: true, force: true });
+    mkdirSync(downloads, { recursive: true });
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.click('#maps a[data-map="SESSION.MAP"]');
+    await waitFor('the download', async () => readdirSync(downloads).includes('SESSION.MAP'));
+    await sleep(200);
+    const native = readFileSync(join(options.native, 'SESSION.MAP'));
+    expect(Buffer.compare(native, readFileSync(join(downloads, 'SESSION.MAP'))) === 0, 'the downloaded bytes differ');
+  });
+
+  await check('Delete removes a stored map, also after a reload', async () => {
+    await page.click('#maps button[data-deletes="dropped.map"]');
+    await waitFor('the map to leave the list', async () => !(await editor.listedMaps()).includes('dropped.map'));
+    await sleep(200);
+    await page.reload({ waitUntil: 'load' });
+    await editor.waitForCanvas();
+    await waitFor('the title box after the reload', async () => (await editor.pixel(117, 135)) === 0x555555);
+    const files = (await editor.files()).sort();
+    expect(JSON.stringify(files) === JSON.stringify(['AGAIN.MAP', 'SESSION.MAP', 'imported.map']), `files: ${files.join(', ')}`);
+    await editor.click(160, 135);
+    await editor.park();
+  });
+
+  await check('a second tab waits while the editor is open in the first, then starts', async () => {
+    const second = await browser.newPage();
+    try {
+      await second.goto(url, { waitUntil: 'load' });
+      await sleep(1500);
+      const waiting = await second.evaluate(() => ({
+        started: typeof Module.FS !== 'undefined',
+        says: document.getElementById('loading').textContent,
+      }));
+      expect(!waiting.started, 'the second tab started an editor of its own');
+      expect(/another tab/.test(waiting.says), `the second tab says "${waiting.says}"`);
+      await page.close();
+      const editor2 = new EditorPage(second);
+      await editor2.waitForCanvas();
+      const files = (await editor2.files()).sort();
+      expect(files.includes('SESSION.MAP'), `files in the second tab: ${files.join(', ')}`);
+    } finally {
+      page = second;
+      editor.page = second;
+      await editor.waitForCanvas();
+      await second.bringToFront();
+    }
+    await waitFor('the title box in the second tab', async () => (await editor.pixel(117, 135)) === 0x555555);
+    await editor.click(160, 135);
+    await editor.park();
+  });
+
+  await check('EXIT EDITOR shows the closing line in the page and offers to start again', async () => {
+    await editor.click(304, 15);
+    await editor.click(160, 163);
+    await page.waitForSelector('#text-screen:not([hidden])', { timeout: 5000 });
+    const text = await page.$eval('#text-screen', e => e.textContent);
+    expect(text.trim() === 'FOR MORE FUN VISIT MY OWN PAGE', `the text screen says "${text}"`);
+    expect(await page.$eval('#screen', e => e.hidden), 'the canvas is still shown');
+    expect(!(await page.$eval('#ended', e => e.hidden)), 'no way to start again');
+    await page.screenshot({ path: join(options.artifacts, 'page-ended.png') });
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#restart')]);
+    await editor.waitForCanvas();
+    await waitFor('the title box after starting again', async () => (await editor.pixel(117, 135)) === 0x555555);
+    await editor.park();
+    await samePictureAsNative('title', titleBox);
+  });
+
+  await check('a refused placement rings the bell', async () => {
+    await editor.click(160, 135);  // the title box of the new start
+    await editor.park();
+    const before = await page.evaluate(() => Module.bellsRung || 0);
+    await editor.click(49, 35);  // the first piece may stand only in the inner rows
+    await editor.park();
+    const after = await page.evaluate(() => Module.bellsRung || 0);
+    expect(after > before, 'no bell');
+    const audio = await page.evaluate(() => Module.bell && Module.bell.context.state);
+    expect(audio === 'running', `the sound is ${audio} after the user's clicks`);
+  });
+
+  await check('the Full screen button shows the stage alone, picture centred; F11 leaves it', async () => {
+    await page.click('#full-screen');
+    await waitFor('full screen', () => page.evaluate(() => document.fullscreenElement?.id === 'stage'));
+    await sleep(200);
+    const inFull = await page.evaluate(() => {
+      const c = document.getElementById('screen').getBoundingClientRect();
+      return { left: c.left, top: c.top, width: c.width, height: c.height, w: innerWidth, h: innerHeight };
+    });
+    const scale = Math.min(Math.floor(inFull.w / 320), Math.floor(inFull.h / 200));
+    expect(inFull.width === 320 * scale && inFull.height === 200 * scale, `the picture shows at ${inFull.width} x ${inFull.height}`);
+    expect(Math.abs(inFull.left - (inFull.w - inFull.width) / 2) <= 1, 'the picture is not centred');
+    await page.screenshot({ path: join(options.artifacts, 'page-full-screen.png') });
+    await editor.key('F11');
+    await waitFor('the end of full screen', () => page.evaluate(() => document.fullscreenElement === null));
+  });
+
+  await check('an unsaved change is kept in a recovery file, stored with the maps', async () => {
+    await editor.click(49, 120);  // a piece in the inner rows
+    await editor.park();
+    await waitFor('the recovery file in the list of stored maps',
+      async () => (await editor.listedMaps()).some(name => /^RECOVER\d*\.MAP$/.test(name)), 10);
+    const title = await page.title();
+    expect(title.startsWith('*'), `the page's title does not show the unsaved change: "${title}"`);
+  });
+
+  const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
+  await check('the page logs no errors', async () => {
+    expect(errors.length === 0, errors.join(' | '));
+  });
+  rmSync(importFolder, { recursive: true, force: true });
+} catch (error) {
+  ++failed;
+  console.log(`[ FAIL ] the browser test stopped: ${error.stack || error.message}`);
+} finally {
+  writeFileSync(join(options.artifacts, 'console.txt'), consoleLines.join('\n') + '\n');
+  await browser.close().catch(() => {});
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

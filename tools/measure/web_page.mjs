@@ -1,0 +1,126 @@
+// Measures the editor's web page in Debian's headless chromium (run by
+// tools/measure/web_page.sh): the sizes of its files (and gzipped), the time
+// from navigation to the title box on the screen, press-to-picture latency
+// in the page, and the CPU that the whole browser uses with the editor idle
+// against a blank page in the same run.
+//   node web_page.mjs --page DIR --server serve_static.mjs --chromium PATH
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { execFileSync } from 'node:child_process';
+import { EditorPage, launchBrowser, sleep, waitFor } from './page_driver.mjs';
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+const kb = bytes => (bytes / 1024).toFixed(1) + ' KiB';
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+console.log('Sizes of the page:');
+for (const name of readdirSync(options.page).sort()) {
+  const bytes = readFileSync(join(options.page, name));
+  console.log(`  ${name.padEnd(12)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
+}
+
+// Every frame the page draws, timed in the page, and whether it shows the
+// title box (the outline of its ACCEPT button, attribute 8, at (117, 135)).
+const probe = () => {
+  window.probe = { presents: [], titleAt: null, pressAt: null, latencies: [] };
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+    put.call(this, image, ...rest);
+    const now = performance.now();
+    const i = 4 * (135 * image.width + 117);
+    const title = image.data[i] === 0x55 && image.data[i + 1] === 0x55 && image.data[i + 2] === 0x55;
+    const pressAt = window.probe.pressAt;
+    window.probe.pressAt = null;
+    requestAnimationFrame(() => {
+      const painted = performance.now();
+      if (title && window.probe.titleAt === null) window.probe.titleAt = painted;
+      if (pressAt !== null) window.probe.latencies.push(painted - pressAt);
+    });
+  };
+  window.addEventListener('mousedown', event => { window.probe.pressAt = event.timeStamp; }, true);
+};
+
+// CPU seconds of a process and all its descendants, from /proc.
+function treeCpuSeconds(root) {
+  const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
+  const parents = new Map();
+  const cpu = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(entry), Number(fields[1]));
+      cpu.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / ticks);
+    } catch { /* gone */ }
+  }
+  let total = 0;
+  for (const [pid, seconds] of cpu) {
+    for (let p = pid; p; p = parents.get(p)) {
+      if (p === root) { total += seconds; break; }
+    }
+  }
+  return total;
+}
+
+async function idleCpu(browser, seconds) {
+  const pid = browser.process().pid;
+  const before = treeCpuSeconds(pid);
+  await sleep(seconds * 1000);
+  return (treeCpuSeconds(pid) - before) / seconds;
+}
+
+const { serveFolder } = await import(pathToFileURL(options.server));
+const server = await serveFolder(options.page, 0);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), 'tessel-measure-'));
+const browser = await launchBrowser(options.chromium, profile);
+try {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(probe);
+  const editor = new EditorPage(page);
+
+  const titles = [];
+  for (let run = 0; run < 5; ++run) {
+    await editor.open(url);
+    await waitFor('the title box', () => page.evaluate(() => window.probe.titleAt !== null));
+    titles.push(await page.evaluate(() => window.probe.titleAt));
+  }
+  console.log(`Navigation to the title box on the screen: median ${median(titles).toFixed(0)} ms ` +
+              `(${titles.map(t => t.toFixed(0)).join(', ')} ms in 5 loads)`);
+
+  await editor.click(160, 135);
+  await editor.park();
+  await sleep(300);
+  await page.evaluate(() => { window.probe.latencies = []; });
+  // Placing the selected piece in 20 cells of the inner rows, one click each.
+  for (let i = 0; i < 20; ++i) {
+    const cell = { x: 17 * (i % 10) + 15, y: 17 * (5 + Math.floor(i / 10)) + 35 };
+    await editor.move(cell.x, cell.y);
+    await sleep(60);
+    await page.mouse.down();
+    await sleep(80);
+    await page.mouse.up();
+    await sleep(120);
+  }
+  const latencies = await page.evaluate(() => window.probe.latencies);
+  console.log(`Press to picture (press event to the first frame after the editor's picture): median ` +
+              `${median(latencies).toFixed(1)} ms, max ${Math.max(...latencies).toFixed(1)} ms over ${latencies.length} presses`);
+
+  await editor.park();
+  await sleep(1000);
+  const editorIdle = await idleCpu(browser, 10);
+  await page.goto('about:blank');
+  await sleep(1000);
+  const blankIdle = await idleCpu(browser, 10);
+  console.log(`Idle CPU of the whole browser over 10 s: editor idle ${(100 * editorIdle).toFixed(1)} % of a core, ` +
+              `blank page ${(100 * blankIdle).toFixed(1)} % of a core`);
+} finally {
+  await browser.close().catch(() => {});
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
