@@ -67,6 +67,15 @@ e2e_setup() {
 
 e2e_cleanup() {
     local status=$?
+    if [[ $status -ne 0 && -n ${E2E_PID:-} ]]; then
+        # Whether the editor was still there tells a wrong picture from a lost window.
+        if kill -0 "$E2E_PID" 2>/dev/null; then
+            log "the editor was still running; its window: $(xwininfo -id "${E2E_WIN:-0}" 2>&1 | grep -E 'Map State|Width|Height' | tr -s ' \n' ' ')"
+        else
+            wait "$E2E_PID" 2>/dev/null
+            log "the editor had ended with status $?"
+        fi
+    fi
     if [[ -n ${E2E_PID:-} ]] && kill -0 "$E2E_PID" 2>/dev/null; then
         kill "$E2E_PID" 2>/dev/null || true
         sleep 0.3
