@@ -40,7 +40,7 @@ int recoveryNumber(const std::string& name) {
 }
 
 std::string stateFolder() {
-    // The base directory specification: a relative $XDG_STATE_HOME is invalid.
+    // By the XDG base-directory rules a relative $XDG_STATE_HOME is invalid.
     std::string base = environment("XDG_STATE_HOME");
     if (base.empty() || base[0] != '/') {
         const std::string home = environment("HOME");
