@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/editing_state.h"
+#include "bench/editor_on_screen.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -20,14 +21,7 @@
 namespace tessel {
 namespace {
 
-void editorOnScreen() {
-    installBackend(std::make_unique<HeadlessBackend>());
-    openScreen();
-    loadSheetAndBanks(TESSEL_SHEET_PATH);
-    resetEditingState();
-    setMapViewClip();
-    drawMapViewNow();
-}
+using bench::editorOnScreen;
 
 // A piece placed over another one, so every call writes and repaints the cell.
 void BM_PlacePiece(benchmark::State& state) {

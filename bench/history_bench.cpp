@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editing_state.h"
+#include "bench/editor_on_screen.h"
 #include "app/undo_commands.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -20,14 +21,7 @@
 namespace tessel {
 namespace {
 
-void editorOnScreen() {
-    installBackend(std::make_unique<HeadlessBackend>());
-    openScreen();
-    loadSheetAndBanks(TESSEL_SHEET_PATH);
-    resetEditingState();
-    setMapViewClip();
-    drawMapViewNow();
-}
+using bench::editorOnScreen;
 
 // A level with something in every cell and both texts, so nothing is cheap by accident.
 void busyLevel() {

@@ -1,0 +1,23 @@
+#pragma once
+// The benchmarks' start: a headless machine with the built picture sheet, the
+// editing state reset and the empty map view drawn.
+#include <memory>
+
+#include "app/editing_state.h"
+#include "map/map_view.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/screen.h"
+#include "sheet/sheet_loading.h"
+
+namespace tessel::bench {
+
+inline void editorOnScreen() {
+    installBackend(std::make_unique<HeadlessBackend>());
+    openScreen();
+    loadSheetAndBanks(TESSEL_SHEET_PATH);
+    resetEditingState();
+    setMapViewClip();
+    drawMapViewNow();
+}
+
+}  // namespace tessel::bench
