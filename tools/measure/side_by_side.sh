@@ -201,9 +201,9 @@ titles=("TESSEL" "Tiled" "bare SDL2, waiting" "bare SDL2, every frame")
     printf '%-28s' "figure"
     printf ' | %-26s' "${titles[@]}"
     echo
-    for spec in "first:start to first picture:ms" "still:CPU, pointer still:%" "moving:CPU, pointer moving:%" \
+    for row in "first:start to first picture:ms" "still:CPU, pointer still:%" "moving:CPU, pointer moving:%" \
         "latency:press to picture:ms" "memory:peak memory:MB"; do
-        IFS=: read -r key label unit <<<"$spec"
+        IFS=: read -r key label unit <<<"$row"
         printf '%-28s' "$label"
         for p in "${programs[@]}"; do printf ' | %-26s' "$(figure "$p" "$key" "$unit")"; done
         echo
