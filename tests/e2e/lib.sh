@@ -329,6 +329,8 @@ message_box_up() { pixel_is 117 $((8 * $1 + 127)) "$COLOUR_DARK" && pixel_is 204
 # The two buttons of the text entry dialog: (71,111)-(158,128), (161,111)-(248,128).
 text_entry_up() { pixel_is 71 120 "$COLOUR_DARK" && pixel_is 248 120 "$COLOUR_DARK"; }
 text_entry_gone() { pixel_is_not 71 120 "$COLOUR_DARK"; }
+# A message box of one or two text lines, such as an error box.
+error_box_up() { message_box_up 0 || message_box_up 1; }
 # The entry boxes of the menu: (101, 17i+70)-(218, 17i+87).
 menu_up() { pixel_is 101 78 "$COLOUR_DARK" && pixel_is 218 163 "$COLOUR_DARK"; }
 

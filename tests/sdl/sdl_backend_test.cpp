@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/service_error.h"
+#include "tests/sdl/dummy_sdl.h"
 #include "tests/support/named_cases.h"
 
 namespace tessel {
@@ -23,10 +24,8 @@ namespace {
 class SdlBackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        installBackend(makeSdlBackend());
-        ASSERT_TRUE(backend().pointerPresent()) << SDL_GetError();
+        testing::installDummySdl();
+        if (HasFatalFailure()) return;
         openScreen();
     }
     void TearDown() override { installBackend(nullptr); }

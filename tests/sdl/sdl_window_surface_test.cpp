@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window_picture.h"
+#include "tests/sdl/dummy_sdl.h"
 
 namespace tessel {
 namespace {
@@ -56,10 +57,8 @@ long pixelsUnlikeAFullPresent() {
 class SdlWindowSurface : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        installBackend(makeSdlBackend());
-        ASSERT_TRUE(backend().pointerPresent()) << SDL_GetError();
+        testing::installDummySdl();
+        if (HasFatalFailure()) return;
         buildCursorShapes();
         mouseReset();
         openScreen();

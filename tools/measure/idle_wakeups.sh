@@ -123,7 +123,6 @@ key Escape
 wait_until 5 "the text entry dialog to close" text_entry_gone
 click_menu_entry 1
 enter_text "nosuch.map" enter
-error_box_up() { message_box_up 0 || message_box_up 1; }
 wait_until 5 "the error box" error_box_up
 move_to 160 60
 sample "$E2E_PID" "$counter" "error box (message box)"

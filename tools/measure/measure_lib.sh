@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Figures the measuring scripts share: CPU, context switches, the editor's
-# wake-up count, medians and ranges. Sourced, after tests/e2e/lib.sh.
+# wake-up count, medians and ranges, the time to a first picture. Sourced,
+# after tests/e2e/lib.sh.
 
 clock_ticks=$(getconf CLK_TCK)
 
@@ -28,4 +29,19 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)
 # "median (min-max)" of the numbers on standard input
 median_range() {
     sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%s (%s-%s)", v[int((NR + 1) / 2)], v[1], v[NR]; else print "-" }'
+}
+
+# first_picture COMMAND...: ms from starting COMMAND in $run_dir to its first
+# non-black picture, as the X probe ($probe) sees it.
+first_picture() {
+    local out i
+    for ((i = 0; i < 20; i++)); do  # until the previous window is gone
+        if out=$(cd "$run_dir" && "$probe" first-frame "$@" 2>"$E2E_WORK/probe.err"); then
+            sed -n 's/^first_picture_ms //p' <<<"$out"
+            return 0
+        fi
+        grep -q "not black" "$E2E_WORK/probe.err" || { cat "$E2E_WORK/probe.err" >&2; return 1; }
+        sleep 0.2
+    done
+    return 1
 }

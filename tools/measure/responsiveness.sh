@@ -48,18 +48,6 @@ run_dir="$E2E_WORK/run"
 mkdir -p "$run_dir"
 : >"$E2E_WORK/bare.times"
 : >"$E2E_WORK/tessel.times"
-first_picture() {  # first_picture COMMAND...: ms to the first non-black picture
-    local out i
-    for ((i = 0; i < 20; i++)); do  # until the previous window is gone
-        if out=$(cd "$run_dir" && "$probe" first-frame "$@" 2>"$E2E_WORK/probe.err"); then
-            sed -n 's/^first_picture_ms //p' <<<"$out"
-            return 0
-        fi
-        grep -q "not black" "$E2E_WORK/probe.err" || { cat "$E2E_WORK/probe.err" >&2; return 1; }
-        sleep 0.2
-    done
-    return 1
-}
 # For comparison, the bare window again with SDL's software renderer and no
 # accelerated window surface (no OpenGL libraries loaded at all).
 software=(env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
@@ -169,7 +157,6 @@ wait_until 5 "the text entry dialog to close" text_entry_gone
 
 click_menu_entry 1
 enter_text "nosuch.map" enter
-error_box_up() { message_box_up 0 || message_box_up 1; }
 wait_until 5 "the error box" error_box_up
 move_to 160 60
 idle_cpu "error box (message box)"

@@ -54,18 +54,6 @@ tiled_map="$E2E_WORK/empty.tmx"
 
 run_dir="$E2E_WORK/run"
 mkdir -p "$run_dir"
-first_picture() {  # first_picture COMMAND...: ms to the first non-black picture
-    local out i
-    for ((i = 0; i < 20; i++)); do  # until the previous window is gone
-        if out=$(cd "$run_dir" && "$probe" first-frame "$@" 2>"$E2E_WORK/probe.err"); then
-            sed -n 's/^first_picture_ms //p' <<<"$out"
-            return 0
-        fi
-        grep -q "not black" "$E2E_WORK/probe.err" || { cat "$E2E_WORK/probe.err" >&2; return 1; }
-        sleep 0.2
-    done
-    return 1
-}
 
 window_of() {  # window_of PID: waits for its visible top-level window, sets X Y WIDTH HEIGHT
     local wid= i

@@ -1,0 +1,24 @@
+#pragma once
+// The real window's backend on SDL's dummy video and audio drivers, so the
+// SDL tests need no display and no sound card.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace tessel::testing {
+
+// Installs a fresh SDL backend on the dummy drivers; fails the test when SDL
+// does not answer.
+inline void installDummySdl() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    installBackend(makeSdlBackend());
+    ASSERT_TRUE(backend().pointerPresent()) << SDL_GetError();
+}
+
+}  // namespace tessel::testing
