@@ -36,7 +36,7 @@ cmake --build "$root/build" --target package >/dev/null
 "$root/tools/check-package.sh" "$root/build"
 
 step "Real-window tests (Xvfb)"
-ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure
+ctest --no-tests=error --test-dir "$root/build" -L e2e --output-on-failure -j"$jobs"
 
 step "Web page (emscripten, headless chromium)"
 TESSEL_WERROR=ON "$root/tools/web.sh" --build
