@@ -1,0 +1,2 @@
+// The product reaching into a program.
+#include <cli/render/render_options.h>

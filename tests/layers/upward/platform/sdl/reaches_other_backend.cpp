@@ -1,0 +1,2 @@
+// A backend that includes another backend.
+#include "platform/headless/headless_backend.h"
