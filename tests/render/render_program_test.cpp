@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/support/named_cases.h"
+#include "tests/support/page_checks.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/png/png_writer.h"
@@ -45,7 +46,7 @@ TEST_F(RenderProgramTest, DrawsTheHandMadeMapPixelForPixel) {
     const auto expected = png::readRgb(expectedPath.string());
     ASSERT_TRUE(expected.has_value()) << expectedPath;
     if (*actual != *expected) {
-        const fs::path beside = Fixtures / "every_picture.actual.png";
+        const fs::path beside = testing::artifactPath("every_picture.actual.png");
         fs::copy_file(folder / "every.png", beside, fs::copy_options::overwrite_existing);
         FAIL() << "the picture differs from " << expectedPath << "; what was drawn is in " << beside;
     }

@@ -57,11 +57,15 @@ int changedInside(const Page& a, const Page& b, Rect r) {
     return compare(expected, actual, [&](int x, int y) { return r.contains(x, y); });
 }
 
-std::string savePagePng(const Page& page, const std::string& name) {
+std::string artifactPath(const std::string& name) {
     const std::filesystem::path folder = std::filesystem::path(TESSEL_BINARY_DIR) / "test-artifacts";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::string path = (folder / (name + ".png")).string();
+    return (folder / name).string();
+}
+
+std::string savePagePng(const Page& page, const std::string& name) {
+    const std::string path = artifactPath(name + ".png");
     const auto& colours = displayColours();
     std::vector<std::uint32_t> rgb(page.size());
     for (std::size_t i = 0; i < page.size(); ++i) rgb[i] = colours[page[i] & 15];

@@ -31,4 +31,8 @@ int changedInside(const Page& a, const Page& b, Rect r);
 // <build>/test-artifacts/<name>.png. Returns the path written.
 std::string savePagePng(const Page& page, const std::string& name);
 
+// <build>/test-artifacts/<name>, the one folder where every failed picture
+// comparison leaves what it saw (the folder is made when missing).
+std::string artifactPath(const std::string& name);
+
 }  // namespace tessel::testing
