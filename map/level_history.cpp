@@ -19,7 +19,7 @@ struct Step {
     std::any document;
 };
 
-std::deque<Step> undoList;  // oldest first
+std::deque<Step> undoList;   // oldest first
 std::vector<Step> redoList;  // the next redo last
 std::optional<Step> stepStart;
 void (*stepEnded)() = nullptr;
