@@ -12,7 +12,7 @@ namespace tessel {
 void resetEditingState() {
     resetLevel();
     clearLevelHistory();
-    levelHasNoFile();
+    startLevelFiles();
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};

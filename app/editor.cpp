@@ -1,6 +1,5 @@
 #include "app/editor.h"
 
-#include <cctype>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,6 +8,7 @@
 #include "app/drag_trail.h"
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
+#include "app/found_recovery_box.h"
 #include "app/main_loop_keys.h"
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
@@ -140,24 +140,16 @@ void drawFirstScreen() {
 
 namespace {
 
-// The font has capitals only; typed names are matched ignoring case anyway.
-std::string inCapitals(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// After the title box: the recovery files an earlier run left, then the map
-// named on the command line.
+// After the title box: the map named on the command line, then the offer of
+// the recovery files an earlier run left (opening one is then a step that
+// undo takes back to the map named).
 void showWhatStartUpFound(const std::string& mapToOpen) {
-    for (const std::string& found : foundRecoveryFiles()) {
-        mouseHide();
-        messageBox("UNSAVED MAP KEPT IN " + inCapitals(found));
-    }
     if (!mapToOpen.empty()) {
         mouseHide();
         openMapFile(mapToOpen);
         mouseShow();
     }
+    offerFoundRecoveryFiles(foundRecoveryFiles());
 }
 
 // The one standard-error line of an ending with unsaved changes.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/recovery_companion.h"
 #include "app/recovery_places.h"
 #include "map/level_history.h"
 #include "map/level_snapshot.h"
@@ -68,6 +69,7 @@ void removeFoundFileLeftBySave() {
     for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
         if (sameFile(*it, left)) {
             ::unlink(it->c_str());
+            removeCompanionOf(*it);
             announceFilesChanged();
             recovery.found.erase(it);
             return;
@@ -154,7 +156,10 @@ void writeRecoveryFile() {
     try {
         recovery.failure.clear();
         writeInto(mapFileText());
-        if (!recovery.path.empty() && recovery.failure.empty()) recovery.written = level;
+        if (!recovery.path.empty() && recovery.failure.empty()) {
+            recovery.written = level;
+            noteFileOfRecovery(recovery.path, levelFileName());
+        }
         prepareForSignals();
     } catch (const ServiceError& error) {
         recovery.failure = std::string(errorText(error.code)) +
@@ -165,7 +170,10 @@ void writeRecoveryFile() {
 void removeRecoveryFile() {
     cancelIdleTask(WriteTask);
     if (recovery.path.empty()) return;
-    if (stillOurs() && ::unlink(recovery.path.c_str()) == 0) announceFilesChanged();
+    if (stillOurs() && ::unlink(recovery.path.c_str()) == 0) {
+        removeCompanionOf(recovery.path);
+        announceFilesChanged();
+    }
     recovery.path.clear();
     prepareForSignals();
 }

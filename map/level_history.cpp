@@ -11,10 +11,26 @@ namespace tessel {
 
 namespace {
 
-std::deque<LevelSnapshot> undoList;  // oldest first
-std::vector<LevelSnapshot> redoList;  // the next redo last
-std::optional<LevelSnapshot> stepStart;
+// The level as a step found or left it, and the file it belonged to then.
+// Only the level decides whether a step changed anything: a save gives the
+// level a file without being a step.
+struct Step {
+    LevelSnapshot level;
+    std::any document;
+};
+
+std::deque<Step> undoList;   // oldest first
+std::vector<Step> redoList;  // the next redo last
+std::optional<Step> stepStart;
 void (*stepEnded)() = nullptr;
+LevelDocumentKeeper keeper;
+
+Step stepNow() { return {takeLevelSnapshot(), keeper.take ? keeper.take() : std::any()}; }
+
+void restoreStep(const Step& step) {
+    restoreLevelSnapshot(step.level);
+    if (keeper.restore) keeper.restore(step.document);
+}
 
 // Swaps the level with the last snapshot of `from` and files the level as it
 // was onto `to`.
@@ -25,8 +41,8 @@ bool moveOneStep(auto& from, auto& to) {
         if (wasOpen) beginLevelStep();
         return false;
     }
-    to.push_back(takeLevelSnapshot());
-    restoreLevelSnapshot(from.back());
+    to.push_back(stepNow());
+    restoreStep(from.back());
     from.pop_back();
     if (wasOpen) beginLevelStep();
     return true;
@@ -36,13 +52,13 @@ bool moveOneStep(auto& from, auto& to) {
 
 void beginLevelStep() {
     endLevelStep();
-    stepStart = takeLevelSnapshot();
+    stepStart = stepNow();
 }
 
 void endLevelStep() {
     if (!stepStart) return;
-    std::optional<LevelSnapshot> start = std::exchange(stepStart, std::nullopt);
-    if (*start != takeLevelSnapshot()) {
+    std::optional<Step> start = std::exchange(stepStart, std::nullopt);
+    if (start->level != takeLevelSnapshot()) {
         undoList.push_back(std::move(*start));
         while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
         redoList.clear();
@@ -51,6 +67,8 @@ void endLevelStep() {
 }
 
 void setLevelStepListener(void (*listener)()) { stepEnded = listener; }
+
+void setLevelDocumentKeeper(LevelDocumentKeeper newKeeper) { keeper = newKeeper; }
 
 bool levelStepOpen() { return stepStart.has_value(); }
 

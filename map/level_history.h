@@ -4,6 +4,7 @@
 // snapshot at the start and the snapshot is kept only when the level changed,
 // so an action that changed nothing leaves no step. Whole-level snapshots are
 // small (about 2 KB), so no per-edit records are needed.
+#include <any>
 #include <cstddef>
 
 namespace tessel {
@@ -25,11 +26,22 @@ void endLevelStep();
 // The menu's commands end steps while the main loop waits for the menu.
 void setLevelStepListener(void (*listener)());
 
+// What a step restores besides the level: the file the level belongs to.
+// That is known only in the map-file layer above this one, so that layer
+// hands it over as an opaque value, taken with the level at the start of
+// each step and put back with it by undo and redo. Without a keeper (or
+// with nullptr) a step restores the level alone.
+struct LevelDocumentKeeper {
+    std::any (*take)() = nullptr;
+    void (*restore)(const std::any& document) = nullptr;
+};
+void setLevelDocumentKeeper(LevelDocumentKeeper keeper);
+
 // Whether a step has begun and not yet ended.
 bool levelStepOpen();
 
 // Puts the level back as it was before the last step (redo: after the step
-// undone last). A step still open (a stroke whose button is held) is ended
+// undone last), with the file it then belonged to. A step still open (a stroke whose button is held) is ended
 // first and begun again afterwards, so the rest of the stroke is a step of its
 // own. False, with nothing changed, when there is nothing to undo or redo.
 // Nothing is drawn.

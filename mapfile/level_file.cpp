@@ -1,40 +1,84 @@
 #include "mapfile/level_file.h"
 
+#include <any>
 #include <filesystem>
+#include <map>
+#include <system_error>
 
+#include "map/level_history.h"
 #include "map/level_snapshot.h"
 
 namespace tessel {
 
 namespace {
 
-std::string fileName;
+// The file the level belongs to: what undo and redo put back with the level.
+struct LevelFile {
+    std::string name;           // host name; empty for none
+    std::string recoveredFrom;  // the recovery file it was opened from, until saved
+};
+
+LevelFile current;
 std::string fileLeftBySave;
-LevelSnapshot unchangedLevel{};  // set by start-up (levelHasNoFile)
+// What each file is known to hold: the level as it was last opened from it or
+// saved to it ("" for no file: as "NEW MAP" or start-up left it). Kept by
+// file, not by step: a save after a step still holds when the step is undone.
+std::map<std::string, LevelSnapshot> knownContents;
+
+// One key per file, however its name was written (a recovery file names it
+// by its whole path).
+std::string fileKey(const std::string& name) {
+    if (name.empty()) return name;
+    std::error_code ignored;
+    return std::filesystem::absolute(name, ignored).lexically_normal().string();
+}
+
+void restoreLevelFile(const std::any& document) {
+    if (const auto* file = std::any_cast<LevelFile>(&document)) current = *file;
+}
 
 }  // namespace
 
+void startLevelFiles() {
+    knownContents.clear();
+    levelHasNoFile();
+    setLevelDocumentKeeper({[] { return std::any(current); }, restoreLevelFile});
+}
+
 void levelHasNoFile() {
-    fileName.clear();
+    current = {};
     fileLeftBySave.clear();
-    unchangedLevel = takeLevelSnapshot();
+    knownContents[fileKey("")] = takeLevelSnapshot();
 }
 
 void levelOpenedFrom(const std::string& hostName) {
-    fileName = hostName;
+    current = {hostName, {}};
     fileLeftBySave.clear();
-    unchangedLevel = takeLevelSnapshot();
+    knownContents[fileKey(hostName)] = takeLevelSnapshot();
+}
+
+void levelRecoveredFrom(const std::string& recoveryFile, const std::string& originalName) {
+    current = {originalName, recoveryFile};
+    fileLeftBySave.clear();
 }
 
 void levelSavedTo(const std::string& hostName) {
-    if (hostName != fileName) fileLeftBySave = fileName;
-    fileName = hostName;
-    unchangedLevel = takeLevelSnapshot();
+    if (!current.recoveredFrom.empty())
+        fileLeftBySave = current.recoveredFrom;
+    else if (hostName != current.name)
+        fileLeftBySave = current.name;
+    current = {hostName, {}};
+    knownContents[fileKey(hostName)] = takeLevelSnapshot();
 }
 
-bool levelHasUnsavedChanges() { return !(takeLevelSnapshot() == unchangedLevel); }
+bool levelHasUnsavedChanges() {
+    // A recovered level is the unsaved state of its file until it is saved.
+    if (!current.recoveredFrom.empty()) return true;
+    const auto known = knownContents.find(fileKey(current.name));
+    return known == knownContents.end() || !(takeLevelSnapshot() == known->second);
+}
 
-const std::string& levelFileName() { return fileName; }
+const std::string& levelFileName() { return current.name; }
 
 std::string takeFileLeftBySave() {
     std::string left;
@@ -43,7 +87,8 @@ std::string takeFileLeftBySave() {
 }
 
 std::string levelWindowTitle() {
-    std::string title = fileName.empty() ? "TESSEL" : std::filesystem::path(fileName).filename().string() + " - TESSEL";
+    const std::string& name = current.name;
+    std::string title = name.empty() ? "TESSEL" : std::filesystem::path(name).filename().string() + " - TESSEL";
     return levelHasUnsavedChanges() ? "*" + title : title;
 }
 

@@ -203,15 +203,16 @@ void saveToLevelFile() {
     }
 }
 
-void openMapFile(const std::string& name) {
+bool openMapFile(const std::string& name) {
     try {
         loadMap(name);
     } catch (const ServiceError& error) {
         messageBox(errorMessage(error.code));
         mouseHide();
-        return;
+        return false;
     }
     showOpenedMap();
+    return true;
 }
 
 void exitEditor() {

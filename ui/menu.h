@@ -14,8 +14,8 @@ void saveToLevelFile();
 
 // Opens a map file as "OPEN MAP" does, outside the menu (a file named on the
 // command line): a refused file shows its error box and changes nothing.
-// Expects the cursor hidden and leaves it so.
-void openMapFile(const std::string& name);
+// Expects the cursor hidden and leaves it so. False when it was refused.
+bool openMapFile(const std::string& name);
 
 // "EXIT EDITOR": back to the text screen with the farewell line, status 0.
 [[noreturn]] void exitEditor();

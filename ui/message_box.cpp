@@ -1,10 +1,12 @@
 // The message box: a few lines of text on a panel in the middle of the map
 // area, with one "ACCEPT" button. It serves the title at start, file errors
-// and the fatal-error path.
+// and the fatal-error path; as a question, with "ACCEPT" and "CANCEL", it
+// offers the map an earlier run kept.
 #include "ui/message_box.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "map/map_view.h"
 #include "platform/image_bank.h"
@@ -14,12 +16,19 @@
 #include "ui/dialog_pass.h"
 #include "ui/panel.h"
 #include "ui/text.h"
+#include "ui/text_lines.h"
 
 namespace tessel {
 
 namespace {
 
 constexpr std::size_t LineLength = 24;
+
+// The question's two buttons: pixels 71..158 and 161..248, in mouse units
+// 142..316 and 322..496, as in the text entry dialog.
+bool onQuestionButton(const MouseReading& m, int top, int left) {
+    return m.left != 0 && m.y >= top && m.y <= top + 17 && m.x >= 2 * left && m.x <= 2 * left + 174;
+}
 
 }  // namespace
 
@@ -63,6 +72,43 @@ void messageBox(std::string_view text) {
 
     drawMapView();
     mouseShow();
+}
+
+bool askInMessageBox(std::string_view text) {
+    const std::vector<std::string> lines = breakIntoLines(text, LineLength);
+    const int rows = lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
+    const int buttonTop = 8 * rows + 119;
+    const int buttonBottom = buttonTop + 17;
+
+    ImageBank buttonImage(1, 88 * 18);
+
+    drawPanel(7, 11, 33, rows + 17);
+    drawBox(71, buttonTop, 158, buttonBottom, 8);
+    drawBox(161, buttonTop, 248, buttonBottom, 8);
+    captureBlock(71, buttonTop, 158, buttonBottom, buttonImage, 0);
+    drawText(83, buttonTop + 5, "ACCEPT");
+    drawText(173, buttonTop + 5, "CANCEL");
+    for (std::size_t k = 0; k < lines.size(); ++k) drawText(60, 9 * static_cast<int>(k) + 104, lines[k]);
+
+    discardWaitingKeys();
+
+    std::string key;
+    while (key != "\r" && key != "\x1b") {
+        key = pollKeyUpperCased();
+        const MouseReading mouse = mousePoll();
+        if (onQuestionButton(mouse, buttonTop, 71)) {
+            pressDialogButton(71, buttonTop, buttonImage, mouse);
+            key = "\r";
+        } else if (onQuestionButton(mouse, buttonTop, 161)) {
+            pressDialogButton(161, buttonTop, buttonImage, mouse);
+            key = "\x1b";
+        }
+        showPageWithCursor();
+    }
+
+    drawMapView();
+    mouseShow();
+    return key == "\r";
 }
 
 }  // namespace tessel

@@ -8,15 +8,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/editor.h"
+#include "app/found_recovery_box.h"
+#include "app/recovery_companion.h"
 #include "app/recovery_file.h"
 #include "map/level.h"
 #include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
+#include "map/level_history.h"
 #include "mapfile/map_file.h"
 #include "platform/image_bank.h"
 #include "platform/screen.h"
@@ -28,6 +32,7 @@
 #include "tests/support/scratch_folder.h"
 #include "ui/menu.h"
 #include "ui/text.h"
+#include "ui/text_lines.h"
 
 namespace tessel {
 namespace {
@@ -45,7 +50,7 @@ void writeFile(const fs::path& path, const std::string& bytes) { testing::writeB
 
 // The characters of the font that a message can hold here.
 std::string textOnPage(const Page& page, int x, int y, int count) {
-    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-";
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-?,";
     std::string text;
     for (int k = 0; k < count; ++k) {
         char found = '~';
@@ -63,6 +68,18 @@ std::string textOnPage(const Page& page, int x, int y, int count) {
         text += found;
     }
     return text;
+}
+
+// The lines of a box of the widest kind, as many as asked for, without the
+// blanks after them.
+std::vector<std::string> boxLines(const Page& page, int count) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < count; ++k) {
+        std::string line = textOnPage(page, 68, 104 + 9 * k, 24);
+        line.erase(line.find_last_not_of(" ~") + 1);  // the panel's own background reads "~"
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 // Each test runs the editor in a folder of its own, with a state folder of
@@ -247,24 +264,162 @@ TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     EXPECT_EQ(stderr_, "");
 }
 
-TEST_F(EditorRun, AFileFoundAtStartIsNamedInABoxAndNeverWrittenOver) {
+TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     const std::string earlier = "1\r\nEARLIER\r\n\r\n00,00,00,59\r\n" + std::string("junk");
     writeFile("RECOVER.MAP", earlier);
     HeadlessBackend& machine = installHeadless();
-    std::string firstLine, secondLine;
+    std::vector<std::string> lines;
     machine.wait(0.5).key("\r").wait(0.3)
-        .call([&] {
-            firstLine = textOnPage(drawingPage(), 68, 104, 24);
-            secondLine = textOnPage(drawingPage(), 68, 113, 7);
-        })
-        .key("\r").wait(0.3)
+        .call([&] { lines = boxLines(drawingPage(), 3); })
+        .key("\x1b").wait(0.3)
         .click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
-    EXPECT_EQ(firstLine + secondLine, "UNSAVED MAP KEPT IN RECOVER.MAP");
+    EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
+        << "no word is broken";
     EXPECT_EQ(readFile("RECOVER.MAP"), earlier);
     EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText());
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the second box took the second Enter, then the click placed";
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
+}
+
+// The box's answers, by key and by button. Opened, the found map belongs to
+// the file its companion names: the title says so, Ctrl+S saves there and
+// then removes the recovery file with its companion; it was one step.
+struct AnswerCase {
+    const char* name;
+    std::function<void(HeadlessBackend&)> answer;
+    bool opens;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class FoundFileAnswer : public EditorRun, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
+    const AnswerCase& c = GetParam();
+    FirstText = "ORIGINAL";
+    saveMap("A.MAP");
+    const std::string original = mapFileText();
+    FirstText = "KEPT";
+    const std::string kept = mapFileText();
+    resetLevel();
+    writeFile("RECOVER.MAP", kept);
+    writeFile("RECOVER.MAP.FILE", (work() / "A.MAP").string() + "\n");
+
+    HeadlessBackend& machine = installHeadless();
+    std::map<std::string, std::string> seen;
+    auto look = [&](const std::string& when) {
+        machine.call([&, when] {
+            seen[when + " title"] = machine.title();
+            seen[when + " text"] = FirstText;
+        });
+    };
+    machine.wait(0.5).key("\r").wait(0.3);
+    c.answer(machine);
+    machine.wait(0.3);
+    look("answered");
+    machine.ctrlKey('s').wait(0.5).key("\x1b").wait(0.3);  // Escape: for a dialog asking a name
+    look("saved");
+    machine.ctrlKey('z').wait(0.3);
+    look("undone");
+    machine.requestClose().wait(0.2);
+    EXPECT_EQ(run(machine), 0);
+
+    if (c.opens) {
+        EXPECT_EQ(seen["answered title"], "*A.MAP - TESSEL") << "the file the map was the unsaved state of";
+        EXPECT_EQ(seen["answered text"], "KEPT");
+        EXPECT_EQ(readFile("A.MAP"), kept) << "Ctrl+S saved into A.MAP";
+        EXPECT_EQ(seen["saved title"], "A.MAP - TESSEL");
+        EXPECT_FALSE(fs::exists("RECOVER.MAP")) << "saved, it has done its work";
+        EXPECT_FALSE(fs::exists("RECOVER.MAP.FILE"));
+        EXPECT_EQ(seen["undone text"], "") << "opening it was one step";
+        EXPECT_EQ(seen["undone title"], "TESSEL");
+    } else {
+        EXPECT_EQ(seen["answered title"], "TESSEL");
+        EXPECT_EQ(seen["answered text"], "");
+        EXPECT_EQ(readFile("A.MAP"), original);
+        EXPECT_EQ(readFile("RECOVER.MAP"), kept);
+        EXPECT_TRUE(fs::exists("RECOVER.MAP.FILE"));
+    }
+    EXPECT_EQ(stderr_, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FoundFileAnswer,
+    ::testing::Values(AnswerCase{"Enter", [](HeadlessBackend& m) { m.key("\r"); }, true},
+                      AnswerCase{"AcceptClicked", [](HeadlessBackend& m) { m.click(230, 135); }, true},
+                      AnswerCase{"Escape", [](HeadlessBackend& m) { m.key("\x1b"); }, false},
+                      AnswerCase{"CancelClicked", [](HeadlessBackend& m) { m.click(400, 135); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
+    for (int n = 1; n <= 300; ++n) {
+        FirstText = n == 7 ? "SEVEN" : "OLDER";
+        const std::string name = n == 1 ? "RECOVER.MAP" : "RECOVER" + std::to_string(n) + ".MAP";
+        writeFile(name, mapFileText());
+        fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(n == 7 ? 1 : 2));
+    }
+    resetLevel();
+    HeadlessBackend& machine = installHeadless();
+    std::vector<std::string> lines;
+    machine.wait(0.5).key("\r").wait(0.3)
+        .call([&] { lines = boxLines(drawingPage(), 3); })
+        .key("\r").wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine), 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
+    EXPECT_EQ(FirstText, "SEVEN") << "one Enter opened the newest";
+    const ArrayCell cell = viewCellToMapCell(3, 6);
+    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "no second box: the click placed";
+}
+
+// A companion names the file only when it is a plain file of the user's
+// holding a whole path: one planted through a link, or a name that would
+// go elsewhere from another folder, names none.
+TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
+    for (const bool link : {true, false}) {
+        SCOPED_TRACE(link ? "a link" : "a relative name");
+        writeFile("RECOVER.MAP", mapFileText());
+        writeFile("elsewhere", (work() / "A.MAP").string() + "\n");
+        fs::remove("RECOVER.MAP.FILE");
+        if (link)
+            fs::create_symlink("elsewhere", "RECOVER.MAP.FILE");
+        else
+            writeFile("RECOVER.MAP.FILE", "A.MAP\n");
+        HeadlessBackend& machine = installHeadless();
+        std::string title;
+        machine.wait(0.5).key("\r").wait(0.3).key("\r").wait(0.3)
+            .call([&] { title = machine.title(); }).requestClose().wait(0.2);
+        EXPECT_EQ(run(machine), 0);
+        EXPECT_EQ(title, "*TESSEL");
+        EXPECT_FALSE(fs::exists("A.MAP"));
+    }
+}
+
+// Beside this run's recovery file: the whole path of the level's file, made
+// afresh (a link planted in its name is replaced, not followed), and gone
+// with it.
+TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
+    saveMap("A.MAP");
+    writeFile("victim", "untouched");
+    fs::create_symlink("victim", "RECOVER.MAP.FILE");
+    HeadlessBackend& machine = installHeadless();
+    std::string companion;
+    bool linkAfter = true, afterSave = true;
+    machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(3)
+        .call([&] {
+            companion = readFile("RECOVER.MAP.FILE");
+            linkAfter = fs::is_symlink("RECOVER.MAP.FILE");
+        })
+        .ctrlKey('s').wait(1.5)
+        .call([&] { afterSave = fs::exists(fs::symlink_status("RECOVER.MAP.FILE")); })
+        .requestClose().wait(0.2);
+    EXPECT_EQ(run(machine, "A.MAP"), 0);
+    EXPECT_EQ(companion, (work() / "A.MAP").string() + "\n");
+    EXPECT_FALSE(linkAfter);
+    EXPECT_EQ(readFile("victim"), "untouched");
+    EXPECT_FALSE(afterSave) << "saved: the recovery file and its companion are gone";
+    EXPECT_FALSE(fs::exists("RECOVER.MAP"));
 }
 
 TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
@@ -274,7 +429,7 @@ TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
     writeFile("RECOVER.MAP", mapFileText());
     HeadlessBackend& machine = installHeadless();
     bool afterOpen = false;
-    machine.wait(0.5).key("\r").wait(0.3).key("\r").wait(0.3)
+    machine.wait(0.5).key("\r").wait(0.3).key("\x1b").wait(0.3)
         .call([] { openMapFile("RECOVER.MAP"); })
         .wait(1.5).call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
         .call([] { saveMap("LEVEL7.MAP"); }).wait(1.5).requestClose().wait(0.2);
@@ -298,22 +453,41 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + kept.string() + "\n");
 
     fs::current_path(work());
-    HeadlessBackend& again = installHeadless();
-    std::string shown;
-    const std::string expected = "UNSAVED MAP KEPT IN " + kept.string();
-    again.wait(0.5).key("\r").wait(0.3)
-        .call([&] {
-            for (int line = 0; line * 24 < static_cast<int>(expected.size()); ++line)
-                shown += textOnPage(drawingPage(), 68, 104 + 9 * line,
-                                    std::min<int>(24, static_cast<int>(expected.size()) - 24 * line));
-        })
-        .key("\r").wait(0.3);
-    run(again);
-    std::string capitals = expected;
+    std::string capitals = kept.string();
     for (char& c : capitals) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (char& c : capitals)
-        if (std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-").find(c) == std::string::npos) c = '~';
-    EXPECT_EQ(shown, capitals);
+    const std::string text = "UNSAVED MAP KEPT IN " + capitals + ". OPEN IT?";
+    const std::vector<std::string> expected = breakIntoLines(text, 24);
+    HeadlessBackend& again = installHeadless();
+    std::vector<std::string> shown;
+    std::string title;
+    again.wait(0.5).key("\r").wait(0.3)
+        .call([&] { shown = boxLines(drawingPage(), static_cast<int>(expected.size())); })
+        .key("\r").wait(0.3).call([&] { title = again.title(); })
+        .ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5).requestClose().wait(0.2);
+    EXPECT_EQ(run(again), 0);
+    // A line ends at a blank; inside the path, longer than a line, after a
+    // "/", or full where a folder's name is longer than a line itself.
+    std::size_t at = 0;
+    for (const std::string& line : expected) {
+        EXPECT_LE(line.size(), 24u);
+        EXPECT_EQ(text.compare(at, line.size(), line), 0) << line;
+        at += line.size();
+        if (at < text.size() && text[at] == ' ') {
+            ++at;
+        } else if (at < text.size()) {
+            EXPECT_TRUE(line.back() == '/' || line.size() == 24u) << line;
+        }
+    }
+    EXPECT_EQ(at, text.size());
+    // Read back through the font: what it cannot show comes out as "~".
+    std::vector<std::string> readable = expected;
+    for (std::string& line : readable)
+        for (char& c : line)
+            if (std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-?,").find(c) == std::string::npos) c = '~';
+    EXPECT_EQ(shown, readable);
+    EXPECT_EQ(title, "*TESSEL") << "opened: the map of a level that had no file";
+    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText());
+    EXPECT_FALSE(fs::exists(kept)) << "saved, the found file has done its work";
 }
 
 // Another editor in the same folder removed our file (its map saved under

@@ -4,23 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/recovery_file.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
+#include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 #include "platform/key_codes.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/menu.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -222,6 +226,99 @@ TEST_F(UndoTest, SavingKeepsTheHistoryAndANewStepDropsTheRedo) {
     typeAndRun(ctrlLetter('y'));
     EXPECT_EQ(machine->beepCount(), 1) << "the redo was dropped";
 }
+
+// Undo and redo bring back the file with the level: the title, the unsaved
+// mark and Ctrl+S then name the file that level came from, and its unsaved
+// mark says what that file holds now (a save after the step still counts).
+struct FileStepCase {
+    const char* name;
+    std::function<void(HeadlessBackend&)> steps;  // after A.MAP opened
+    int undos;
+    const char* titleUndone;
+    const char* savedInto;  // by Ctrl+S after the undos; nullptr: it asks for a name
+    char savedLevel;        // 'A', 'B' or 'E' (A with the first text edited)
+    const char* titleRedone;
+};
+
+void PrintTo(const FileStepCase& c, std::ostream* os) { *os << c.name; }
+
+class FileSteps : public UndoTest, public ::testing::WithParamInterface<FileStepCase> {
+protected:
+    void SetUp() override {
+        UndoTest::SetUp();
+        levels_['A'] = levelFile("A.MAP", "A");
+        levels_['B'] = levelFile("B.MAP", "B");
+        levels_['E'] = levelFile("E.MAP", "EDITED");
+        resetLevel();
+        startLevelFiles();  // the saves above are not this session's
+        startFrom(nullptr);
+        startRecovery();    // it shows the title
+        openMapFile("A.MAP");
+        runScript();
+        clearLevelHistory();
+    }
+    void TearDown() override { stopRecovery(); }
+    static std::string levelFile(const std::string& name, const std::string& text) {
+        resetLevel();
+        FirstText = text;
+        saveMap(name);
+        return mapFileText();
+    }
+    std::map<char, std::string> levels_;
+};
+
+void editFirstText(HeadlessBackend& m) { scriptMenuCommand(m, 3, "EDITED"); }
+
+TEST_P(FileSteps, TheTitleAndCtrlSNameTheFileOfTheLevelUndoneTo) {
+    const FileStepCase& c = GetParam();
+    c.steps(*machine);
+    runScript();
+    for (int n = 0; n < c.undos; ++n) typeAndRun(ctrlLetter('z'));
+    EXPECT_EQ(machine->title(), c.titleUndone);
+    if (c.savedInto != nullptr) {
+        const std::string level = mapFileText();
+        typeAndRun(ctrlLetter('s'));
+        EXPECT_TRUE(readBytes(c.savedInto) == level) << "Ctrl+S wrote the level into " << c.savedInto;
+        EXPECT_TRUE(level == levels_[c.savedLevel]) << "the level undone to is " << c.savedLevel;
+        EXPECT_TRUE(readBytes("B.MAP") == levels_['B']) << "B.MAP is written by none";
+    }
+    for (int n = 0; n < c.undos; ++n) typeAndRun(ctrlLetter('y'));
+    EXPECT_EQ(machine->title(), c.titleRedone);
+    EXPECT_EQ(machine->beepCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileSteps,
+    ::testing::Values(
+        FileStepCase{"open map undone", [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "B.MAP"); }, 1,
+                     "A.MAP - TESSEL", "A.MAP", 'A', "B.MAP - TESSEL"},
+        FileStepCase{"new map undone",
+                     [](HeadlessBackend& m) {
+                         editFirstText(m);
+                         scriptMenuCommand(m, 0);
+                     },
+                     1, "*A.MAP - TESSEL", "A.MAP", 'E', "TESSEL"},
+        FileStepCase{"a save after the step",
+                     [](HeadlessBackend& m) {
+                         editFirstText(m);
+                         m.ctrlKey('s').wait(0.3);
+                     },
+                     1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
+        FileStepCase{"saved over the file undone to",
+                     [](HeadlessBackend& m) {
+                         scriptMenuCommand(m, 1, "B.MAP");
+                         scriptMenuCommand(m, 2, "A.MAP");
+                     },
+                     1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
+        FileStepCase{"back past a new map to a level without a file",
+                     [](HeadlessBackend& m) {
+                         scriptMenuCommand(m, 0);
+                         scriptMenuCommand(m, 3, "EDITED");
+                         scriptMenuCommand(m, 1, "B.MAP");
+                         scriptMenuCommand(m, 0);
+                     },
+                     2, "*TESSEL", nullptr, 'E', "TESSEL"}),
+    caseName);
 
 // A level designer's random session: pieces, walls, strokes and fast drags,
 // level numbers, new maps, the wheel and the arrow keys, and runs of undo and

@@ -326,6 +326,10 @@ expect_pixel() {
 # The outline of the message box's "ACCEPT" button (colour 8) for a message of
 # ROWS text rows beyond the first: (117, 8 rows + 119)-(204, 8 rows + 136).
 message_box_up() { pixel_is 117 $((8 * $1 + 127)) "$COLOUR_DARK" && pixel_is 204 $((8 * $1 + 127)) "$COLOUR_DARK"; }
+# The message box as a question: "ACCEPT" (71, 8 rows + 119)-(158, ...) and
+# "CANCEL" (161, ...)-(248, 8 rows + 136).
+question_box_up() { pixel_is 71 $((8 * $1 + 127)) "$COLOUR_DARK" && pixel_is 248 $((8 * $1 + 127)) "$COLOUR_DARK"; }
+question_box_gone() { pixel_is_not 71 $((8 * $1 + 127)) "$COLOUR_DARK"; }
 # The two buttons of the text entry dialog: (71,111)-(158,128), (161,111)-(248,128).
 text_entry_up() { pixel_is 71 120 "$COLOUR_DARK" && pixel_is 248 120 "$COLOUR_DARK"; }
 text_entry_gone() { pixel_is_not 71 120 "$COLOUR_DARK"; }

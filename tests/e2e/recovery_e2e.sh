@@ -2,8 +2,10 @@
 # Work is never lost, in the real window: the title bar says the file and
 # whether it is saved, RECOVER.MAP holds an unsaved edit within 5 s, Ctrl+S
 # saves (asking for a name the first time), SIGTERM keeps the last edit, and
-# the next run names the file it found in a box and keeps its own copy under
-# the next free name.
+# the next run offers the file it found in a box and, left, keeps its own
+# copy under the next free name; a third run opens the newest found file with
+# Enter, which then belongs to the file it was the unsaved state of, and
+# Ctrl+S saves it there.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_begin "$@"
 recover="$E2E_WORK/RECOVER.MAP"
@@ -46,21 +48,24 @@ cmp -s "$recover" "$E2E_ART/three.map" || fail "RECOVER.MAP does not hold the la
 [[ $(cat "$E2E_WORK/editor.err") == "tessel: unsaved map kept in $recover" ]] \
     || fail "standard error was: $(cat "$E2E_WORK/editor.err")"
 
-# The next run: after the title box, a box names the file found.
+[[ $(cat "$recover.FILE") == "$E2E_WORK/LEVEL1.MAP" ]] \
+    || fail "RECOVER.MAP.FILE does not name LEVEL1.MAP: $(cat "$recover.FILE")"
+
+# The next run: after the title box, one box offers the file found.
 e2e_start_editor
 wait_until 15 "the title box" message_box_up 1
 park
 e2e_shot "title"
 title_box=$SHOT
 click 160 135
-wait_until 5 "the found-file box" screen_differs "$title_box" 56 100 271 122
-wait_until 5 "the found-file box's button" message_box_up 1
+wait_until 5 "the found-file box" question_box_up 1
 park
 e2e_shot "found-file-box"
 python3 "$E2E_TOOL" same "$title_box" "$SHOT" 56 100 271 122 >/dev/null && fail "the box shows the title again"
-click 160 135
-wait_until 5 "the found-file box to close" pixel_is_not 117 135 "$COLOUR_DARK"
+click 200 135                                    # "CANCEL": left as it is
+wait_until 5 "the found-file box to close" question_box_gone 1
 park
+window_title_is "TESSEL" || fail "leaving the box opened something"
 click_cell 8 6                                   # a new edit: (9,6)
 park
 request_close
@@ -69,6 +74,32 @@ wait_for_exit 5
 cmp -s "$recover" "$E2E_ART/three.map" || fail "the file found at start was written over"
 expected_map "$E2E_ART/four.map" --cell 9,6,3
 cmp -s "$E2E_WORK/RECOVER2.MAP" "$E2E_ART/four.map" || fail "RECOVER2.MAP does not hold the second run's edit"
+[[ ! -e $E2E_WORK/RECOVER2.MAP.FILE ]] || fail "a map without a file got a companion"
 [[ $(cat "$E2E_WORK/editor.err") == "tessel: unsaved map kept in $E2E_WORK/RECOVER2.MAP" ]] \
     || fail "standard error was: $(cat "$E2E_WORK/editor.err")"
 log "kept the found RECOVER.MAP and wrote RECOVER2.MAP"
+
+# The third run: RECOVER.MAP made the newest of the two; Enter opens it.
+touch "$recover"
+e2e_start_editor
+wait_until 15 "the title box" message_box_up 1
+click 160 135
+wait_until 5 "the found-file box" question_box_up 2
+park
+e2e_shot "two-found-files"
+key Return
+wait_until 5 "the found-file box to close" question_box_gone 2
+park
+wait_until 3 "the title *LEVEL1.MAP - TESSEL" window_title_is "*LEVEL1.MAP - TESSEL"
+e2e_shot "found-file-opened"
+key ctrl+s                                       # into LEVEL1.MAP, no dialog
+wait_until 5 "the title LEVEL1.MAP - TESSEL" window_title_is "LEVEL1.MAP - TESSEL"
+expect_map_file "level1.map" "$E2E_ART/three.map"
+wait_until 3 "the found file to go" test ! -e "$recover"
+[[ ! -e $recover.FILE ]] || fail "the found file's companion stayed"
+cmp -s "$E2E_WORK/RECOVER2.MAP" "$E2E_ART/four.map" || fail "the other found file was touched"
+request_close
+wait_for_exit 5
+((EXIT_STATUS == 0)) || fail "the close button ended the editor with status $EXIT_STATUS"
+[[ ! -s $E2E_WORK/editor.err ]] || fail "standard error was: $(cat "$E2E_WORK/editor.err")"
+log "opened the found RECOVER.MAP with Enter and saved it into LEVEL1.MAP"

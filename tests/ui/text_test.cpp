@@ -4,6 +4,7 @@
 #include "tests/support/map_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/text.h"
+#include "ui/text_lines.h"
 
 namespace tessel::testing {
 namespace {
@@ -73,6 +74,23 @@ TEST_F(DrawTextTest, AStringCoversItsCellsOpaquely) {
 TEST_F(DrawTextTest, AnEmptyStringDrawsNothing) {
     drawText(10, 10, "");
     EXPECT_EQ(changedPixels(), 0);
+}
+
+TEST(BreakIntoLines, BreaksAtBlanksAndCutsOnlyAWordLongerThanALine) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        Lines lines;
+    } Cases[] = {
+        {"UNSAVED MAP KEPT IN RECOVER.MAP. OPEN IT?", {"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?"}},
+        {"ABCDEFGHIJKLMNOPQRSTUVWX YZ", {"ABCDEFGHIJKLMNOPQRSTUVWX", "YZ"}},  // a word of a whole line
+        {"  TWO   BLANKS  ", {"TWO BLANKS"}},
+        {"IN /HOME/DESIGNER/.LOCAL/STATE/TESSEL/RECOVER.MAP.",
+         {"IN", "/HOME/DESIGNER/.LOCAL/", "STATE/TESSEL/", "RECOVER.MAP."}},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", {"ABCDEFGHIJKLMNOPQRSTUVWX", "YZ0123"}},  // no "/": cut full
+        {"", {}},
+    };
+    for (const auto& c : Cases) EXPECT_EQ(breakIntoLines(c.text, 24), c.lines) << c.text;
 }
 
 TEST(NumberDigits, HaveNoSignPosition) {
