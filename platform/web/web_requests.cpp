@@ -33,6 +33,12 @@ EM_JS(char*, jsTakePageRequest, (int* kind), {
     return text;
 });
 
+// The next wait ends at once, so that the main loop shows the message.
+EM_JS(void, jsWakeSoon, (), {
+    if (Module.endWait) Module.endWait();
+    else Module.wakePending = true;
+});
+
 EM_JS(void, jsFolderLeft, (const char* reason), {
     if (Module.onFolderLeft) Module.onFolderLeft(UTF8ToString(reason));
 });
@@ -78,7 +84,10 @@ MachineRequest takePageRequest() {
     }
 }
 
-void queueMessage(std::string text) { messages.push_back(std::move(text)); }
+void queueMessage(std::string text) {
+    messages.push_back(std::move(text));
+    jsWakeSoon();
+}
 
 void leaveOpenFolder(const std::string& reason) {
     (void)::chdir(WorkingFolder);
