@@ -14,7 +14,13 @@ namespace tessel::web {
 namespace {
 
 // What Module.storeFolder reports (platform/web/page/folder.js).
-enum FolderOutcome { Stored = 0, PermissionLostInWrite = 1, PermissionLostInRemoval = 2, DiskRefused = 3, FolderFull = 4 };
+enum FolderOutcome {
+    Stored = 0,
+    PermissionLostInWrite = 1,
+    PermissionLostInRemoval = 2,
+    DiskRefused = 3,
+    FolderFull = 4
+};
 
 // The outcome in *outcome; the reason as a string made with malloc (the
 // caller frees it), or null.
@@ -31,7 +37,9 @@ EM_ASYNC_JS(char*, jsStoreOpenFolder, (int* outcome), {
 // clang-format on
 
 // Two full lines of the box.
-constexpr const char* LostMessage = "NO PERMISSION FOR FOLDER" "WORKING IN BROWSER AGAIN";
+constexpr const char* LostMessage =
+    "NO PERMISSION FOR FOLDER"
+    "WORKING IN BROWSER AGAIN";
 
 }  // namespace
 

@@ -23,7 +23,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 console.log('Sizes of the page:');
 for (const name of readdirSync(options.page).sort()) {
   const bytes = readFileSync(join(options.page, name));
-  console.log(`  ${name.padEnd(12)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
+  console.log(`  ${name.padEnd(22)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
 }
 
 // Every frame the page draws, timed in the page, and whether it shows the
