@@ -225,16 +225,20 @@ function folderSwitched(folder, problem) {
   byId('close-folder').hidden = !Module.currentFolder;
   byId('reopen-folder').hidden = true;
   showMaps();
-  say(Module.currentFolder
-    ? 'The editor works in the folder ' + folderName() + ': OPEN MAP, SAVE MAP and Ctrl+S read and write its files.'
-    : 'The editor works with the stored maps again.');
+  if (Module.currentFolder)
+    say('The editor works in the folder ' + folderName() + ': OPEN MAP, SAVE MAP and Ctrl+S read and write its files.');
+  else if (lostFolder) offerFolderAgain();  // the page already says why
+  else say('The editor works with the stored maps again.');
+  lostFolder = false;
 }
 
 // The browser took back its permission to the folder: the editor is back
 // with the stored maps (the editor's box says so too), where its recovery
 // file keeps an unsaved map.
+let lostFolder = false;
 function folderLost(problem) {
   const name = folderName() || 'the folder';
+  lostFolder = Boolean(Module.currentFolder);
   folderAccess.close();
   if (Module.currentFolder) askEditor('stored', '');
   say('The permission to ' + name + ' was taken back (' + problem + '). The editor works with the stored maps ' +
