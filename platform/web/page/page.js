@@ -76,15 +76,16 @@ async function deleteMap(name) {
 
 // Opens a map as OPEN MAP with its name does; the editor takes it between
 // passes of its main loop, so a menu or a box must close first.
-let openWaiting = null;
+function sayIfStillWaiting(request, text) {
+  setTimeout(() => {
+    if (Module.pageRequests.includes(request)) say(text);
+  }, 500);
+}
+
 function openMap(name) {
   const request = askEditor('open', name);
   say('Opening ' + name + '…');
-  clearTimeout(openWaiting);
-  openWaiting = setTimeout(() => {
-    if (Module.pageRequests.includes(request))
-      say(name + ' opens as soon as the editor\'s menu or box is closed.');
-  }, 500);
+  sayIfStillWaiting(request, name + ' opens as soon as the editor\'s menu or box is closed.');
 }
 
 function folderName() {
@@ -195,7 +196,8 @@ async function useFolder(handle) {
     }
     say('Reading the folder ' + handle.name + '…');
     const mirror = await folderAccess.open(handle);
-    askEditor('folder', mirror);
+    const request = askEditor('folder', mirror);
+    sayIfStillWaiting(request, 'The editor changes to the folder ' + handle.name + ' as soon as its menu or box is closed.');
     rememberFolder(handle);
   } catch (error) {
     say('The folder ' + handle.name + ' cannot be read: ' + (error.message || error.name) + '.');
