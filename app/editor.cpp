@@ -9,6 +9,7 @@
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/found_recovery_box.h"
+#include "app/machine_requests.h"
 #include "app/main_loop_keys.h"
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
@@ -191,6 +192,7 @@ void mainLoopPass() {
     editAlongDrags();
     if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys();
+    handleMachineRequests();
     turnWheel(MouseState, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
         scrollAtEdges(MouseState);

@@ -53,6 +53,16 @@ struct KeyPress {
     bool operator==(const KeyPress&) const = default;
 };
 
+// Something the machine asks of the editor, which its main loop takes
+// between passes (never while a dialog or the menu is open): a map to open
+// as "OPEN MAP" opens it (a web page's list of stored maps), or a message
+// for the editor's box.
+struct MachineRequest {
+    enum class Kind { None, OpenMap, ShowMessage };
+    Kind kind = Kind::None;
+    std::string text;  // the map's name, or the message
+};
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -111,6 +121,10 @@ public:
     // The window's title in the desktop's title bar and task list. A machine
     // without a window has none to set.
     virtual void setTitle(std::string_view title) { (void)title; }
+
+    // The next request waiting for the main loop; Kind::None when there is
+    // none. A machine with requests wakes the editor's wait when one comes.
+    virtual MachineRequest takeRequest() { return {}; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.

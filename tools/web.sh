@@ -5,7 +5,7 @@
 #   tools/web.sh --build    build only
 #   tools/web.sh --port N   serve on another port
 # Needs emscripten (Debian's package; tools/install-deps.sh --web installs it).
-# The picture sheet comes from the native build in build/, made first.
+# The picture sheet and the icon maker come from the native build in build/, made first.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 serve=1
@@ -26,11 +26,12 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
 native="$root/build"
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$native" -j"$(nproc)" --target sheet
+cmake --build "$native" -j"$(nproc)" --target sheet make_icon
 
 web="$root/build-web"
 # TESSEL_WERROR=ON (as tools/test.sh sets it) treats warnings as errors.
 emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTESSEL_WEB_SHEET="$native/default.pcx" \
+  -DTESSEL_WEB_MAKE_ICON="$native/tools/make_icon" \
   -DTESSEL_WERROR="${TESSEL_WERROR:-OFF}" >/dev/null
 cmake --build "$web" -j"$(nproc)"
 echo "The page is in $web/page"

@@ -108,6 +108,17 @@ HeadlessBackend& HeadlessBackend::call(std::function<void()> action) {
     return append([action = std::move(action)](HeadlessBackend&) { action(); }, true);
 }
 
+HeadlessBackend& HeadlessBackend::request(MachineRequest r) {
+    return append([r = std::move(r)](HeadlessBackend& m) { m.requests_.push_back(r); });
+}
+
+MachineRequest HeadlessBackend::takeRequest() {
+    if (requests_.empty()) return {};
+    MachineRequest r = std::move(requests_.front());
+    requests_.pop_front();
+    return r;
+}
+
 HeadlessBackend& HeadlessBackend::click(int x, int y, bool left, double hold, double after) {
     moveTo(x, y);
     buttons(left, !left);

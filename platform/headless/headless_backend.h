@@ -55,6 +55,7 @@ public:
     HeadlessBackend& typeText(const std::string& text); // one key per character
     HeadlessBackend& requestClose();
     HeadlessBackend& call(std::function<void()> action); // runs inside the editor's next poll
+    HeadlessBackend& request(MachineRequest r);          // for the main loop (takeRequest)
     // Convenience: move, press left (or right), hold, release, wait.
     HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
 
@@ -100,6 +101,7 @@ public:
     void printLine(std::string_view line) override;
     bool quitRequested() override;
     void setTitle(std::string_view title) override { title_ = title; }
+    MachineRequest takeRequest() override;
 
 private:
     struct Event {
@@ -118,6 +120,7 @@ private:
     double scriptEnd_;
     std::deque<Event> events_;
     std::deque<KeyPress> keys_;
+    std::deque<MachineRequest> requests_;
     PointerReading pointer_;
     bool quit_ = false;
     bool textMode_ = false;

@@ -23,8 +23,10 @@
 #include "platform/picture_fit.h"
 #include "platform/service_error.h"
 #include "platform/web/web_bell.h"
+#include "platform/web/web_folder.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_layout.h"
+#include "platform/web/web_requests.h"
 #include "platform/web/web_screen.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_wheel.h"
@@ -149,11 +151,13 @@ public:
     bool quitRequested() override { return false; }
 
     void filesChanged() override {
-        if (!keepsFiles_) return;
         std::string problem;
-        if (!web::storeWorkingFolder(problem))
+        if (keepsFiles_ && !web::storeWorkingFolder(problem))
             raiseError(diskFull, "the browser did not store the working folder: " + problem);
+        web::storeOpenFolder();
     }
+
+    MachineRequest takeRequest() override { return web::takePageRequest(); }
 
 private:
     void layOut() {

@@ -10,8 +10,14 @@ namespace tessel::web {
 namespace {
 
 // clang-format off
-// A negative time waits for input alone.
+// A negative time waits for input alone. A wake asked for while the editor
+// was not waiting (Module.wakePending, set by the page's requests) ends the
+// next wait at once.
 EM_ASYNC_JS(void, jsWaitForInput, (double milliseconds), {
+    if (Module.wakePending) {
+        Module.wakePending = false;
+        return;
+    }
     await new Promise(resolve => {
         let timer = null;
         const done = () => {

@@ -146,6 +146,18 @@ INSTANTIATE_TEST_SUITE_P(
                      placePiece(10, 2);
                  },
                  [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "other.map"); }},
+        // A map the machine asks for (the web page's list) opens as "OPEN MAP" opens it.
+        StepCase{"OpenMapForTheMachine",
+                 [] {
+                     aFewPieces();
+                     saveMap("other.map");
+                     resetLevel();
+                     select(12);
+                     placePiece(10, 2);
+                 },
+                 [](HeadlessBackend& m) {
+                     m.request({MachineRequest::Kind::OpenMap, "other.map"}).wait(0.1);
+                 }},
         StepCase{"FirstText", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 3, "NEW WORDS"); }},
         StepCase{"SecondText", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 4, "MORE"); }}),
     caseName);

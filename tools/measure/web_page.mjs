@@ -1,8 +1,11 @@
 // Measures the editor's web page in Debian's headless chromium (run by
 // tools/measure/web_page.sh): the sizes of its files (and gzipped), the time
 // from navigation to the title box on the screen, press-to-picture latency
-// in the page, and the CPU that the whole browser uses with the editor idle
-// against a blank page in the same run.
+// in the page, the CPU that the whole browser uses with the editor idle (with
+// the stored maps, and with a folder open through the File System Access
+// API, an origin-private one) against a blank page in the same run, and the
+// time to the title box again with the network gone (from the service
+// worker's copy).
 //   node web_page.mjs --page DIR --server serve_static.mjs --chromium PATH
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -20,7 +23,7 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 console.log('Sizes of the page:');
 for (const name of readdirSync(options.page).sort()) {
   const bytes = readFileSync(join(options.page, name));
-  console.log(`  ${name.padEnd(12)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
+  console.log(`  ${name.padEnd(22)} ${kb(bytes.length).padStart(10)}  gzipped ${kb(gzipSync(bytes, { level: 9 }).length).padStart(10)}`);
 }
 
 // Every frame the page draws, timed in the page, and whether it shows the
@@ -90,8 +93,9 @@ try {
     await waitFor('the title box', () => page.evaluate(() => window.probe.titleAt !== null));
     titles.push(await page.evaluate(() => window.probe.titleAt));
   }
-  console.log(`Navigation to the title box on the screen: median ${median(titles).toFixed(0)} ms ` +
-              `(${titles.map(t => t.toFixed(0)).join(', ')} ms in 5 loads)`);
+  console.log(`Navigation to the title box on the screen: first load ${titles[0].toFixed(0)} ms, median ` +
+              `${median(titles).toFixed(0)} ms (${titles.map(t => t.toFixed(0)).join(', ')} ms in 5 loads; ` +
+              `from the second on the service worker answers)`);
 
   await editor.click(160, 135);
   await editor.park();
@@ -114,13 +118,41 @@ try {
   await editor.park();
   await sleep(1000);
   const editorIdle = await idleCpu(browser, 10);
+  await page.evaluate(async () => {
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('measure', { create: true });
+    for (let i = 1; i <= 20; ++i) {
+      const stream = await (await folder.getFileHandle(`LEVEL${i}.MAP`, { create: true })).createWritable();
+      await stream.write(new Uint8Array(3000));
+      await stream.close();
+    }
+    await useFolder(folder);
+  });
+  await waitFor('the folder open', () => page.evaluate(() => Boolean(Module.currentFolder)));
+  await editor.park();
+  await sleep(1000);
+  const folderIdle = await idleCpu(browser, 10);
+
+  const offline = [];
+  await page.setOfflineMode(true);
+  server.closeAllConnections();
+  server.close();
+  for (let run = 0; run < 5; ++run) {
+    await editor.open(url);
+    await waitFor('the title box', () => page.evaluate(() => window.probe.titleAt !== null));
+    offline.push(await page.evaluate(() => window.probe.titleAt));
+  }
+  console.log(`Offline, navigation to the title box: median ${median(offline).toFixed(0)} ms ` +
+              `(${offline.map(t => t.toFixed(0)).join(', ')} ms in 5 loads)`);
+
   await page.goto('about:blank');
   await sleep(1000);
   const blankIdle = await idleCpu(browser, 10);
   console.log(`Idle CPU of the whole browser over 10 s: editor idle ${(100 * editorIdle).toFixed(1)} % of a core, ` +
+              `with a folder of 20 maps open ${(100 * folderIdle).toFixed(1)} %, ` +
               `blank page ${(100 * blankIdle).toFixed(1)} % of a core`);
 } finally {
   await browser.close().catch(() => {});
   server.close();
+  server.closeAllConnections();
   rmSync(profile, { recursive: true, force: true });
 }

@@ -3,7 +3,10 @@
 // MAP, each picture compared with the native editor's for the same session
 // (tests/web/session.txt, played natively by web_session_replay), the saved
 // bytes compared with the native editor's, a reload that keeps the maps,
-// import (button and drag-and-drop), download, delete, and EXIT EDITOR.
+// import (button and drag-and-drop), download, delete, EXIT EDITOR, a map
+// opened from the list, the manifest and the icons, a folder on disk
+// through the File System Access API (an origin-private one), and the page
+// started again with the network gone.
 // Prints "N passed, N failed"; exits 1 when any failed.
 //   node browser_test.mjs --page DIR --server serve_static.mjs --chromium PATH
 //        --session session.txt --native DIR --artifacts DIR
@@ -46,8 +49,10 @@ const profile = mkdtempSync(join(tmpdir(), 'tessel-browser-'));
 const browser = await launchBrowser(options.chromium, profile);
 let page = await browser.newPage();
 const consoleLines = [];
+const missing = [];
 function watch(p) {
   p.on('console', message => consoleLines.push(message.text()));
+  p.on('response', response => { if (response.status() === 404) missing.push(response.url()); });
   p.on('pageerror', error => consoleLines.push('page error: ' + error.message));
   p.on('dialog', dialog => dialog.accept());
 }
@@ -100,6 +105,49 @@ async function playToSnapshot() {
     }
   }
   return null;
+}
+
+// A menu command that asks for a name: the menu, the entry, the name, Enter, the close box.
+const openEntry = 95;
+const saveEntry = 112;
+async function menuWithName(entryY, name) {
+  await editor.click(304, 15);
+  await editor.click(160, entryY);
+  await sleep(200);
+  await editor.type(name);
+  await editor.key('Enter');
+  await sleep(300);
+  await editor.click(209, 59);
+  await editor.park();
+}
+
+async function withCtrl(letter) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press(letter);
+  await page.keyboard.up('Control');
+  await sleep(150);
+}
+
+async function waitForTitle(title) {
+  await waitFor(`the page's title "${title}"`, async () => (await page.title()) === title);
+}
+
+// The region where the message box stands, against a picture without it.
+function boxShows(now, before) {
+  let differ = 0;
+  for (let y = 95; y < 140; ++y) for (let x = 100; x < 220; ++x) if (now[y * 320 + x] !== before[y * 320 + x]) ++differ;
+  return differ > 200;
+}
+
+// Files of the origin-private folder "designer", for a folder on disk.
+function designerFiles() {
+  return page.evaluate(async () => {
+    const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('designer', { create: true });
+    const files = {};
+    for await (const [name, entry] of folder.entries())
+      if (entry.kind === 'file') files[name] = Array.from(new Uint8Array(await (await entry.getFile()).arrayBuffer()));
+    return files;
+  });
 }
 
 const titleBox = { x1: 0, y1: 0, x2: 319, y2: 199 };
@@ -344,6 +392,161 @@ try {
     expect(title.startsWith('*'), `the page's title does not show the unsaved change: "${title}"`);
   });
 
+  await check('Open in the list opens a stored map as OPEN MAP does: one undo step, the titles, the bytes saved back', async () => {
+    await editor.park();
+    const before = await editor.pixels();
+    await page.click('#maps [data-opens="SESSION.MAP"]');
+    await waitForTitle('SESSION.MAP - TESSEL');
+    await editor.park();
+    await samePictureAsNative('reopened', mapArea);
+    await menuWithName(saveEntry, 'back.map');
+    const native = readFileSync(join(options.native, 'SESSION.MAP'));
+    expect(Buffer.compare(native, await editor.fileBytes('BACK.MAP')) === 0, 'BACK.MAP differs from the SESSION.MAP it was opened from');
+    await waitForTitle('BACK.MAP - TESSEL');
+    await withCtrl('z');  // the save is no step: this undoes the opening
+    await editor.park();
+    const undone = difference(await editor.pixels(), before);
+    expect(undone.count === 0, `one undo does not bring back the map before the opening: ${undone.count} pixels differ`);
+    await withCtrl('y');
+    await editor.park();
+    await samePictureAsNative('reopened', mapArea);
+  });
+
+  await check('Open in the list waits while the menu is open, and says so', async () => {
+    await editor.click(304, 15);
+    await editor.park();
+    await page.click('#maps [data-opens="AGAIN.MAP"]');
+    await sleep(800);
+    const status = await page.$eval('#status', e => e.textContent);
+    expect(/menu or box is closed/.test(status), `the page says "${status}"`);
+    expect((await page.title()) !== 'AGAIN.MAP - TESSEL', 'the map opened inside the menu');
+    await editor.click(209, 59);
+    await waitForTitle('AGAIN.MAP - TESSEL');
+    await editor.park();
+  });
+
+  await check('the manifest and the icons are served and valid', async () => {
+    const manifestUrl = await page.$eval('link[rel="manifest"]', link => link.href);
+    const manifest = await (await fetch(manifestUrl)).json();
+    expect(manifest.name && manifest.short_name === 'TESSEL', `names: ${manifest.name}, ${manifest.short_name}`);
+    expect(manifest.display === 'standalone' && manifest.start_url === './', `display ${manifest.display}, start ${manifest.start_url}`);
+    expect(/^#[0-9a-f]{6}$/i.test(manifest.background_color) && /^#[0-9a-f]{6}$/i.test(manifest.theme_color), 'colours');
+    const icons = [...manifest.icons, { src: await page.$eval('link[rel="icon"]', link => link.getAttribute('href')), sizes: '32x32', type: 'image/png' }];
+    expect(icons.some(icon => parseInt(icon.sizes, 10) >= 192), 'no icon large enough to install');
+    for (const icon of icons) {
+      const response = await fetch(new URL(icon.src, manifestUrl));
+      expect(response.ok && response.headers.get('content-type') === icon.type, `${icon.src}: ${response.status} ${response.headers.get('content-type')}`);
+      const file = join(options.artifacts, 'served-' + icon.src);
+      writeFileSync(file, Buffer.from(await response.arrayBuffer()));
+      const png = await readPng(file);
+      expect(`${png.width}x${png.height}` === icon.sizes, `${icon.src} is ${png.width} x ${png.height}, not ${icon.sizes}`);
+    }
+    expect(missing.length === 0, `not found: ${missing.join(', ')}`);
+  });
+
+  await check('a folder on disk: OPEN MAP matches case, a refused file, a save written through, a disk change read in', async () => {
+    const session = Array.from(readFileSync(join(options.native, 'SESSION.MAP')));
+    await page.evaluate(async bytes => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('designer', { create: true });
+      const put = async (name, data) => {
+        const stream = await (await folder.getFileHandle(name, { create: true })).createWritable();
+        await stream.write(data);
+        await stream.close();
+      };
+      await put('lower.map', new Uint8Array(bytes));
+      await put('HUGE.MAP', new Uint8Array(2 << 20));
+      await useFolder(folder);
+    }, session);
+    await waitFor('the folder in the list', async () => (await page.$eval('#maps-heading', e => e.textContent)) === 'Folder designer');
+    const listed = (await editor.listedMaps()).sort();
+    expect(JSON.stringify(listed) === JSON.stringify(['HUGE.MAP', 'lower.map']), `listed: ${listed.join(', ')}`);
+
+    await menuWithName(openEntry, 'lower.map');  // typed, it is LOWER.MAP
+    await waitForTitle('lower.map - TESSEL');
+    await samePictureAsNative('reopened', mapArea);
+
+    const beforeBox = await editor.pixels();
+    await editor.click(304, 15);
+    await editor.click(160, openEntry);
+    await sleep(200);
+    await editor.type('huge.map');
+    await editor.key('Enter');
+    await sleep(400);
+    await saveShot('folder-refused');
+    expect(boxShows(await editor.pixels(), beforeBox), 'no message box for a file larger than the editor takes');
+    await editor.key('Enter');
+    await sleep(300);
+    await editor.click(209, 59);
+    await editor.park();
+    expect((await page.title()) === 'lower.map - TESSEL', `the refused file changed the level: ${await page.title()}`);
+
+    await editor.click(270, 170);  // the unique piece moves there
+    await editor.park();
+    await waitForTitle('*lower.map - TESSEL');
+    await withCtrl('s');
+    await waitForTitle('lower.map - TESSEL');
+    await sleep(300);
+    const files = await designerFiles();
+    const saved = Buffer.from(files['lower.map']);
+    const mirror = Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile(Module.currentFolder + '/lower.map'))));
+    expect(Buffer.compare(saved, mirror) === 0 && Buffer.compare(saved, Buffer.from(session)) !== 0, 'the save did not reach the disk');
+    const names = Object.keys(files).sort();
+    expect(JSON.stringify(names) === JSON.stringify(['HUGE.MAP', 'lower.map']), `files on disk: ${names.join(', ')}`);
+    expect(files['HUGE.MAP'].length === 2 << 20, 'the refused file changed on disk');
+
+    await page.evaluate(async bytes => {
+      const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('designer');
+      const stream = await (await folder.getFileHandle('outside.map', { create: true })).createWritable();
+      await stream.write(new Uint8Array(bytes));
+      await stream.close();
+      window.dispatchEvent(new Event('focus'));
+    }, session);
+    await waitFor('a file made on disk in the list', async () => (await editor.listedMaps()).includes('outside.map'));
+  });
+
+  await check('a lost permission to the folder: the editor says so in its box and keeps the map in the stored recovery file', async () => {
+    const before = await editor.pixels();
+    await page.evaluate(() => { folderAccess.state.handle.queryPermission = async () => 'prompt'; });
+    await editor.click(236, 170);
+    await editor.park();
+    await waitFor('the editor back with the stored maps', () => page.evaluate(() => !Module.currentFolder), 10);
+    await waitFor('the message box', async () => boxShows(await editor.pixels(), before));
+    await saveShot('folder-lost');
+    const status = await page.$eval('#status', e => e.textContent);
+    expect(/permission/.test(status) && /recovery file/.test(status), `the page says "${status}"`);
+    await editor.key('Enter');
+    await editor.park();
+    await waitFor('the recovery file in the stored maps', async () => (await editor.files()).some(name => /^RECOVER\d*\.MAP$/.test(name)), 10);
+    expect(!(await page.$eval('#reopen-folder', e => e.hidden)), 'no way to open the folder again');
+    // Undone to the saved level, the recovery file goes again.
+    await withCtrl('z');
+    await editor.park();
+  });
+
+  await check('with the network gone the page starts again, opens a stored map and saves', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await waitFor('the service worker in control', () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
+    const version = await page.$eval('#version', e => e.textContent);
+    expect(/^Version \d/.test(version), `the page shows "${version}"`);
+    await page.setOfflineMode(true);
+    server.closeAllConnections();
+    await new Promise(done => server.close(done));
+    const started = Date.now();
+    await page.reload({ waitUntil: 'load' });
+    await editor.waitForCanvas();
+    await waitFor('the title box offline', async () => (await editor.pixel(117, 135)) === 0x555555);
+    await editor.click(160, 135);
+    await editor.park();
+    for (let boxes = 0; boxes < 3 && (await editor.pixel(117, 135)) === 0x555555; ++boxes) await editor.key('Enter');
+    await page.click('#maps [data-opens="SESSION.MAP"]');
+    await waitForTitle('SESSION.MAP - TESSEL');
+    await menuWithName(saveEntry, 'offline.map');
+    await waitForTitle('OFFLINE.MAP - TESSEL');
+    const native = readFileSync(join(options.native, 'SESSION.MAP'));
+    expect(Buffer.compare(native, await editor.fileBytes('OFFLINE.MAP')) === 0, 'OFFLINE.MAP differs');
+    expect((await page.$eval('#version', e => e.textContent)) === version, 'another version offline');
+  });
+
   const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
   await check('the page logs no errors', async () => {
     expect(errors.length === 0, errors.join(' | '));
@@ -356,6 +559,7 @@ try {
   writeFileSync(join(options.artifacts, 'console.txt'), consoleLines.join('\n') + '\n');
   await browser.close().catch(() => {});
   server.close();
+  server.closeAllConnections();
   rmSync(profile, { recursive: true, force: true });
 }
 

@@ -147,7 +147,7 @@ export class EditorPage {
   }
 
   async listedMaps() {
-    return this.page.$$eval('#maps a', links => links.map(a => a.textContent));
+    return this.page.$$eval('#maps [data-opens]', buttons => buttons.map(b => b.dataset.opens));
   }
 }
 

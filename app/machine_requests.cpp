@@ -1,0 +1,29 @@
+#include "app/machine_requests.h"
+
+#include "map/level_history.h"
+#include "platform/backend.h"
+#include "platform/mouse.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+
+namespace tessel {
+
+void handleMachineRequests() {
+    for (;;) {
+        const MachineRequest request = backend().takeRequest();
+        switch (request.kind) {
+            case MachineRequest::Kind::None: return;
+            case MachineRequest::Kind::OpenMap:
+                beginLevelStep();
+                openMapFile(request.text);
+                endLevelStep();
+                break;
+            case MachineRequest::Kind::ShowMessage:
+                messageBox(request.text);
+                mouseHide();  // the box shows the cursor; the pass hides it
+                break;
+        }
+    }
+}
+
+}  // namespace tessel
