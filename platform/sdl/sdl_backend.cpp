@@ -17,7 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -41,18 +44,55 @@ namespace {
 struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
 using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
 
-// SDL's video subsystem, held for as long as the backend lives.
+// SDL's video subsystem, held for as long as the backend lives, on a driver
+// that shows its window to a person. Left to itself SDL falls back on its
+// offscreen driver when no display answers: the editor would then "open" a
+// window nobody sees and wait for ever for a click. A driver named in
+// SDL_VIDEODRIVER is taken as it is (the tests' dummy display).
 class VideoSubsystem {
 public:
     // The editor answers SIGINT and SIGTERM itself (platform/termination_signals.h);
     // SDL would turn them into a close request.
-    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) {}
+    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), start())) {}
     ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
     bool up() const { return up_; }
+    // Why there is no display, as one line.
+    const std::string& failure() const { return failure_; }
 
 private:
+    bool start() {
+        const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (chosen != nullptr && *chosen != '\0') {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            failure_ = std::string("video driver ") + chosen + ": " + SDL_GetError();
+            return false;
+        }
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool hasX = x != nullptr && *x != '\0';
+        const bool hasWayland = wayland != nullptr && *wayland != '\0';
+        std::vector<const char*> drivers;
+        if (hasX) drivers.push_back("x11");
+        // A compositor's socket is in XDG_RUNTIME_DIR (without one,
+        // libwayland only complains on standard error).
+        if (hasWayland || std::getenv("XDG_RUNTIME_DIR") != nullptr) drivers.push_back("wayland");
+        drivers.push_back("KMSDRM");  // the console's own screen
+        std::string reasons;
+        for (const char* driver : drivers) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            if (std::string_view(driver) == "x11") reasons = std::string("cannot open X display ") + x;
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!hasX && !hasWayland) reasons = "DISPLAY and WAYLAND_DISPLAY are not set";
+        if (reasons.empty()) reasons = std::string("cannot reach the Wayland display ") + wayland;
+        failure_ = "no display to show the window on (" + reasons + ")";
+        return false;
+    }
+
+    std::string failure_;
     bool up_;
 };
 
@@ -70,14 +110,14 @@ public:
         // A desktop that can show a window has a pointer.
         if (!video_) {
             video_ = std::make_unique<VideoSubsystem>();
-            if (!video_->up()) std::fprintf(stderr, "tessel: no display: %s\n", SDL_GetError());
+            if (!video_->up()) std::fprintf(stderr, "tessel: %s\n", video_->failure().c_str());
         }
         return video_->up();
     }
 
     void openWindow() override {
         if (window_) return;
-        if (!pointerPresent()) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
+        if (!pointerPresent()) raiseError(error::DeviceUnavailable, "cannot open a window: " + video_->failure());
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
         // the window's own framebuffer starts faster and keeps the editor at
         // about 16 MB, where loading a GL driver (llvmpipe on a machine
