@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/pointer_changes.h"
 #include "platform/window_picture.h"
 
 namespace tessel {
@@ -57,6 +58,10 @@ public:
     HeadlessBackend& call(std::function<void()> action); // runs inside the editor's next poll
     // Convenience: move, press left (or right), hold, release, wait.
     HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
+    // A click over before the editor's next look (made while it was busy):
+    // move, press and release at one moment, then wait. The backend keeps
+    // both changes, as a real one does, so the editor still sees the click.
+    HeadlessBackend& quickClick(int x, int y, bool left = true, double after = 0.1);
 
     // Inspection.
     const PointerReading& pointer() const { return pointer_; }
@@ -119,6 +124,7 @@ private:
     std::deque<Event> events_;
     std::deque<KeyPress> keys_;
     PointerReading pointer_;
+    PointerChanges changes_;  // presses and releases not handed out yet
     bool quit_ = false;
     bool textMode_ = false;
     bool windowOpen_ = false;

@@ -30,6 +30,7 @@
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/idle_tasks.h"
+#include "platform/pointer_changes.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
@@ -167,20 +168,23 @@ public:
         if (!window_) return parked_;
         PointerReading reading;
         if (hasFocus()) {
-            SDL_Point at = pointerInWindow();
-            // Presses that began in this window, and a click so short that it
-            // was over before this reading.
-            Uint32 held = SDL_GetMouseState(nullptr, nullptr) | pressedSinceReading_;
-            pressedSinceReading_ = 0;
-            reading = unitsAt(at);
-            if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
-                reading.x = warpedUnits_.x;  // keep the half pixel that the window cannot show
-                reading.y = warpedUnits_.y;
+            if (const auto change = changes_.take()) {
+                // A press or release not handed out yet, as it was then.
+                reading = *change;
             } else {
-                warped_ = false;
+                SDL_Point at = pointerInWindow();
+                const Uint32 held = SDL_GetMouseState(nullptr, nullptr);
+                buttonsSeen_ = held;
+                reading = unitsAt(at);
+                if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
+                    reading.x = warpedUnits_.x;  // keep the half pixel that the window cannot show
+                    reading.y = warpedUnits_.y;
+                } else {
+                    warped_ = false;
+                }
+                reading.left = (held & SDL_BUTTON_LMASK) != 0;
+                reading.right = (held & SDL_BUTTON_RMASK) != 0;
             }
-            reading.left = (held & SDL_BUTTON_LMASK) != 0;
-            reading.right = (held & SDL_BUTTON_RMASK) != 0;
         } else {
             reading = parked_;
             if (SDL_GetMouseFocus() == window_.get()) {
@@ -192,10 +196,13 @@ public:
             reading.x = parked.x;
             reading.y = parked.y;
             reading.left = reading.right = false;
-            pressedSinceReading_ = 0;
+            changes_.clear();
+            buttonsSeen_ = 0;
         }
         parked_ = reading;
         reading.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        // Changes still kept are input the editor has not looked at yet.
+        pointerSinceLook_ = changes_.waiting();
         reading.wheelDown = std::exchange(wheel_.down, 0);
         reading.wheelRight = std::exchange(wheel_.right, 0);
         reading.wheelShift = wheel_.shift;
@@ -230,8 +237,8 @@ public:
 
     // Sleeps until an event arrives or maxSeconds have passed (no bound when
     // it is infinite). Input already taken in that the editor may not have
-    // looked at yet (events pumped since its last look, keys it is reading)
-    // makes the wait return at once instead.
+    // looked at yet (events pumped since its last look, presses and releases
+    // not handed out, keys it is reading) makes the wait return at once instead.
     void idle(double maxSeconds) override {
         if (!window_) {
             if (std::isfinite(maxSeconds) && maxSeconds > 0) {
@@ -241,7 +248,7 @@ public:
             return;
         }
         const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
-                            pointerSinceLook_ || quit_;
+                            pointerSinceLook_ || changes_.waiting() || quit_;
         keysSinceWait_ = false;
         keyTakenSinceWait_ = false;
         pointerSinceLook_ = false;
@@ -364,10 +371,10 @@ private:
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    pressedSinceReading_ |= SDL_BUTTON(event.button.button);
+                case SDL_MOUSEBUTTONUP:
+                    keepButtonChange(event.button);
                     pointerSinceLook_ = true;
                     break;
-                case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
                 case SDL_MOUSEWHEEL: {
                     const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
@@ -390,6 +397,27 @@ private:
         return any;
     }
 
+    // A press or release of the left or right button in the window that has
+    // the input, kept as the reading right after it: where it happened (the
+    // window's nearest point when a drag ends outside) and what is held then.
+    void keepButtonChange(const SDL_MouseButtonEvent& event) {
+        const Uint32 bit = SDL_BUTTON(event.button);
+        if (!window_ || !hasFocus() || (bit != SDL_BUTTON_LMASK && bit != SDL_BUTTON_RMASK)) return;
+        buttonsSeen_ = event.state == SDL_PRESSED ? (buttonsSeen_ | bit) : (buttonsSeen_ & ~bit);
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        const SDL_Point at{std::clamp(event.x, 0, std::max(w, 1) - 1), std::clamp(event.y, 0, std::max(h, 1) - 1)};
+        PointerReading change = unitsAt(at);
+        if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
+            change.x = warpedUnits_.x;
+            change.y = warpedUnits_.y;
+        }
+        change.left = (buttonsSeen_ & SDL_BUTTON_LMASK) != 0;
+        change.right = (buttonsSeen_ & SDL_BUTTON_RMASK) != 0;
+        change.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        changes_.note(change);
+    }
+
     void keyDown(const SDL_Keysym& key, bool repeat) {
         bool alt = (key.mod & KMOD_ALT) != 0;
         bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
@@ -409,7 +437,8 @@ private:
     sdl::Tone tone_;
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
-    Uint32 pressedSinceReading_ = 0;
+    PointerChanges changes_;  // presses and releases not handed out yet
+    Uint32 buttonsSeen_ = 0;  // the buttons as the last kept change (or reading) left them
     WheelTurn wheel_;  // notches since the last reading
     bool warped_ = false;
     SDL_Point warpedTo_{};

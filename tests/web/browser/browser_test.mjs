@@ -344,6 +344,37 @@ try {
     expect(title.startsWith('*'), `the page's title does not show the unsaved change: "${title}"`);
   });
 
+  await check('two clicks made between two looks of the editor are both taken', async () => {
+    await editor.park();
+    await sleep(300);
+    const before = await editor.pixels();
+    const cells = [[5, 3], [12, 7]];
+    // Every event in one task of the page: the editor does not run in between.
+    await page.evaluate(points => {
+      const stage = document.getElementById('stage');
+      const fire = (target, type, p, button, buttons) => target.dispatchEvent(new MouseEvent(type,
+        { clientX: p.x, clientY: p.y, button, buttons, bubbles: true, cancelable: true }));
+      for (const p of points) {
+        fire(window, 'mousemove', p, 0, 0);
+        fire(stage, 'mousedown', p, 2, 2);
+        fire(window, 'mouseup', p, 2, 0);
+      }
+    }, cells.map(([vc, vr]) => editor.at(17 * vc + 15, 17 * vr + 35)));
+    await sleep(500);
+    await editor.park();
+    await sleep(300);
+    const after = await editor.pixels();
+    await saveShot('two-quick-clicks');
+    const changedIn = (vc, vr) => {
+      let changed = 0;
+      for (let y = 17 * vr + 28; y <= 17 * vr + 43; ++y)
+        for (let x = 17 * vc + 8; x <= 17 * vc + 23; ++x) changed += before[y * 320 + x] !== after[y * 320 + x];
+      return changed;
+    };
+    for (const [vc, vr] of cells) expect(changedIn(vc, vr) > 0, `no wall in view cell (${vc},${vr})`);
+    expect(changedIn(9, 5) === 0, 'a wall between the two cells: the clicks were taken as a drag');
+  });
+
   const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
   await check('the page logs no errors', async () => {
     expect(errors.length === 0, errors.join(' | '));
