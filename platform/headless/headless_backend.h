@@ -4,10 +4,12 @@
 // clock sees the machine as it is and then moves virtual time on a little
 // (pollStep); idling moves it on by the whole wait, so every wait of the
 // editor ends. Script times count from the moment of scripting, one event
-// after another. When the script has run out (last event applied, last wait
-// over), one pointer reading still shows that final state and the next one
-// throws ScriptEnded, which lets a test drive the real (endless) main loop and
-// then inspect the result.
+// after another. Presses and releases are kept until a reading hands them
+// out, as a real backend keeps them (Backend::readPointer). When the script
+// has run out (last event applied, last wait over, every kept press and
+// release handed out), one pointer reading still shows that final state and
+// the next one throws ScriptEnded, which lets a test drive the real (endless)
+// main loop and then inspect the result.
 #include <array>
 #include <cstdint>
 #include <deque>
