@@ -9,9 +9,15 @@ e2e_begin "$@"
 
 park
 sleep_ms 200
-strace -qq -f -p "$E2E_PID" -o /dev/null -e trace=poll -e inject=poll:delay_exit=150000 &
+strace -qq -f -p "$E2E_PID" -o /dev/null -e trace=poll -e inject=poll:delay_exit=150000 2>"$E2E_WORK/strace.err" &
 STRACE_PID=$!
 sleep 1
+if ! kill -0 "$STRACE_PID" 2>/dev/null; then
+    # Without the right to trace another process (kernel.yama.ptrace_scope)
+    # there is no stall to click into.
+    log "SKIPPED: strace could not attach to the editor: $(cat "$E2E_WORK/strace.err")"
+    exit 77
+fi
 cells=("2 5" "9 6" "15 8")
 chain=()
 for cell in "${cells[@]}"; do
