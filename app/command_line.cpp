@@ -1,5 +1,11 @@
 #include "app/command_line.h"
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #ifndef TESSEL_VERSION
@@ -22,7 +28,51 @@ CommandLine refuse(std::string problem) {
     return line;
 }
 
+std::optional<struct stat> statOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+// Whether folder is /dev, /proc or /sys or inside one, where the system's
+// devices and kernel live: by its real path, and by the file system it is on
+// when that one is mounted there on its own (so another way to /dev, a bind
+// mount of it, counts too).
+bool systemFolder(const std::string& folder, const struct stat& info) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.c_str(), nullptr), &std::free);
+    const auto root = statOf("/");
+    for (const std::string_view system : {"/dev", "/proc", "/sys"}) {
+        if (real) {
+            const std::string_view path = real.get();
+            if (path == system || (path.starts_with(system) && path[system.size()] == '/')) return true;
+        }
+        const auto mounted = statOf(std::string(system));
+        if (mounted && root && mounted->st_dev != root->st_dev && mounted->st_dev == info.st_dev) return true;
+    }
+    return false;
+}
+
+bool ordinaryFolder(const std::string& folder) {
+    const auto info = statOf(folder);
+    return info && S_ISDIR(info->st_mode) && !systemFolder(folder, *info);
+}
+
 }  // namespace
+
+CommandLine checkGivenFile(CommandLine line) {
+    if (line.action != CommandLine::Action::Edit || line.given.empty()) return line;
+    const auto given = statOf(line.given);
+    if (given && S_ISDIR(given->st_mode)) return refuse(line.given + " is a folder, not a map file");
+    if (line.folder.empty()) return line;
+    const bool fileFits = !given || S_ISREG(given->st_mode);
+    // A folder that does not exist is not entered either: opening FILE as
+    // given then says what is missing.
+    if (!fileFits || !ordinaryFolder(line.folder)) {
+        line.folder.clear();
+        line.file = line.given;
+    }
+    return line;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;

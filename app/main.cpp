@@ -1,5 +1,4 @@
 // TESSEL, the level editor: the real window on SDL2.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,13 +13,8 @@
 
 int main(int argc, char** argv) {
     using tessel::CommandLine;
-    CommandLine line = tessel::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    struct stat given {};
-    if (line.action == CommandLine::Action::Edit && !line.given.empty() && ::stat(line.given.c_str(), &given) == 0 &&
-        S_ISDIR(given.st_mode)) {
-        line.action = CommandLine::Action::Refuse;
-        line.problem = line.given + " is a folder, not a map file";
-    }
+    const CommandLine line =
+        tessel::checkGivenFile(tessel::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
     switch (line.action) {
         case CommandLine::Action::Help: std::fputs(tessel::usageText().c_str(), stdout); return 0;
         case CommandLine::Action::Version: std::fputs(tessel::versionText().c_str(), stdout); return 0;

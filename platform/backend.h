@@ -79,7 +79,13 @@ public:
     // does that for a window of 32-bit pixels).
     virtual void present(const Frame& frame) = 0;
 
-    // Handles pending window events and returns the pointer's current state.
+    // Handles pending window events and returns the next reading: the oldest
+    // press or release that the backend has seen and not handed out yet, as
+    // the pointer was right after it (platform/pointer_changes.h), or, when
+    // none waits, the pointer's current state. A press and a release that both
+    // came between two calls are so two readings, in the order they happened,
+    // and the current state follows them. Wheel notches come with whichever
+    // reading is handed out.
     virtual PointerReading readPointer() = 0;
     // Moves the real pointer to a position in mouse units.
     virtual void warpPointer(int x, int y) = 0;
@@ -96,9 +102,9 @@ public:
     // input ends the wait. A timed wait must not end early for no reason (a
     // clock-tick wait counts on waking at its tick, not before), and must not
     // poll. Input the backend has already taken in but the editor may not
-    // have looked at (events taken in since its last look; keys still
-    // waiting while the editor is reading keys) makes the wait return at
-    // once. The editor calls it only through idleFor (platform/idle_tasks.h),
+    // have looked at (events taken in since its last look; presses and
+    // releases not handed out yet; keys still waiting while the editor is
+    // reading keys) makes the wait return at once. The editor calls it only through idleFor (platform/idle_tasks.h),
     // which keeps idle tasks on time.
     virtual void idle(double maxSeconds) = 0;
 

@@ -1,6 +1,11 @@
 // tessel-render MAP OUT.png [--scale N] [--sheet FILE]: the whole level as a
 // PNG, drawn by the editor's own map view rule on an in-memory canvas. Needs
 // no display: nothing here opens a window.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -31,7 +36,9 @@ constexpr const char* Help =
     "  --help        show this text; --version: show the version\n"
     "\n"
     "Exit status: 0 written; 1 the map, the sheet or the picture could not be read\n"
-    "or written (one line on standard error, no picture left behind); 2 bad arguments.\n";
+    "or written (one line on standard error, no picture left behind); 2 bad arguments,\n"
+    "or OUT.png is the map or the sheet itself, or an existing file that is not a PNG\n"
+    "picture (nothing is written over it).\n";
 
 struct Arguments {
     std::string map;
@@ -88,6 +95,51 @@ std::optional<Arguments> parse(const std::vector<std::string>& words) {
     return arguments;
 }
 
+// What stat says of a name; empty when there is nothing (or nothing reachable) there.
+std::optional<struct stat> statOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether a file starts with the eight bytes of the PNG signature.
+bool startsAsPng(const std::string& path) {
+    constexpr std::array<unsigned char, 8> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return false;
+    std::array<unsigned char, 8> start{};
+    std::size_t got = 0;
+    while (got < start.size()) {
+        const ssize_t n = ::read(file, start.data() + got, start.size() - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(file);
+    return got == start.size() && start == signature;
+}
+
+// The picture must never replace what it is drawn from, nor a file that is
+// not a picture: a slip of the hand (tessel-render A.MAP B.MAP) would cost a
+// map. Empty when OUT may be written; else the line that says why not. An
+// empty file holds nothing to lose (a name made with mktemp); a folder is
+// left to the writer, which refuses it as it refuses to save over one.
+std::optional<std::string> refusedPicture(const std::string& out, const std::string& map, const std::string& sheet) {
+    const auto target = statOf(out);
+    if (!target) return std::nullopt;
+    for (const std::string& source : {map, sheet}) {
+        const auto read = statOf(source);
+        if (read && sameFile(*target, *read))
+            return "the picture " + out + " would replace the " + (source == map ? "map " : "picture sheet ") +
+                   source + "; name another file for the picture";
+    }
+    if (S_ISDIR(target->st_mode) || (S_ISREG(target->st_mode) && target->st_size == 0)) return std::nullopt;
+    if (!S_ISREG(target->st_mode) || !startsAsPng(out))
+        return out + " exists and is not a PNG picture; name another file for the picture or remove it";
+    return std::nullopt;
+}
+
 int fail(const std::string& name, const tessel::ServiceError& error) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), tessel::errorLine(error.code).c_str());
     return 1;
@@ -110,6 +162,10 @@ int render(const Arguments& arguments) {
         loadMap(arguments.map);
     } catch (const ServiceError& error) {
         return fail(arguments.map, error);
+    }
+    if (const auto refusal = refusedPicture(arguments.out, arguments.map, sheet)) {
+        std::fprintf(stderr, "tessel-render: %s\n", refusal->c_str());
+        return 2;
     }
     setEditorPalette();
     const Canvas picture = drawWholeMap();

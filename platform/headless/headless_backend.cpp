@@ -66,8 +66,10 @@ HeadlessBackend& HeadlessBackend::moveTo(int x, int y) {
 
 HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
     return append([left, right](HeadlessBackend& m) {
+        if (m.pointer_.left == left && m.pointer_.right == right) return;
         m.pointer_.left = left;
         m.pointer_.right = right;
+        m.changes_.note(m.pointer_);
     });
 }
 
@@ -127,6 +129,13 @@ HeadlessBackend& HeadlessBackend::click(int x, int y, bool left, double hold, do
     return wait(after);
 }
 
+HeadlessBackend& HeadlessBackend::quickClick(int x, int y, bool left, double after) {
+    moveTo(x, y);
+    buttons(left, !left);
+    buttons(false, false);
+    return wait(after);
+}
+
 std::uint8_t HeadlessBackend::framePixel(int x, int y) const {
     if (lastFrame_.empty()) throw std::logic_error("no frame has been presented");
     if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) throw std::out_of_range("pixel outside the frame");
@@ -178,12 +187,22 @@ void HeadlessBackend::present(const Frame& frame) {
 // first look of a test sees its start time.
 PointerReading HeadlessBackend::readPointer() {
     runDueEvents(true);
-    if (scriptOver()) {
+    PointerReading reading = pointer_;
+    if (const auto change = changes_.take()) {
+        reading = *change;
+        reading.wheelDown = pointer_.wheelDown;
+        reading.wheelRight = pointer_.wheelRight;
+        reading.wheelShift = pointer_.wheelShift;
+        // The last change of a finished script may already show its final state.
+        const bool final = !changes_.waiting() && reading.x == pointer_.x && reading.y == pointer_.y &&
+                           reading.left == pointer_.left && reading.right == pointer_.right &&
+                           reading.inWindow == pointer_.inWindow;
+        if (final && scriptOver()) deliveredLast_ = true;
+    } else if (scriptOver()) {
         // One reading shows the state the last event left; the next one ends the run.
         if (deliveredLast_) throw ScriptEnded{};
         deliveredLast_ = true;
     }
-    const PointerReading reading = pointer_;
     pointer_.wheelDown = pointer_.wheelRight = 0;  // notches count once
     advance(options_.pollStep);
     return reading;
@@ -230,7 +249,7 @@ double HeadlessBackend::nextInputTime() const {
 void HeadlessBackend::idle(double maxSeconds) {
     const bool arrivedNow = runDueEvents(false);
     const bool keysToRead = keyTakenSinceWait_ && !keys_.empty();
-    const bool unseen = arrivedNow || keysSinceWait_ || keysToRead;
+    const bool unseen = arrivedNow || keysSinceWait_ || keysToRead || changes_.waiting();
     keyTakenSinceWait_ = false;
     keysSinceWait_ = false;
     if (unseen) return;

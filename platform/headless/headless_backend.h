@@ -4,10 +4,12 @@
 // clock sees the machine as it is and then moves virtual time on a little
 // (pollStep); idling moves it on by the whole wait, so every wait of the
 // editor ends. Script times count from the moment of scripting, one event
-// after another. When the script has run out (last event applied, last wait
-// over), one pointer reading still shows that final state and the next one
-// throws ScriptEnded, which lets a test drive the real (endless) main loop and
-// then inspect the result.
+// after another. Presses and releases are kept until a reading hands them
+// out, as a real backend keeps them (Backend::readPointer). When the script
+// has run out (last event applied, last wait over, every kept press and
+// release handed out), one pointer reading still shows that final state and
+// the next one throws ScriptEnded, which lets a test drive the real (endless)
+// main loop and then inspect the result.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/pointer_changes.h"
 #include "platform/window_picture.h"
 
 namespace tessel {
@@ -58,6 +61,10 @@ public:
     HeadlessBackend& request(MachineRequest r);          // for the main loop (takeRequest)
     // Convenience: move, press left (or right), hold, release, wait.
     HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
+    // A click over before the editor's next look (made while it was busy):
+    // move, press and release at one moment, then wait. The backend keeps
+    // both changes, as a real one does, so the editor still sees the click.
+    HeadlessBackend& quickClick(int x, int y, bool left = true, double after = 0.1);
 
     // Inspection.
     const PointerReading& pointer() const { return pointer_; }
@@ -122,6 +129,7 @@ private:
     std::deque<KeyPress> keys_;
     std::deque<MachineRequest> requests_;
     PointerReading pointer_;
+    PointerChanges changes_;  // presses and releases not handed out yet
     bool quit_ = false;
     bool textMode_ = false;
     bool windowOpen_ = false;

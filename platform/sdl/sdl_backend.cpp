@@ -17,7 +17,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/idle_tasks.h"
+#include "platform/pointer_changes.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
@@ -41,18 +45,55 @@ namespace {
 struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
 using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
 
-// SDL's video subsystem, held for as long as the backend lives.
+// SDL's video subsystem, held for as long as the backend lives, on a driver
+// that shows its window to a person. Left to itself SDL falls back on its
+// offscreen driver when no display answers: the editor would then "open" a
+// window nobody sees and wait for ever for a click. A driver named in
+// SDL_VIDEODRIVER is taken as it is (the tests' dummy display).
 class VideoSubsystem {
 public:
     // The editor answers SIGINT and SIGTERM itself (platform/termination_signals.h);
     // SDL would turn them into a close request.
-    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)) {}
+    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), start())) {}
     ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
     bool up() const { return up_; }
+    // Why there is no display, as one line.
+    const std::string& failure() const { return failure_; }
 
 private:
+    bool start() {
+        const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (chosen != nullptr && *chosen != '\0') {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            failure_ = std::string("video driver ") + chosen + ": " + SDL_GetError();
+            return false;
+        }
+        const char* x = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const bool hasX = x != nullptr && *x != '\0';
+        const bool hasWayland = wayland != nullptr && *wayland != '\0';
+        std::vector<const char*> drivers;
+        if (hasX) drivers.push_back("x11");
+        // A compositor's socket is in XDG_RUNTIME_DIR (without one,
+        // libwayland only complains on standard error).
+        if (hasWayland || std::getenv("XDG_RUNTIME_DIR") != nullptr) drivers.push_back("wayland");
+        drivers.push_back("KMSDRM");  // the console's own screen
+        std::string reasons;
+        for (const char* driver : drivers) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+            if (std::string_view(driver) == "x11") reasons = std::string("cannot open X display ") + x;
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (!hasX && !hasWayland) reasons = "DISPLAY and WAYLAND_DISPLAY are not set";
+        if (reasons.empty()) reasons = std::string("cannot reach the Wayland display ") + wayland;
+        failure_ = "no display to show the window on (" + reasons + ")";
+        return false;
+    }
+
+    std::string failure_;
     bool up_;
 };
 
@@ -70,14 +111,14 @@ public:
         // A desktop that can show a window has a pointer.
         if (!video_) {
             video_ = std::make_unique<VideoSubsystem>();
-            if (!video_->up()) std::fprintf(stderr, "tessel: no display: %s\n", SDL_GetError());
+            if (!video_->up()) std::fprintf(stderr, "tessel: %s\n", video_->failure().c_str());
         }
         return video_->up();
     }
 
     void openWindow() override {
         if (window_) return;
-        if (!pointerPresent()) raiseError(error::DeviceUnavailable, std::string("cannot open a window: ") + SDL_GetError());
+        if (!pointerPresent()) raiseError(error::DeviceUnavailable, "cannot open a window: " + video_->failure());
         // A 320 x 200 picture scaled by a whole factor needs no graphics card:
         // the window's own framebuffer starts faster and keeps the editor at
         // about 16 MB, where loading a GL driver (llvmpipe on a machine
@@ -127,20 +168,23 @@ public:
         if (!window_) return parked_;
         PointerReading reading;
         if (hasFocus()) {
-            SDL_Point at = pointerInWindow();
-            // Presses that began in this window, and a click so short that it
-            // was over before this reading.
-            Uint32 held = SDL_GetMouseState(nullptr, nullptr) | pressedSinceReading_;
-            pressedSinceReading_ = 0;
-            reading = unitsAt(at);
-            if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
-                reading.x = warpedUnits_.x;  // keep the half pixel that the window cannot show
-                reading.y = warpedUnits_.y;
+            if (const auto change = changes_.take()) {
+                // A press or release not handed out yet, as it was then.
+                reading = *change;
             } else {
-                warped_ = false;
+                SDL_Point at = pointerInWindow();
+                const Uint32 held = SDL_GetMouseState(nullptr, nullptr);
+                buttonsSeen_ = held;
+                reading = unitsAt(at);
+                if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
+                    reading.x = warpedUnits_.x;  // keep the half pixel that the window cannot show
+                    reading.y = warpedUnits_.y;
+                } else {
+                    warped_ = false;
+                }
+                reading.left = (held & SDL_BUTTON_LMASK) != 0;
+                reading.right = (held & SDL_BUTTON_RMASK) != 0;
             }
-            reading.left = (held & SDL_BUTTON_LMASK) != 0;
-            reading.right = (held & SDL_BUTTON_RMASK) != 0;
         } else {
             reading = parked_;
             if (SDL_GetMouseFocus() == window_.get()) {
@@ -152,10 +196,13 @@ public:
             reading.x = parked.x;
             reading.y = parked.y;
             reading.left = reading.right = false;
-            pressedSinceReading_ = 0;
+            changes_.clear();
+            buttonsSeen_ = 0;
         }
         parked_ = reading;
         reading.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        // Changes still kept are input the editor has not looked at yet.
+        pointerSinceLook_ = changes_.waiting();
         reading.wheelDown = std::exchange(wheel_.down, 0);
         reading.wheelRight = std::exchange(wheel_.right, 0);
         reading.wheelShift = wheel_.shift;
@@ -190,8 +237,8 @@ public:
 
     // Sleeps until an event arrives or maxSeconds have passed (no bound when
     // it is infinite). Input already taken in that the editor may not have
-    // looked at yet (events pumped since its last look, keys it is reading)
-    // makes the wait return at once instead.
+    // looked at yet (events pumped since its last look, presses and releases
+    // not handed out, keys it is reading) makes the wait return at once instead.
     void idle(double maxSeconds) override {
         if (!window_) {
             if (std::isfinite(maxSeconds) && maxSeconds > 0) {
@@ -201,7 +248,7 @@ public:
             return;
         }
         const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
-                            pointerSinceLook_ || quit_;
+                            pointerSinceLook_ || changes_.waiting() || quit_;
         keysSinceWait_ = false;
         keyTakenSinceWait_ = false;
         pointerSinceLook_ = false;
@@ -246,6 +293,7 @@ public:
 private:
     void closeWindow() {
         if (!window_) return;
+        sdl::windowClosing();
         SDL_StopTextInput();
         surface_.reset();
         window_.reset();
@@ -324,10 +372,10 @@ private:
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    pressedSinceReading_ |= SDL_BUTTON(event.button.button);
+                case SDL_MOUSEBUTTONUP:
+                    keepButtonChange(event.button);
                     pointerSinceLook_ = true;
                     break;
-                case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
                 case SDL_MOUSEWHEEL: {
                     const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
@@ -350,6 +398,27 @@ private:
         return any;
     }
 
+    // A press or release of the left or right button in the window that has
+    // the input, kept as the reading right after it: where it happened (the
+    // window's nearest point when a drag ends outside) and what is held then.
+    void keepButtonChange(const SDL_MouseButtonEvent& event) {
+        const Uint32 bit = SDL_BUTTON(event.button);
+        if (!window_ || !hasFocus() || (bit != SDL_BUTTON_LMASK && bit != SDL_BUTTON_RMASK)) return;
+        buttonsSeen_ = event.state == SDL_PRESSED ? (buttonsSeen_ | bit) : (buttonsSeen_ & ~bit);
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        const SDL_Point at{std::clamp(event.x, 0, std::max(w, 1) - 1), std::clamp(event.y, 0, std::max(h, 1) - 1)};
+        PointerReading change = unitsAt(at);
+        if (warped_ && at.x == warpedTo_.x && at.y == warpedTo_.y) {
+            change.x = warpedUnits_.x;
+            change.y = warpedUnits_.y;
+        }
+        change.left = (buttonsSeen_ & SDL_BUTTON_LMASK) != 0;
+        change.right = (buttonsSeen_ & SDL_BUTTON_RMASK) != 0;
+        change.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        changes_.note(change);
+    }
+
     void keyDown(const SDL_Keysym& key, bool repeat) {
         bool alt = (key.mod & KMOD_ALT) != 0;
         bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
@@ -369,7 +438,8 @@ private:
     sdl::Tone tone_;
     std::deque<KeyPress> keys_;
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
-    Uint32 pressedSinceReading_ = 0;
+    PointerChanges changes_;  // presses and releases not handed out yet
+    Uint32 buttonsSeen_ = 0;  // the buttons as the last kept change (or reading) left them
     WheelTurn wheel_;  // notches since the last reading
     bool warped_ = false;
     SDL_Point warpedTo_{};

@@ -21,6 +21,7 @@
 #include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
+#include "platform/pointer_changes.h"
 #include "platform/service_error.h"
 #include "platform/web/web_bell.h"
 #include "platform/web/web_folder.h"
@@ -83,19 +84,22 @@ public:
 
     PointerReading readPointer() override {
         PointerReading reading;
-        const bool working = open_ && attentive_ && (overStage_ || held_ != 0);
-        MouseUnits at = warped_ ? warpedTo_ : units_;
-        if (working) {
-            const unsigned short buttons = held_ | pressedSinceReading_;
-            reading.left = (buttons & LeftButtonBit) != 0;
-            reading.right = (buttons & RightButtonBit) != 0;
+        if (const auto change = changes_.take()) {
+            // A press or release not handed out yet, as it was then.
+            reading = *change;
         } else {
-            at = awayFromBorder(at);
+            const bool working = open_ && attentive_ && (overStage_ || held_ != 0);
+            MouseUnits at = warped_ ? warpedTo_ : units_;
+            if (working) {
+                reading.left = (held_ & LeftButtonBit) != 0;
+                reading.right = (held_ & RightButtonBit) != 0;
+            } else {
+                at = awayFromBorder(at);
+            }
+            reading.x = at.x;
+            reading.y = at.y;
+            reading.inWindow = open_ && attentive_ && overStage_;
         }
-        pressedSinceReading_ = 0;
-        reading.x = at.x;
-        reading.y = at.y;
-        reading.inWindow = open_ && attentive_ && overStage_;
         reading.wheelDown = std::exchange(wheel_.down, 0);
         reading.wheelRight = std::exchange(wheel_.right, 0);
         reading.wheelShift = wheel_.shift;
@@ -120,9 +124,10 @@ public:
 
     // Input ends the wait (see noteInput). Input that came while the editor
     // was not waiting (during a store of the working folder, the one other
-    // time the page runs) ends the next wait before it starts.
+    // time the page runs), and presses and releases not handed out yet, end
+    // the next wait before it starts.
     void idle(double maxSeconds) override {
-        if (inputSinceWait_) {
+        if (inputSinceWait_ || changes_.waiting()) {
             inputSinceWait_ = false;
             return;
         }
@@ -184,23 +189,37 @@ private:
         attentive_ = true;
         pointerAt(e.clientX, e.clientY);
         const unsigned short bit = buttonBit(e.button);
-        held_ = static_cast<unsigned short>(held_ | bit);
-        pressedSinceReading_ = static_cast<unsigned short>(pressedSinceReading_ | bit);
+        setHeld(static_cast<unsigned short>(held_ | bit));
         noteInput();
         return bit != 0;  // the page does nothing else with a press on the picture
     }
 
     void mouseUp(const EmscriptenMouseEvent& e) {
-        held_ = static_cast<unsigned short>(held_ & ~buttonBit(e.button));
+        setHeld(static_cast<unsigned short>(held_ & ~buttonBit(e.button)));
         noteInput();
     }
 
     void mouseMove(const EmscriptenMouseEvent& e) {
         // `buttons` says what is held now: a release outside the page is not missed.
-        held_ = static_cast<unsigned short>(held_ & (e.buttons & (LeftButtonBit | RightButtonBit)));
+        setHeld(static_cast<unsigned short>(held_ & (e.buttons & (LeftButtonBit | RightButtonBit))));
         attentive_ = true;
         pointerAt(e.clientX, e.clientY);
         noteInput();
+    }
+
+    // The buttons change: the reading right after it is kept until the
+    // editor has been handed it, so a click over before its next look counts.
+    void setHeld(unsigned short buttons) {
+        if (buttons == held_) return;
+        held_ = buttons;
+        if (!open_ || !attentive_) return;
+        PointerReading change;
+        change.x = units_.x;
+        change.y = units_.y;
+        change.left = (held_ & LeftButtonBit) != 0;
+        change.right = (held_ & RightButtonBit) != 0;
+        change.inWindow = overStage_;
+        changes_.note(change);
     }
 
     void pointerGone() {
@@ -212,7 +231,7 @@ private:
     void inattentive() {
         attentive_ = false;
         held_ = 0;
-        pressedSinceReading_ = 0;
+        changes_.clear();
         noteInput();
     }
 
@@ -310,7 +329,7 @@ private:
     bool overStage_ = false;
     bool attentive_ = true;
     unsigned short held_ = 0;
-    unsigned short pressedSinceReading_ = 0;
+    PointerChanges changes_;  // presses and releases not handed out yet
     bool warped_ = false;
     MouseUnits warpedTo_;
     web::WheelNotches wheelNotches_;

@@ -268,6 +268,67 @@ TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
     EXPECT_EQ(MapGrid(4, 5), 3);
 }
 
+// ---- clicks over before the editor looks -----------------------------------
+
+// Presses and releases that all came between two looks of the editor (it
+// was busy: a redraw, a toolbar action's tick, a write to the disk) are
+// still taken, each click once and in the order made.
+struct QuickCase {
+    const char* name;
+    std::function<void(HeadlessBackend&)> clicks;
+    std::function<void()> expect;
+};
+
+void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.name; }
+
+class QuickClicks : public HeadlessTest, public ::testing::WithParamInterface<QuickCase> {};
+
+TEST_P(QuickClicks, AreTakenInOrder) {
+    SelectedPiece = 19;  // piece 20, allowed in every row
+    machine->moveTo(300, 100).wait(0.1);
+    GetParam().clicks(*machine);
+    machine->moveTo(300, 100).wait(0.3);
+    runScript();
+    GetParam().expect();
+    EXPECT_TRUE(screenMatchesFullRedraw());
+}
+
+int cellAt(int vc, int vr) {
+    const ArrayCell cell = viewCellToMapCell(vc, vr);
+    return MapGrid(cell.column, cell.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, QuickClicks,
+    ::testing::Values(
+        QuickCase{"APiece", [](HeadlessBackend& m) { m.quickClick(cellMouseX(3), cellMouseY(6)); },
+                  [] { EXPECT_EQ(cellAt(3, 6), 20); }},
+        QuickCase{"AWall", [](HeadlessBackend& m) { m.quickClick(cellMouseX(3), cellMouseY(6), false); },
+                  [] { EXPECT_NE(cellAt(3, 6), 0); }},
+        QuickCase{"TwoPiecesAtOnce",
+                  [](HeadlessBackend& m) {
+                      m.quickClick(cellMouseX(2), cellMouseY(3), true, 0).quickClick(cellMouseX(9), cellMouseY(7));
+                  },
+                  [] {
+                      EXPECT_EQ(cellAt(2, 3), 20);
+                      EXPECT_EQ(cellAt(9, 7), 20);
+                      EXPECT_EQ(cellAt(5, 5), 0) << "two clicks, not a drag between them";
+                  }},
+        QuickCase{"ThreeArrowClicksDuringOneAction",
+                  [](HeadlessBackend& m) {
+                      for (int i = 0; i < 3; ++i) m.quickClick(slotMouseX(11), ToolbarMouseY, true, 0);
+                  },
+                  [] { EXPECT_EQ(PieceScroll, 3); }},
+        QuickCase{"APieceChosenThenPlaced",
+                  [](HeadlessBackend& m) {
+                      m.quickClick(slotMouseX(2), ToolbarMouseY, true, 0).quickClick(cellMouseX(4), cellMouseY(6));
+                  },
+                  [] {
+                      EXPECT_EQ(SelectedPiece, 2) << "slot 2 holds piece 3";
+                      EXPECT_EQ(cellAt(4, 6), 3) << "placed with the piece chosen first";
+                  }}),
+    caseName);
+
 // ---- the pointer outside the window ----------------------------------------
 
 TEST_F(MainLoopInput, OutsideTheWindowWithoutAButtonTheViewStays) {

@@ -3,7 +3,8 @@
 # unknown option prints the usage on standard error and ends with status 2,
 # "tessel maps/level1.map" opens the file after the title box and works in
 # its folder (as a desktop launcher's Exec=tessel %f needs), and a refused
-# file shows its error box while the editor goes on with the empty map.
+# file shows its error box while the editor goes on with the empty map; a
+# device (tessel /dev/zero) leaves the editor working where it was started.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
 
@@ -62,3 +63,33 @@ request_close
 wait_for_exit 5
 ((EXIT_STATUS == 0)) || fail "the editor ended with status $EXIT_STATUS"
 log "a refused file showed its box and the editor went on"
+
+# A device is no map file and its folder no working folder: "tessel /dev/zero"
+# refuses the file in its box and works where it was started, so the
+# recovery file lands there and not in /dev.
+rm -f "$E2E_WORK"/RECOVER*.MAP
+dev_had_recovery=0
+[[ -e /dev/RECOVER.MAP ]] && dev_had_recovery=1
+expected_map "$E2E_ART/device.map" --cell 3,6,3
+e2e_start_editor /dev/zero
+dismiss_title_then_error
+park
+e2e_shot "device-refused"
+click 160 127
+wait_until 5 "the error box to close" pixel_is_not 117 127 "$COLOUR_DARK"
+click_cell 2 6
+park
+written_in_dev() { ((!dev_had_recovery)) && [[ -e /dev/RECOVER.MAP ]]; }
+recovery_written() { [[ -f $E2E_WORK/RECOVER.MAP ]] || written_in_dev; }
+wait_until 5 "a recovery file" recovery_written
+request_close
+wait_for_exit 5
+if written_in_dev; then
+    rm -f /dev/RECOVER.MAP
+    fail "the editor wrote /dev/RECOVER.MAP"
+fi
+((EXIT_STATUS == 0)) || fail "the editor ended with status $EXIT_STATUS"
+cmp -s "$E2E_WORK/RECOVER.MAP" "$E2E_ART/device.map" || fail "RECOVER.MAP does not hold the edit"
+[[ $(cat "$E2E_WORK/editor.err") == "tessel: unsaved map kept in $E2E_WORK/RECOVER.MAP" ]] \
+    || fail "standard error was: $(cat "$E2E_WORK/editor.err")"
+log "tessel /dev/zero refused the device and worked where it was started"

@@ -50,6 +50,27 @@ TEST(HeadlessTest, TheLastEventIsSeenBeforeTheScriptEnds) {
     EXPECT_TRUE(machine.scriptDone());
 }
 
+// A click made while the editor was not looking is kept: its press, then its
+// release, then the state they left; a wait does not sleep while they wait.
+TEST(HeadlessTest, AQuickClickIsReadAsItsPressThenItsRelease) {
+    HeadlessBackend machine;
+    machine.wait(1.0).quickClick(100, 50, false, 0.5);
+    machine.idle(2.0);  // applies the click, outside any pointer reading
+    const double applied = machine.virtualSeconds();
+    machine.idle(2.0);
+    EXPECT_EQ(machine.virtualSeconds(), applied) << "the wait slept over a kept click";
+    const PointerReading press = machine.readPointer();
+    EXPECT_TRUE(press.right);
+    EXPECT_FALSE(press.left);
+    EXPECT_EQ(press.x, 100);
+    EXPECT_EQ(press.y, 50);
+    EXPECT_FALSE(machine.readPointer().right);
+    PointerReading last;
+    readUntilEnd(machine, last);
+    EXPECT_FALSE(last.right);
+    EXPECT_EQ(last.x, 100);
+}
+
 TEST(HeadlessTest, AnEventAppliedWhileIdlingIsStillReadOnce) {
     HeadlessBackend machine;
     machine.wait(1.0).buttons(true, false);

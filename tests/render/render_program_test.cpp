@@ -3,8 +3,11 @@
 // refuse.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tests/support/named_cases.h"
 #include "tests/support/page_checks.h"
@@ -143,6 +146,78 @@ INSTANTIATE_TEST_SUITE_P(
                     "NONE.PCX: ERROR 53: FILE NOT FOUND\n"},
         RefusalCase{"SheetNotAPicture", {"EVERY.MAP", "out.png", "--sheet", "NOT-A-SHEET.PCX"}, 1,
                     "NOT-A-SHEET.PCX: ERROR 62: INPUT PAST END OF FILE\n"}),
+    testing::caseName);
+
+// The picture never replaces what it is drawn from or a file that is not a
+// picture, however OUT is spelled: the program refuses before it writes.
+struct OverwriteCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string err;  // the whole of standard error; empty: OUT is written, status 0
+    friend void PrintTo(const OverwriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RenderOverwriteTest : public RenderProgramTest, public ::testing::WithParamInterface<OverwriteCase> {};
+
+TEST_P(RenderOverwriteTest, KeepsEveryFileThatIsNotAPicture) {
+    fs::copy_file(TESSEL_SHEET_PATH, folder / "SHEET.PCX");
+    fs::copy_file(folder / "EVERY.MAP", folder / "OTHER.MAP");
+    fs::create_symlink("EVERY.MAP", folder / "link.png");
+    fs::create_hard_link(folder / "EVERY.MAP", folder / "hard.png");
+    fs::create_directories(folder / "sub");
+    write("notes.png", "not a picture at all");
+    write("empty.png", "");
+    ASSERT_EQ(::mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(run({"EVERY.MAP", "old.png"}).status, 0);
+    const auto before = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (fs::is_regular_file(entry.path())) files[entry.path().filename()] = testing::readBytes(entry.path());
+        return files;
+    }();
+    const OverwriteCase& c = GetParam();
+    const auto result = run(c.arguments);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out, "");
+    for (const auto& [name, bytes] : before) {
+        const bool written = c.err.empty() && name == c.arguments[1];
+        if (!written) {
+            EXPECT_EQ(testing::readBytes(folder / name), bytes) << name << " changed";
+        }
+    }
+    if (c.err.empty()) {
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(png::readRgb((folder / c.arguments[1]).string()), png::readRgb((folder / "old.png").string()));
+    } else {
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(fs::is_fifo(folder / "pipe.png"));
+        EXPECT_TRUE(fs::is_symlink(folder / "link.png"));
+    }
+}
+
+const std::string NamesAnother = "; name another file for the picture";
+const std::string NotAPicture = " exists and is not a PNG picture; name another file for the picture or remove it\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RenderOverwriteTest,
+    ::testing::Values(
+        OverwriteCase{"TheMapItself", {"EVERY.MAP", "EVERY.MAP"},
+                      "tessel-render: the picture EVERY.MAP would replace the map EVERY.MAP" + NamesAnother + "\n"},
+        OverwriteCase{"TheMapSpelledOtherwise", {"EVERY.MAP", "sub/../EVERY.MAP"},
+                      "tessel-render: the picture sub/../EVERY.MAP would replace the map EVERY.MAP" + NamesAnother + "\n"},
+        OverwriteCase{"TheMapThroughALink", {"EVERY.MAP", "link.png"},
+                      "tessel-render: the picture link.png would replace the map EVERY.MAP" + NamesAnother + "\n"},
+        OverwriteCase{"TheMapThroughAHardLink", {"EVERY.MAP", "hard.png"},
+                      "tessel-render: the picture hard.png would replace the map EVERY.MAP" + NamesAnother + "\n"},
+        OverwriteCase{"TheSheet", {"EVERY.MAP", "SHEET.PCX", "--sheet", "SHEET.PCX"},
+                      "tessel-render: the picture SHEET.PCX would replace the picture sheet SHEET.PCX" + NamesAnother +
+                          "\n"},
+        OverwriteCase{"AnotherMap", {"EVERY.MAP", "OTHER.MAP"}, "tessel-render: OTHER.MAP" + NotAPicture},
+        OverwriteCase{"AText", {"EVERY.MAP", "notes.png"}, "tessel-render: notes.png" + NotAPicture},
+        OverwriteCase{"AFifo", {"EVERY.MAP", "pipe.png"}, "tessel-render: pipe.png" + NotAPicture},
+        OverwriteCase{"ADevice", {"EVERY.MAP", "/dev/null"}, "tessel-render: /dev/null" + NotAPicture},
+        OverwriteCase{"AnOldPictureIsReplaced", {"EVERY.MAP", "old.png"}, ""},
+        OverwriteCase{"AnEmptyFileIsFilled", {"EVERY.MAP", "empty.png"}, ""}),
     testing::caseName);
 
 TEST_F(RenderProgramTest, AnUnreadableMapKeepsTheOldPicture) {

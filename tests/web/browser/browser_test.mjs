@@ -523,6 +523,37 @@ try {
     await editor.park();
   });
 
+  await check('two clicks made between two looks of the editor are both taken', async () => {
+    await editor.park();
+    await sleep(300);
+    const before = await editor.pixels();
+    const cells = [[5, 3], [12, 7]];
+    // Every event in one task of the page: the editor does not run in between.
+    await page.evaluate(points => {
+      const stage = document.getElementById('stage');
+      const fire = (target, type, p, button, buttons) => target.dispatchEvent(new MouseEvent(type,
+        { clientX: p.x, clientY: p.y, button, buttons, bubbles: true, cancelable: true }));
+      for (const p of points) {
+        fire(window, 'mousemove', p, 0, 0);
+        fire(stage, 'mousedown', p, 2, 2);
+        fire(window, 'mouseup', p, 2, 0);
+      }
+    }, cells.map(([vc, vr]) => editor.at(17 * vc + 15, 17 * vr + 35)));
+    await sleep(500);
+    await editor.park();
+    await sleep(300);
+    const after = await editor.pixels();
+    await saveShot('two-quick-clicks');
+    const changedIn = (vc, vr) => {
+      let changed = 0;
+      for (let y = 17 * vr + 28; y <= 17 * vr + 43; ++y)
+        for (let x = 17 * vc + 8; x <= 17 * vc + 23; ++x) changed += before[y * 320 + x] !== after[y * 320 + x];
+      return changed;
+    };
+    for (const [vc, vr] of cells) expect(changedIn(vc, vr) > 0, `no wall in view cell (${vc},${vr})`);
+    expect(changedIn(9, 5) === 0, 'a wall between the two cells: the clicks were taken as a drag');
+  });
+
   await check('with the network gone the page starts again, opens a stored map and saves', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitFor('the service worker in control', () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
@@ -537,7 +568,11 @@ try {
     await waitFor('the title box offline', async () => (await editor.pixel(117, 135)) === 0x555555);
     await editor.click(160, 135);
     await editor.park();
-    for (let boxes = 0; boxes < 3 && (await editor.pixel(117, 135)) === 0x555555; ++boxes) await editor.key('Enter');
+    // The recovery file the lost permission left is offered at start: left with Escape.
+    for (let boxes = 0; boxes < 2; ++boxes) {
+      await sleep(300);
+      await editor.key('Escape');
+    }
     await page.click('#maps [data-opens="SESSION.MAP"]');
     await waitForTitle('SESSION.MAP - TESSEL');
     await menuWithName(saveEntry, 'offline.map');
@@ -546,6 +581,7 @@ try {
     expect(Buffer.compare(native, await editor.fileBytes('OFFLINE.MAP')) === 0, 'OFFLINE.MAP differs');
     expect((await page.$eval('#version', e => e.textContent)) === version, 'another version offline');
   });
+
 
   const errors = consoleLines.filter(line => /error|abort|exception/i.test(line));
   await check('the page logs no errors', async () => {
