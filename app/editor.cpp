@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/wheel_scrolling.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -88,9 +90,11 @@ void handleToolbarClick() {
     const int button = MouseState.left != 0 ? -1 : 0;
     // A click on a level number is a step of its own; the menu's commands
     // mark their own steps.
-    beginLevelStep();
-    const int result = toolbarAction(slotUnder(MouseState), button);
-    endLevelStep();
+    int result = 0;
+    {
+        const LevelStep step(editorLevel());
+        result = toolbarAction(slotUnder(MouseState), button);
+    }
     if (result == 1) runMenu();
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
@@ -103,12 +107,21 @@ void handleToolbarClick() {
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 
 // A stroke, from the press to the release, is one step of the history however
-// many cells it edits.
+// many cells it edits. It outlives the pass that begins it, so it is ended by
+// hand; a step that something else ended (a toolbar click) begins again.
+std::optional<LevelStep>& stroke() {
+    static std::optional<LevelStep> step;
+    return step;
+}
+
 void markStroke() {
-    if (!buttonHeld(MouseState))
-        endLevelStep();
-    else if (!levelStepOpen())
-        beginLevelStep();
+    if (!buttonHeld(MouseState)) {
+        if (stroke()) stroke()->end();
+        stroke().reset();
+    } else if (!levelStepOpen()) {
+        if (stroke()) stroke()->end();
+        stroke().emplace(editorLevel());
+    }
 }
 
 // Neither button waits for a release: held, it acts on every cell passed over.
@@ -133,7 +146,7 @@ void drawFirstScreen() {
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     if (customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }

@@ -8,6 +8,7 @@
 #include "bench/editor_on_screen.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -61,11 +62,11 @@ BENCHMARK(BM_PlaceMinus8);
 // A wall painted among four walls that already reach it: the steady state of a held button.
 void BM_PaintWall(benchmark::State& state) {
     editorOnScreen();
-    MapGrid(7, 4) = 19;
-    MapGrid(7, 6) = 19;
-    MapGrid(6, 5) = 20;
-    MapGrid(8, 5) = 20;
-    drawMapViewNow();
+    editorLevel().grid(7, 4) = 19;
+    editorLevel().grid(7, 6) = 19;
+    editorLevel().grid(6, 5) = 20;
+    editorLevel().grid(8, 5) = 20;
+    drawMapViewNow(editorLevel());
     for (auto _ : state) {
         paintWall(6, 5);
         benchmark::ClobberMemory();
@@ -78,7 +79,7 @@ void BM_PaintWallJoiningFour(benchmark::State& state) {
     editorOnScreen();
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) MapGrid(c, r) = 25;
+        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editorLevel().grid(c, r) = 25;
         state.ResumeTiming();
         paintWall(6, 5);
         benchmark::ClobberMemory();

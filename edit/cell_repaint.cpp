@@ -2,6 +2,7 @@
 
 #include <bitset>
 
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "platform/screen.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int TrackedColumns = ViewColumns + 2;
 constexpr int TrackedRows = ViewRows + 2;
 std::bitset<TrackedColumns * TrackedRows> blanked;
-MapGridArray gridBefore;
+MapGrid gridBefore;
 
 bool touchesView(int viewColumn, int viewRow) {
     return viewColumn >= -1 && viewColumn <= ViewColumns && viewRow >= -1 && viewRow <= ViewRows;
@@ -24,7 +25,7 @@ std::size_t trackedIndex(int viewColumn, int viewRow) {
     return static_cast<std::size_t>((viewRow + 1) * TrackedColumns + viewColumn + 1);
 }
 
-bool holdsOverhang(const MapGridArray& grid, int viewColumn, int viewRow) {
+bool holdsOverhang(const MapGrid& grid, int viewColumn, int viewRow) {
     if (!inView(viewColumn, viewRow)) return false;  // only cells in view draw their pictures
     const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
     return grid(cell.column, cell.row) == -8;
@@ -37,7 +38,7 @@ bool underOverhang(int viewColumn, int viewRow) {
     for (int dy = 0; dy <= 1; ++dy)
         for (int dx = 0; dx <= 1; ++dx)
             if (holdsOverhang(gridBefore, viewColumn + dx, viewRow + dy) ||
-                holdsOverhang(MapGrid, viewColumn + dx, viewRow + dy))
+                holdsOverhang(editorLevel().grid, viewColumn + dx, viewRow + dy))
                 return true;
     return false;
 }
@@ -46,14 +47,14 @@ bool underOverhang(int viewColumn, int viewRow) {
 
 void beginRepaints() {
     blanked.reset();
-    gridBefore = MapGrid;
+    gridBefore = editorLevel().grid;
 }
 
 void finishRepaints() {
     for (int vr = -1; vr <= ViewRows; ++vr)
         for (int vc = -1; vc <= ViewColumns; ++vc)
             if (blanked[trackedIndex(vc, vr)] && underOverhang(vc, vr)) {
-                drawMapViewNow();
+                drawMapViewNow(editorLevel());
                 blanked.reset();
                 return;
             }
@@ -79,7 +80,7 @@ void putUpperImage(int viewColumn, int viewRow, int code) {
 
 void putUpperFromBelow(int viewColumn, int viewRow, int column, int row) {
     if (!inView(viewColumn, viewRow) || row + 1 >= GridRows) return;
-    putUpperImage(viewColumn, viewRow + 1, MapGrid(realColumn(column), row + 1));
+    putUpperImage(viewColumn, viewRow + 1, editorLevel().grid(realColumn(column), row + 1));
 }
 
 }  // namespace tessel

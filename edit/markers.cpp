@@ -1,5 +1,6 @@
 #include "edit/markers.h"
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "ui/level_number_box.h"
@@ -7,9 +8,9 @@
 namespace tessel {
 
 void forgetMarkerB() {
-    MarkerB = {};
-    LevelNumbers[2] = 0;
-    LevelNumbers[3] = 0;
+    editorLevel().markerB = {};
+    editorLevel().levelNumbers[2] = 0;
+    editorLevel().levelNumbers[3] = 0;
     rewriteLevelNumber(2);
     rewriteLevelNumber(3);
     setMapViewClip();
@@ -17,8 +18,8 @@ void forgetMarkerB() {
 
 void forgetMarkersAt(int column, int row) {
     const CellPosition cell{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-    if (MarkerA == cell) MarkerA = {};
-    if (MarkerB == cell) forgetMarkerB();
+    if (editorLevel().markerA == cell) editorLevel().markerA = {};
+    if (editorLevel().markerB == cell) forgetMarkerB();
 }
 
 }  // namespace tessel

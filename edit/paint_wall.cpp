@@ -4,6 +4,7 @@
 #include "edit/markers.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
+#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
@@ -15,7 +16,7 @@ namespace {
 // A ghost neighbour is read through the column it stands for: a map file may
 // hold a phantom wall in the ghost of marker B's cell (see FIDELITY.md, "the
 // ghost at marker B"), and joining it would write the wall over marker B's cell.
-bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, MapGrid(realColumn(column), row)); }
+bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, editorLevel().grid(realColumn(column), row)); }
 
 int maskFromNeighbours(int column, int row) {
     int mask = 0;
@@ -32,13 +33,13 @@ void removePaintedDouble(int viewColumn, int viewRow, int column, int row, int h
     const int step = isLeftHalf(half) ? 1 : -1;
     const int partnerViewColumn = viewColumn + step;
     // A lone half from a map file leaves the cell beside it alone.
-    const bool whole = holdsPartnerOf(half, column + step, row);
+    const bool whole = editorLevel().grid.holdsPartnerOf(half, column + step, row);
     if (whole && inView(partnerViewColumn, viewRow)) {
         blankSquare(partnerViewColumn, viewRow);
         putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
     }
     putUpperImage(viewColumn, viewRow, half);
-    if (whole) setCellWithGhost(column + step, row, 0);
+    if (whole) editorLevel().grid.setCellWithGhost(column + step, row, 0);
 }
 
 }  // namespace
@@ -52,11 +53,11 @@ void paintWall(int viewColumn, int viewRow) {
     forgetMarkersAt(cell.column, cell.row);
 
     const int mask = maskFromNeighbours(cell.column, cell.row);
-    const int old = MapGrid(cell.column, cell.row);
+    const int old = editorLevel().grid(cell.column, cell.row);
     if (isDoubleHalf(old)) removePaintedDouble(viewColumn, viewRow, cell.column, cell.row, old);
 
     const int code = wallPiece(WallStyle, mask);
-    setCellWithGhost(cell.column, cell.row, static_cast<CellCode>(code));
+    editorLevel().grid.setCellWithGhost(cell.column, cell.row, static_cast<CellCode>(code));
     putCellPicture(viewColumn, viewRow, code);
 
     if (mask & ArmUp) joinWallUp(viewColumn, viewRow, cell.wrapShift);

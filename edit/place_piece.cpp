@@ -3,6 +3,7 @@
 #include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/markers.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -54,15 +55,15 @@ void takeAwayMarker(CellPosition old) {
     const int oldViewColumn = d + wrapShift(d) - 1;
     const int oldViewRow = old.row - ViewOrigin.row;
     blankSquare(oldViewColumn, oldViewRow);
-    MapGrid(old.column, old.row) = 0;
+    editorLevel().grid(old.column, old.row) = 0;
     putUpperFromBelow(oldViewColumn, oldViewRow, old.column, old.row);
 }
 
 void placeMarker(const Click& at, int p) {
-    CellPosition& marker = isMarkerAPiece(p) ? MarkerA : MarkerB;
+    CellPosition& marker = isMarkerAPiece(p) ? editorLevel().markerA : editorLevel().markerB;
     if (marker.present()) takeAwayMarker(marker);
     const CellCode code = markerCode(p);
-    MapGrid(at.column, at.row) = code;
+    editorLevel().grid(at.column, at.row) = code;
     marker = {static_cast<std::int16_t>(at.column), static_cast<std::int16_t>(at.row)};
     blankSquare(at.viewColumn, at.viewRow);
     putCellPicture(at.viewColumn, at.viewRow, code);
@@ -76,7 +77,7 @@ void placeDouble(const Click& at, CellCode clickedHalf) {
     const int partnerColumn = at.column + step;  // 0..33
     const int partnerViewColumn = at.viewColumn + step;
 
-    if (isDoubleHalf(MapGrid(partnerColumn, at.row)))
+    if (isDoubleHalf(editorLevel().grid(partnerColumn, at.row)))
         removeDouble(partnerColumn, at.row, partnerViewColumn, at.viewRow);
     // No other double piece may stand directly above or below either half.
     for (int dy : {-1, 1}) {
@@ -86,8 +87,8 @@ void placeDouble(const Click& at, CellCode clickedHalf) {
     // A marker whose cell the partner half takes is forgotten, as the clicked cell's is.
     forgetMarkersAt(realColumn(partnerColumn), at.row);
 
-    setCellWithGhost(partnerColumn, at.row, partner);
-    setCellWithGhost(at.column, at.row, clickedHalf);
+    editorLevel().grid.setCellWithGhost(partnerColumn, at.row, partner);
+    editorLevel().grid.setCellWithGhost(at.column, at.row, clickedHalf);
 
     blankSquare(at.viewColumn, at.viewRow);
     putCellPicture(at.viewColumn, at.viewRow, clickedHalf);
@@ -100,9 +101,9 @@ void placeDouble(const Click& at, CellCode clickedHalf) {
 void writePiece(const Click& at, int p) {
     if (p == ClearTool) {
         blankSquare(at.viewColumn, at.viewRow);
-        setCellWithGhost(at.column, at.row, 0);
+        editorLevel().grid.setCellWithGhost(at.column, at.row, 0);
     } else if (p <= 64) {
-        MapGrid(at.column, at.row) = static_cast<CellCode>(p);
+        editorLevel().grid(at.column, at.row) = static_cast<CellCode>(p);
         blankSquare(at.viewColumn, at.viewRow);
         putCellPicture(at.viewColumn, at.viewRow, p);
     } else if (p <= 70) {
@@ -127,10 +128,10 @@ void placePiece(int viewColumn, int viewRow) {
     beginRepaints();
 
     const CellPosition clicked{static_cast<std::int16_t>(at.column), static_cast<std::int16_t>(at.row)};
-    if (MarkerA == clicked) MarkerA = {};
-    if (MarkerB == clicked && !isMarkerBPiece(p)) forgetMarkerB();
+    if (editorLevel().markerA == clicked) editorLevel().markerA = {};
+    if (editorLevel().markerB == clicked && !isMarkerBPiece(p)) forgetMarkerB();
 
-    if (isDoubleHalf(MapGrid(at.column, at.row))) removeDouble(at.column, at.row, viewColumn, viewRow);
+    if (isDoubleHalf(editorLevel().grid(at.column, at.row))) removeDouble(at.column, at.row, viewColumn, viewRow);
 
     // The ghost copy holds the pieces 9..64; for every other single-cell
     // piece it holds 0. (The marker-B pieces clear it in every row: a ghost
@@ -138,7 +139,7 @@ void placePiece(int viewColumn, int viewRow) {
     // join would copy back over marker B's cell.)
     const int ghost = ghostColumnOf(at.column);
     if (ghost >= 0 && p != LeftDoublePiece && p != RightDoublePiece)
-        MapGrid(ghost, at.row) = static_cast<CellCode>(ghostCodeFor(codeWrittenBy(p)));
+        editorLevel().grid(ghost, at.row) = static_cast<CellCode>(ghostCodeFor(codeWrittenBy(p)));
 
     writePiece(at, p);
 

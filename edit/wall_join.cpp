@@ -2,6 +2,7 @@
 
 #include "edit/cell_repaint.h"
 #include "edit/wall_pieces.h"
+#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
@@ -18,11 +19,11 @@ void joinNeighbour(int viewColumn, int viewRow, int shift, int dx, int dy, int a
     const int row = ViewOrigin.row + viewRow + dy;
     if (row < 0 || row >= MapRows) return;
     // Read through the column a ghost stands for, as the painted cell's mask was.
-    const int oldMask = joinMask(WallStyle, MapGrid(realColumn(column), row));
+    const int oldMask = joinMask(WallStyle, editorLevel().grid(realColumn(column), row));
     if (oldMask < 0 || (oldMask & armBack) != 0) return;
     const int code = wallPiece(WallStyle, oldMask | armBack);
     // A ghost neighbour writes the column it copies, and the other way round.
-    setCellWithGhost(column, row, static_cast<CellCode>(code));
+    editorLevel().grid.setCellWithGhost(column, row, static_cast<CellCode>(code));
 
     const int nvc = viewColumn + dx, nvr = viewRow + dy;
     if (!inView(nvc, nvr)) return;

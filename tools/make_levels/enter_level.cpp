@@ -9,6 +9,7 @@
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "edit/wall_pieces.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -83,10 +84,10 @@ void stepNumbers(const LevelArt& art) {
     clickToolbar(FirstNumberSlot + 2, n[2]);
     clickToolbar(FourthNumberSlot, (n[3] - 59) / 10);
     for (int i = 1; i <= 4; ++i)
-        if (LevelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
+        if (editorLevel().levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
             throw std::runtime_error(art.fileName + ": level number " + std::to_string(i) + " became " +
-                                     std::to_string(LevelNumbers[i]) + " (numbers 2 and 3 need marker B and " +
-                                     "sum to at most 20)");
+                                     std::to_string(editorLevel().levelNumbers[i]) +
+                                     " (numbers 2 and 3 need marker B and " + "sum to at most 20)");
 }
 
 char artAt(const LevelArt& art, int column, int row) {
@@ -95,7 +96,7 @@ char artAt(const LevelArt& art, int column, int row) {
 
 void checkCell(const LevelArt& art, int column, int row) {
     const char c = artAt(art, column, row);
-    const CellCode got = MapGrid(column + 1, row);
+    const CellCode got = editorLevel().grid(column + 1, row);
     const ArtKey* key = keyFor(c);
     const bool right = c == '.'          ? got == 0
                        : key->wallStyle >= 0 ? joinMask(key->wallStyle, got) >= 0
