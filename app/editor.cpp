@@ -14,8 +14,6 @@
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
 #include "app/wheel_scrolling.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -130,11 +128,11 @@ void editAlongDrags() {
     const bool inMap = inMapArea(MouseState);
     const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
     if (MouseState.left != 0 && inMap)
-        dragTo(LeftDrag, cell, placePiece);
+        dragTo(LeftDrag, cell, editorLevel(), placeSelectedPiece);
     else
         endDrag(LeftDrag);
     if (MouseState.right != 0 && inMap)
-        dragTo(RightDrag, cell, paintWall);
+        dragTo(RightDrag, cell, editorLevel(), paintCurrentWall);
     else
         endDrag(RightDrag);
 }

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "app/recovery_file.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -25,6 +23,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/view_clicks.h"
 #include "ui/menu.h"
 #include "ui/toolbar_state.h"
 
@@ -57,17 +56,17 @@ void select(int piece) { SelectedPiece = static_cast<std::int16_t>(piece - 1); }
 
 void markerBWithNumbers() {
     select(69);
-    placePiece(3, 5);
+    placeInView(3, 5);
     editorLevel().levelNumbers[2] = 3;
     editorLevel().levelNumbers[3] = 4;
 }
 
 void aFewPieces() {
     select(30);
-    placePiece(2, 6);
-    placePiece(3, 6);
+    placeInView(2, 6);
+    placeInView(3, 6);
     select(65);
-    placePiece(8, 7);
+    placeInView(8, 7);
     editorLevel().firstText = "OLD";
 }
 
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int vc = 3; vc <= 7; ++vc) m.moveTo(cellMouseX(vc), cellMouseY(3)).wait(0.05);
                      m.buttons(false, false).wait(0.1);
                  }},
-        StepCase{"AWallDragThatJoinsANeighbour", [] { paintWall(5, 3); },
+        StepCase{"AWallDragThatJoinsANeighbour", [] { paintInView(5, 3); },
                  [](HeadlessBackend& m) {
                      m.moveTo(cellMouseX(5), cellMouseY(4)).buttons(false, true).wait(0.05);
                      m.moveTo(cellMouseX(9), cellMouseY(4)).wait(0.05).buttons(false, false).wait(0.1);
@@ -126,14 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ALevelNumber", nullptr, [](HeadlessBackend& m) { m.click(slotMouseX(12), ToolbarMouseY); }},
         StepCase{"TheLastLevelNumberDown", nullptr,
                  [](HeadlessBackend& m) { m.click(slotMouseX(15), ToolbarMouseY, false); }},
-        StepCase{"MarkerBMoved", markerBWithNumbers,
-                 [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
+        StepCase{"MarkerBMoved", markerBWithNumbers, [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
         StepCase{"MarkerBPaintedOverTakesNumbersTwoAndThree", markerBWithNumbers,
                  [](HeadlessBackend& m) { m.click(cellMouseX(3), cellMouseY(5), false); }},
         StepCase{"ATwoCellObjectOverAMarker",
                  [] {
                      select(65);
-                     placePiece(4, 6);
+                     placeInView(4, 6);
                      select(71);
                  },
                  [](HeadlessBackend& m) { m.click(cellMouseX(4), cellMouseY(6)); }},
@@ -144,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                      saveMap(editorLevel(), "OTHER.MAP");
                      resetEditorLevel();
                      select(12);
-                     placePiece(10, 2);
+                     placeInView(10, 2);
                  },
                  [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "other.map"); }},
         StepCase{"FirstText", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 3, "NEW WORDS"); }},
@@ -191,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoStepCase{"TheSamePieceAgain",
                    [] {
                        select(20);
-                       placePiece(6, 6);
+                       placeInView(6, 6);
                    },
                    [](HeadlessBackend& m) { m.click(cellMouseX(6), cellMouseY(6)); }, 0},
         NoStepCase{"ACancelledOpen", aFewPieces,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "edit/level_change.h"
 #include "map/editor_level.h"
 #include "tests/support/map_checks.h"
 
@@ -122,7 +122,12 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         editorLevel().grid.setCellWithGhost(c.leftColumn, c.row, 99);
         editorLevel().grid.setCellWithGhost(c.leftColumn + 1, c.row, -6);
         showViewAt(c.originColumn, c.originRow);
-        removeDouble(c.cellColumn, c.row, c.viewColumn, c.viewRow);
+        // The view shows N where the case says, in view or just beyond it.
+        ASSERT_EQ(realColumn(c.originColumn + c.viewColumn + 1), realColumn(c.cellColumn)) << c.what;
+        ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
+        LevelEdit edit(editorLevel());
+        removeDouble(edit, c.cellColumn, c.row);
+        showLevelChange(editorLevel(), edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -159,10 +164,10 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                 }
                 showCellAt(Column, Row, 6, 4);
                 if (painting) {
-                    paintWall(6, 4);
+                    paintInView(6, 4);
                 } else {
                     SelectedPiece = 11;  // piece 12
-                    placePiece(6, 4);
+                    placeInView(6, 4);
                 }
                 SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
                                                   << half << " beside " << neighbour);
@@ -181,7 +186,10 @@ TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
         showViewAt(0, 5);
         const MapGrid grid = editorLevel().grid;
         const Page page = drawingPage();
-        clearDoubleAt(1, 1, 9, 5, 0);
+        LevelEdit edit(editorLevel());
+        const ArrayCell clicked = viewCellToMapCell(9, 5);
+        clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
+        showLevelChange(editorLevel(), edit.change());
         EXPECT_EQ(editorLevel().grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }

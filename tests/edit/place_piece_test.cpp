@@ -48,7 +48,7 @@ TEST_F(PlacePieceTest, MarkerBAtTheSeamLeavesNoPhantomWallForAJoinToCopyBack) {
         place(12, markerColumn, 2);                   // a wall, copied to the ghost
         place(piece, markerColumn, 2);                // marker B over it, outside the inner rows
         showCellAt(paintColumn, 2, 6, 2);
-        paintWall(6, 2);                              // a wall beside the seam
+        paintInView(6, 2);  // a wall beside the seam
         SCOPED_TRACE(markerColumn);
         EXPECT_EQ(editorLevel().grid(markerColumn, 2), piece == 69 ? 2 : -8);
         EXPECT_EQ(editorLevel().grid(ghostColumnOf(markerColumn), 2), 0);
@@ -64,13 +64,13 @@ TEST_F(PlacePieceTest, CellsOutsideTheViewAndUnknownSelectionsChangeNothing) {
     for (int piece : {12, 0, 70, 71}) {
         SelectedPiece = static_cast<std::int16_t>(piece - 1);
         for (auto [vc, vr] : {std::pair{-1, 0}, {18, 0}, {0, -1}, {0, 10}}) {
-            placePiece(vc, vr);
-            paintWall(vc, vr);
+            placeInView(vc, vr);
+            paintInView(vc, vr);
         }
     }
     for (int selected : {0, 1, 72, -2}) {
         SelectedPiece = static_cast<std::int16_t>(selected);
-        placePiece(5, 5);
+        placeInView(5, 5);
     }
     EXPECT_EQ(editorLevel().grid, grid);
     EXPECT_TRUE(drawingPage() == page);
@@ -98,7 +98,7 @@ TEST_F(PlacePieceTest, InnerRowPiecesOutsideTheInnerRowsOnlyBeep) {
             const Page page = drawingPage();
             const int beeps = machine->beepCount();
             SelectedPiece = static_cast<std::int16_t>(piece - 1);
-            placePiece(6, row < 10 ? row : row - 20);
+            placeInView(6, row < 10 ? row : row - 20);
             SCOPED_TRACE(::testing::Message() << "piece " << piece << " in row " << row);
             EXPECT_EQ(machine->beepCount(), beeps + 1);
             EXPECT_EQ(editorLevel().grid, grid);
@@ -224,8 +224,8 @@ TEST_F(PlacePieceTest, HoldingTheButtonRepeatsTheSamePicture) {
             place(piece, 10, 10, vc, vr);
             const MapGrid grid = editorLevel().grid;
             const Page page = drawingPage();
-            placePiece(vc, vr);
-            placePiece(vc, vr);
+            placeInView(vc, vr);
+            placeInView(vc, vr);
             SCOPED_TRACE(::testing::Message() << "piece " << piece << " at view cell " << vc << "," << vr);
             EXPECT_EQ(editorLevel().grid, grid);
             EXPECT_TRUE(drawingPage() == page);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "edit/cell_repaint.h"
+#include "edit/level_change.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
 #include "map/editor_level.h"
@@ -51,12 +51,23 @@ protected:
         viewColumn_ = vc;
         viewRow_ = vr;
     }
-    void paint() { paintWall(viewColumn_, viewRow_); }
+    void paint() { paintInView(viewColumn_, viewRow_); }
     int viewColumn_ = ViewColumn, viewRow_ = ViewRow;
 };
 
+using JoinRule = void (*)(LevelEdit&, int, MapCell);
+
+// A join for the cell painted at view cell (vc, vr) with the current style,
+// shown as the main loop shows an edit.
+void joinInView(JoinRule join, int viewColumn, int viewRow) {
+    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    LevelEdit edit(editorLevel());
+    join(edit, WallStyle, MapCell{cell.column, cell.row});
+    showLevelChange(editorLevel(), edit.change());
+}
+
 struct Join {
-    void (*join)(int, int, int);
+    JoinRule join;
     int dx, dy;
     const char* name;
     int changes[8][2];  // old -> new, as offsets from the style base (-1: the cross)
@@ -85,7 +96,7 @@ TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
                 for (const auto& change : j.changes)
                     if (code == codeOf(s, change[0])) expected = codeOf(s, change[1]);
                 const Page page = drawingPage();
-                j.join(ViewColumn, ViewRow, 0);
+                joinInView(j.join, ViewColumn, ViewRow);
                 SCOPED_TRACE(::testing::Message() << "join " << j.name << " style " << s << " code " << code);
                 EXPECT_EQ(editorLevel().grid(Column + j.dx, Row + j.dy), expected);
                 if (expected == code) {
@@ -106,7 +117,7 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
         editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
         editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
         showAround(Column, Row, e.vc, e.vr);
-        j.join(e.vc, e.vr, viewCellToMapCell(e.vc, e.vr).wrapShift);
+        joinInView(j.join, e.vc, e.vr);
         SCOPED_TRACE(j.name);
         EXPECT_NE(editorLevel().grid(Column + j.dx, Row + j.dy), wallPiece(15, 0));
         expectSound();
@@ -224,7 +235,7 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
             resetEditorLevel();
             showAround(c.clickColumn, Row, 6, vr);
             SelectedPiece = static_cast<std::int16_t>(c.piece - 1);
-            placePiece(6, vr);
+            placeInView(6, vr);
             showAround(c.paintColumn, Row, c.vc, vr);
             paint();
             SCOPED_TRACE(::testing::Message() << c.what << ", view row " << vr);
@@ -242,7 +253,7 @@ TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
         drawFrameAndView();
         showAround();
         SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        placePiece(viewColumn_, viewRow_);
+        placeInView(viewColumn_, viewRow_);
         editorLevel().levelNumbers[2] = piece >= 69 ? 9 : 0;
         editorLevel().levelNumbers[3] = piece >= 69 ? 2 : 0;
         const Page before = drawingPage();
@@ -286,15 +297,15 @@ TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
         resetEditorLevel();
         showAround();
         SelectedPiece = 69;  // piece 70: code -8
-        placePiece(viewColumn_, viewRow_);
+        placeInView(viewColumn_, viewRow_);
         // A wall to join, beside the painted cell but not on marker B.
         if (dx == 1 && dy == 0)
             editorLevel().grid(Column + dx, Row + dy - 1) = 25;
         else
             editorLevel().grid(Column + dx - 1, Row + dy) = 25;
         drawMapViewNow(editorLevel());
-        paintWall(viewColumn_ + dx, viewRow_ + dy);
-        paintWall(viewColumn_ + dx, viewRow_ + dy);
+        paintInView(viewColumn_ + dx, viewRow_ + dy);
+        paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);
         expectSound();
     }

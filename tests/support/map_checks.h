@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "edit/place_piece.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
@@ -20,6 +19,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/page_checks.h"
 #include "tests/support/synthetic_banks.h"
+#include "tests/support/view_clicks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -149,7 +149,7 @@ protected:
         vr = std::clamp(vr, row - 20, row);
         showCellAt(column, row, vc, vr);
         SelectedPiece = static_cast<std::int16_t>(p - 1);
-        placePiece(vc, vr);
+        placeInView(vc, vr);
     }
     // The map keeps its invariants and the screen equals a full redraw.
     void expectSound() {

@@ -71,9 +71,9 @@ private:
                            : "placePiece " + std::to_string(SelectedPiece + 1))
              << " at view cell " << vc_ << "," << vr_ << " origin " << ViewOrigin.column << "," << ViewOrigin.row;
         if (painting_)
-            paintWall(vc_, vr_);
+            paintInView(vc_, vr_);
         else
-            placePiece(vc_, vr_);
+            placeInView(vc_, vr_);
         return what.str();
     }
 

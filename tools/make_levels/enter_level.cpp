@@ -12,9 +12,7 @@
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
-#include "map/view_origin.h"
 #include "ui/toolbar.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel::levels {
 
@@ -47,26 +45,6 @@ const ArtKey* keyFor(char c) {
     for (const ArtKey& k : Keys)
         if (k.key == c) return &k;
     return nullptr;
-}
-
-// The view origin that shows a map cell, and the cell's place in the view.
-struct ViewSpot {
-    ViewOriginState origin;
-    int viewColumn, viewRow;
-};
-
-ViewSpot spotFor(int mapColumn, int mapRow) {
-    const int originColumn = mapColumn < ViewColumns ? 0 : MapColumns - ViewColumns;
-    const int originRow = mapRow < ViewRows ? 0 : mapRow < 2 * ViewRows ? ViewRows : MapRows - ViewRows;
-    return {{static_cast<std::int16_t>(originColumn), static_cast<std::int16_t>(originRow)},
-            mapColumn - originColumn, mapRow - originRow};
-}
-
-void clickCell(int mapColumn, int mapRow, bool left) {
-    const ViewSpot spot = spotFor(mapColumn, mapRow);
-    ViewOrigin = spot.origin;
-    if (left) placePiece(spot.viewColumn, spot.viewRow);
-    else paintWall(spot.viewColumn, spot.viewRow);
 }
 
 void clickToolbar(int slot, int times) {
@@ -120,13 +98,12 @@ void enterLevel(const LevelArt& art) {
             if (key == nullptr)
                 throw std::runtime_error(art.fileName + ": unknown character '" + std::string(1, c) + "' in row " +
                                          std::to_string(row));
-            if (key->wallStyle >= 0) {
-                WallStyle = static_cast<std::int16_t>(key->wallStyle);
-                clickCell(column, row, false);
-            } else if (key->piece != 0) {
-                SelectedPiece = static_cast<std::int16_t>(key->piece - 1);
-                clickCell(column, row, true);
-            }
+            // The editor's own rules, applied to the map cell itself.
+            const MapCell cell{column + 1, row};
+            if (key->wallStyle >= 0)
+                paintWall(editorLevel(), cell, key->wallStyle);
+            else if (key->piece != 0)
+                placePiece(editorLevel(), cell, key->piece);
         }
     stepNumbers(art);
     for (int row = 0; row < ArtRows; ++row)

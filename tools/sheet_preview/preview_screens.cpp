@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/drag_trail.h"
 #include "app/editing_state.h"
 #include "app/editor.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
@@ -131,12 +130,12 @@ int pieceFor(char c) {
 
 void leftClickWith(int piece, int viewColumn, int viewRow) {
     SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    placePiece(viewColumn, viewRow);
+    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece);
 }
 
 void rightClickWith(int style, int viewColumn, int viewRow) {
     WallStyle = static_cast<std::int16_t>(style);
-    paintWall(viewColumn, viewRow);
+    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall);
 }
 
 // One key of a layout, clicked on a view cell.
