@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#include "edit/cell_repaint.h"
+#include "edit/paint_wall.h"
+#include "edit/place_piece.h"
+#include "ui/toolbar_state.h"
+
 namespace tessel {
 
 DragTrail LeftDrag;
@@ -31,12 +36,21 @@ std::vector<ViewCell> viewCellsAfter(ViewCell from, ViewCell to) {
     return cells;
 }
 
-void dragTo(DragTrail& trail, ViewCell at, void (*edit)(int, int)) {
+LevelChange placeSelectedPiece(Level& level, MapCell cell) { return placePiece(level, cell, SelectedPiece + 1); }
+LevelChange paintCurrentWall(Level& level, MapCell cell) { return paintWall(level, cell, WallStyle); }
+
+void editViewCell(ViewCell at, Level& level, CellRule rule) {
+    if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
+    const ArrayCell cell = viewCellToMapCell(at.column, at.row);
+    showLevelChange(level, rule(level, MapCell{cell.column, cell.row}));
+}
+
+void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule) {
     const bool sameView = trail.origin.column == ViewOrigin.column && trail.origin.row == ViewOrigin.row;
     if (trail.held && sameView) {
-        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) edit(cell.column, cell.row);
+        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, rule);
     } else {
-        edit(at.column, at.row);
+        editViewCell(at, level, rule);
     }
     trail = {true, at, ViewOrigin};
 }

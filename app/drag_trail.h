@@ -5,6 +5,8 @@
 // stopped on each.
 #include <vector>
 
+#include "edit/level_change.h"
+#include "map/level.h"
 #include "map/view_origin.h"
 
 namespace tessel {
@@ -30,10 +32,24 @@ struct DragTrail {
 extern DragTrail LeftDrag;
 extern DragTrail RightDrag;
 
-// One pass with the button held over view cell `at`: edits the cells since
-// the trail's last cell, or only `at` when the drag has just begun or the view
-// has scrolled since (a line across a moved view would join unrelated cells).
-void dragTo(DragTrail& trail, ViewCell at, void (*edit)(int viewColumn, int viewRow));
+// What a button does to one cell: a rule of the level in map coordinates.
+using CellRule = LevelChange (*)(Level& level, MapCell cell);
+
+// The two buttons' rules: the left places the piece selected on the toolbar,
+// the right paints a wall of the current style.
+LevelChange placeSelectedPiece(Level& level, MapCell cell);
+LevelChange paintCurrentWall(Level& level, MapCell cell);
+
+// One view cell edited as a pass of the main loop edits it: the rule applied
+// to the map cell the view shows there, and the change shown. Cells outside
+// the 18 x 10 view are never clicked and do nothing.
+void editViewCell(ViewCell at, Level& level, CellRule rule);
+
+// One pass with the button held over view cell `at`: applies the rule to the
+// map cell of every view cell since the trail's last one, or only `at` when
+// the drag has just begun or the view has scrolled since (a line across a
+// moved view would join unrelated cells), and shows each change as it is made.
+void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule);
 
 // The button was released or left the map view: the next press starts afresh.
 inline void endDrag(DragTrail& trail) { trail.held = false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "platform/wait_for_input.h"
@@ -60,7 +61,7 @@ void scrollViewBy(int columnStep, int rowStep) {
     ViewOrigin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (columnStep != 0 || rowMoved) drawMapView();
+    if (columnStep != 0 || rowMoved) drawMapView(editorLevel());
 }
 
 void scrollAtEdges(const MouseReading& mouse) {

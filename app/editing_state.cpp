@@ -1,6 +1,7 @@
 #include "app/editing_state.h"
 
 #include "app/drag_trail.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
@@ -10,9 +11,9 @@
 namespace tessel {
 
 void resetEditingState() {
-    resetLevel();
+    resetEditorLevel();
     clearLevelHistory();
-    startLevelFiles();
+    startLevelFiles(editorLevel());
     resetToolbarSelection();
     MouseState = {};
     clickSpot = {};

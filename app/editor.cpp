@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,7 @@
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
 #include "app/wheel_scrolling.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -89,9 +89,11 @@ void handleToolbarClick() {
     const int button = MouseState.left != 0 ? -1 : 0;
     // A click on a level number is a step of its own; the menu's commands
     // mark their own steps.
-    beginLevelStep();
-    const int result = toolbarAction(slotUnder(MouseState), button);
-    endLevelStep();
+    int result = 0;
+    {
+        const LevelStep step(editorLevel());
+        result = toolbarAction(slotUnder(MouseState), button);
+    }
     if (result == 1) runMenu();
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
@@ -104,12 +106,21 @@ void handleToolbarClick() {
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 
 // A stroke, from the press to the release, is one step of the history however
-// many cells it edits.
+// many cells it edits. It outlives the pass that begins it, so it is ended by
+// hand; a step that something else ended (a toolbar click) begins again.
+std::optional<LevelStep>& stroke() {
+    static std::optional<LevelStep> step;
+    return step;
+}
+
 void markStroke() {
-    if (!buttonHeld(MouseState))
-        endLevelStep();
-    else if (!levelStepOpen())
-        beginLevelStep();
+    if (!buttonHeld(MouseState)) {
+        if (stroke()) stroke()->end();
+        stroke().reset();
+    } else if (!levelStepOpen()) {
+        if (stroke()) stroke()->end();
+        stroke().emplace(editorLevel());
+    }
 }
 
 // Neither button waits for a release: held, it acts on every cell passed over.
@@ -118,11 +129,11 @@ void editAlongDrags() {
     const bool inMap = inMapArea(MouseState);
     const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
     if (MouseState.left != 0 && inMap)
-        dragTo(LeftDrag, cell, placePiece);
+        dragTo(LeftDrag, cell, editorLevel(), placeSelectedPiece);
     else
         endDrag(LeftDrag);
     if (MouseState.right != 0 && inMap)
-        dragTo(RightDrag, cell, paintWall);
+        dragTo(RightDrag, cell, editorLevel(), paintCurrentWall);
     else
         endDrag(RightDrag);
 }
@@ -134,7 +145,7 @@ void drawFirstScreen() {
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     if (customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }

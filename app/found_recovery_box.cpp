@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "app/recovery_companion.h"
+#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
 #include "platform/mouse.h"
@@ -61,9 +62,10 @@ void offerFoundRecoveryFiles(const std::vector<std::string>& found) {
     if (!askInMessageBox(foundRecoveryText(newest, found.size()))) return;
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
-    beginLevelStep();
-    if (openMapFile(newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
-    endLevelStep();
+    {
+        const LevelStep step(editorLevel());
+        if (openMapFile(newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
+    }
     mouseShow();
 }
 

@@ -10,8 +10,8 @@
 
 #include "app/recovery_companion.h"
 #include "app/recovery_places.h"
+#include "map/editor_level.h"
 #include "map/level_history.h"
-#include "map/level_snapshot.h"
 #include "mapfile/file_access.h"
 #include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
@@ -39,11 +39,11 @@ struct RecoveryFile {
     std::string path;          // empty while this run has no file
     struct stat made {};       // the file as written: one of that name that
                                // someone else made is not ours
-    LevelSnapshot written;     // what it holds
+    Level written;             // what it holds
     std::string failure;       // why the last write failed; empty after a good one
     std::vector<std::string> found;
     std::string title;         // as last set
-    LevelSnapshot prepared;    // what the signal handler's last resort holds
+    Level prepared;            // what the signal handler's last resort holds
     std::string preparedPath;  // and for which file; empty when it holds nothing
 };
 
@@ -137,11 +137,11 @@ void prepareForSignals() {
         recovery.preparedPath.clear();
         return;
     }
-    LevelSnapshot level = takeLevelSnapshot();
+    Level level = editorLevel();
     if (recovery.preparedPath == recovery.path && level == recovery.prepared) return;
     const std::string where = absolutePath(recovery.path);
     try {
-        prepareLastResort(where, mapFileText(), "tessel: unsaved map kept in " + where + "\n");
+        prepareLastResort(where, mapFileText(editorLevel()), "tessel: unsaved map kept in " + where + "\n");
         recovery.prepared = std::move(level);
         recovery.preparedPath = recovery.path;
     } catch (const ServiceError&) {
@@ -151,11 +151,11 @@ void prepareForSignals() {
 }
 
 void writeRecoveryFile() {
-    if (!levelHasUnsavedChanges()) return;
-    const LevelSnapshot level = takeLevelSnapshot();
+    if (!levelHasUnsavedChanges(editorLevel())) return;
+    const Level level = editorLevel();
     try {
         recovery.failure.clear();
-        writeInto(mapFileText());
+        writeInto(mapFileText(editorLevel()));
         if (!recovery.path.empty() && recovery.failure.empty()) {
             recovery.written = level;
             noteFileOfRecovery(recovery.path, levelFileName());
@@ -178,10 +178,10 @@ void removeRecoveryFile() {
     prepareForSignals();
 }
 
-bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && takeLevelSnapshot() == recovery.written; }
+bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && editorLevel() == recovery.written; }
 
 void showTitle() {
-    std::string title = levelWindowTitle();
+    std::string title = levelWindowTitle(editorLevel());
     if (title == recovery.title) return;
     backend().setTitle(title);
     recovery.title = std::move(title);
@@ -209,7 +209,7 @@ void noticeLevelChanges() {
     if (!watching()) return;
     showTitle();
     removeFoundFileLeftBySave();
-    if (!levelHasUnsavedChanges()) {
+    if (!levelHasUnsavedChanges(editorLevel())) {
         removeRecoveryFile();
         return;
     }
@@ -221,7 +221,7 @@ void noticeLevelChanges() {
 std::string keepUnsavedMap() {
     if (!watching()) return {};
     removeFoundFileLeftBySave();
-    if (!levelHasUnsavedChanges()) {
+    if (!levelHasUnsavedChanges(editorLevel())) {
         removeRecoveryFile();
         return {};
     }

@@ -1,5 +1,6 @@
 #include "app/undo_commands.h"
 
+#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
@@ -15,11 +16,11 @@ namespace {
 void showRestoredLevel() {
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
-    drawMapView();
+    drawMapView(editorLevel());
 }
 
-void takeStep(bool (*step)()) {
-    if (step())
+void takeStep(bool (*step)(Level&)) {
+    if (step(editorLevel()))
         showRestoredLevel();
     else
         beep();

@@ -1,6 +1,7 @@
 #include "app/view_commands.h"
 
 #include "app/edge_scrolling.h"
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 
@@ -14,7 +15,7 @@ void viewDown() { scrollViewBy(0, +1); }
 void viewHome() {
     if (ViewOrigin.column == 0 && ViewOrigin.row == 0) return;
     ViewOrigin = {0, 0};
-    drawMapView();
+    drawMapView(editorLevel());
 }
 
 }  // namespace tessel

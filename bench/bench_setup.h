@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/editing_state.h"
+#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
@@ -29,14 +30,14 @@ inline void sheetOnScreen() {
 inline void fillBusyMap() {
     for (int row = 0; row < MapRows; ++row)
         for (int column = 1; column <= MapColumns; ++column)
-            setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
+            editorLevel().grid.setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
     for (int row = 6; row < 24; row += 3)
         for (int column = 2; column < 31; column += 5) {
-            setCellWithGhost(column, row, 99);
-            setCellWithGhost(column + 1, row, -6);
+            editorLevel().grid.setCellWithGhost(column, row, 99);
+            editorLevel().grid.setCellWithGhost(column + 1, row, -6);
         }
-    MapGrid(1, 0) = -8;
-    MapGrid(5, 5) = -1;
+    editorLevel().grid(1, 0) = -8;
+    editorLevel().grid(5, 5) = -1;
 }
 
 class ScratchFile {

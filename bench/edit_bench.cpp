@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "app/drag_trail.h"
 #include "app/editing_state.h"
 #include "bench/editor_on_screen.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -30,7 +30,7 @@ void BM_PlacePiece(benchmark::State& state) {
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
         SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        placePiece(6, 4);
+        editViewCell({6, 4}, editorLevel(), placeSelectedPiece);
         benchmark::ClobberMemory();
     }
 }
@@ -41,7 +41,7 @@ void BM_PlaceDoublePiece(benchmark::State& state) {
     editorOnScreen();
     SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
     for (auto _ : state) {
-        placePiece(6, 6);
+        editViewCell({6, 6}, editorLevel(), placeSelectedPiece);
         benchmark::ClobberMemory();
     }
 }
@@ -52,7 +52,7 @@ void BM_PlaceMinus8(benchmark::State& state) {
     editorOnScreen();
     SelectedPiece = 69;  // piece 70
     for (auto _ : state) {
-        placePiece(6, 4);
+        editViewCell({6, 4}, editorLevel(), placeSelectedPiece);
         benchmark::ClobberMemory();
     }
 }
@@ -61,13 +61,13 @@ BENCHMARK(BM_PlaceMinus8);
 // A wall painted among four walls that already reach it: the steady state of a held button.
 void BM_PaintWall(benchmark::State& state) {
     editorOnScreen();
-    MapGrid(7, 4) = 19;
-    MapGrid(7, 6) = 19;
-    MapGrid(6, 5) = 20;
-    MapGrid(8, 5) = 20;
-    drawMapViewNow();
+    editorLevel().grid(7, 4) = 19;
+    editorLevel().grid(7, 6) = 19;
+    editorLevel().grid(6, 5) = 20;
+    editorLevel().grid(8, 5) = 20;
+    drawMapViewNow(editorLevel());
     for (auto _ : state) {
-        paintWall(6, 5);
+        editViewCell({6, 5}, editorLevel(), paintCurrentWall);
         benchmark::ClobberMemory();
     }
 }
@@ -78,9 +78,9 @@ void BM_PaintWallJoiningFour(benchmark::State& state) {
     editorOnScreen();
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) MapGrid(c, r) = 25;
+        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editorLevel().grid(c, r) = 25;
         state.ResumeTiming();
-        paintWall(6, 5);
+        editViewCell({6, 5}, editorLevel(), paintCurrentWall);
         benchmark::ClobberMemory();
     }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/editing_state.h"
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
@@ -17,7 +18,7 @@ inline void editorOnScreen() {
     loadSheetAndBanks(TESSEL_SHEET_PATH);
     resetEditingState();
     setMapViewClip();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
 }
 
 }  // namespace tessel::bench

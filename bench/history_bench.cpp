@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/editing_state.h"
-#include "bench/editor_on_screen.h"
 #include "app/undo_commands.h"
+#include "bench/editor_on_screen.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
-#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
@@ -26,15 +26,16 @@ using bench::editorOnScreen;
 // A level with something in every cell and both texts, so nothing is cheap by accident.
 void busyLevel() {
     for (int column = 0; column <= 33; ++column)
-        for (int row = 0; row < 30; ++row) MapGrid(column, row) = static_cast<std::int16_t>(9 + (column * 7 + row) % 50);
-    FirstText = "A TEXT OF TWENTY CHR";
-    SecondText = "AND ANOTHER ONE HERE";
+        for (int row = 0; row < 30; ++row)
+            editorLevel().grid(column, row) = static_cast<std::int16_t>(9 + (column * 7 + row) % 50);
+    editorLevel().firstText = "A TEXT OF TWENTY CHR";
+    editorLevel().secondText = "AND ANOTHER ONE HERE";
 }
 
 void BM_TakeLevelSnapshot(benchmark::State& state) {
     busyLevel();
     for (auto _ : state) {
-        LevelSnapshot snapshot = takeLevelSnapshot();
+        Level snapshot = editorLevel();
         benchmark::DoNotOptimize(snapshot);
     }
 }
@@ -47,9 +48,8 @@ void BM_KeepOneStep(benchmark::State& state) {
     clearLevelHistory();
     int value = 0;
     for (auto _ : state) {
-        beginLevelStep();
-        MapGrid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
-        endLevelStep();
+        const LevelStep step(editorLevel());
+        editorLevel().grid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
     }
     clearLevelHistory();
 }
@@ -61,10 +61,11 @@ BENCHMARK(BM_KeepOneStep);
 void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
     editorOnScreen();
     busyLevel();
-    beginLevelStep();
-    MapGrid(5, 5) = 30;
-    LevelNumbers[1] = 7;
-    endLevelStep();
+    {
+        const LevelStep step(editorLevel());
+        editorLevel().grid(5, 5) = 30;
+        editorLevel().levelNumbers[1] = 7;
+    }
     for (auto _ : state) {
         undoCommand();
         redoCommand();
@@ -82,9 +83,8 @@ void BM_MemoryOfAFullHistory(benchmark::State& state) {
         clearLevelHistory();
         const std::size_t before = mallinfo2().uordblks;
         for (std::size_t i = 0; i < LevelHistoryDepth; ++i) {
-            beginLevelStep();
-            LevelNumbers[4] = static_cast<std::int16_t>(i);
-            endLevelStep();
+            const LevelStep step(editorLevel());
+            editorLevel().levelNumbers[4] = static_cast<std::int16_t>(i);
         }
         bytes = static_cast<double>(mallinfo2().uordblks - before);
     }

@@ -3,8 +3,9 @@
 
 #include <memory>
 
-#include "bench/bench_setup.h"
 #include "app/editing_state.h"
+#include "bench/bench_setup.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -22,7 +23,7 @@ void BM_DrawMapViewNow(benchmark::State& state) {
     fillBusyMap();
     ViewOrigin = {0, 0};
     for (auto _ : state) {
-        drawMapViewNow();
+        drawMapViewNow(editorLevel());
         benchmark::ClobberMemory();
     }
 }
@@ -31,7 +32,7 @@ BENCHMARK(BM_DrawMapViewNow);
 void BM_DrawMapViewNowEmptyMap(benchmark::State& state) {
     sheetOnScreen();
     for (auto _ : state) {
-        drawMapViewNow();
+        drawMapViewNow(editorLevel());
         benchmark::ClobberMemory();
     }
 }

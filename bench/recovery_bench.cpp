@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/recovery_file.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
@@ -30,11 +31,11 @@ public:
         std::filesystem::current_path(folder_);
         ::setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
         installBackend(std::make_unique<HeadlessBackend>());
-        resetLevel();
-        levelHasNoFile();
+        resetEditorLevel();
+        levelHasNoFile(editorLevel());
         for (int row = 0; row < MapRows; ++row)
             for (int column = 0; column <= MapColumns + 1; ++column)
-                MapGrid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
+                editorLevel().grid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
         startRecovery();
     }
     ~RecoveryScene() {
@@ -53,7 +54,7 @@ void BM_RecoveryFileUpToDate(benchmark::State& state) {
     RecoveryScene scene;
     int step = 0;
     for (auto _ : state) {
-        MapGrid(5, 5) = static_cast<CellCode>(3 + step++ % 60);  // a change the file does not hold yet
+        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);  // a change the file does not hold yet
         benchmark::DoNotOptimize(keepUnsavedMap());
     }
 }
@@ -73,7 +74,7 @@ void BM_NoticeLevelChangesAfterAnEdit(benchmark::State& state) {
     keepUnsavedMap();
     int step = 0;
     for (auto _ : state) {
-        MapGrid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
+        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
         noticeLevelChanges();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "bench/bench_setup.h"
 #include "check/map_file_check.h"
+#include "map/editor_level.h"
 #include "map/whole_map_picture.h"
 #include "mapfile/map_file.h"
 #include "tools/png/png_writer.h"
@@ -15,7 +16,7 @@ void BM_DrawWholeMap(benchmark::State& state) {
     sheetOnScreen();
     fillBusyMap();
     for (auto _ : state) {
-        Canvas picture = drawWholeMap();
+        Canvas picture = drawWholeMap(editorLevel());
         benchmark::DoNotOptimize(picture.pixels().data());
     }
 }
@@ -29,7 +30,7 @@ void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
     const std::string path = folder.name("WHOLE.PNG");
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const Canvas picture = drawWholeMap();
+        const Canvas picture = drawWholeMap(editorLevel());
         if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(), scale))
             state.SkipWithError("the picture was not written");
     }
@@ -41,7 +42,7 @@ void BM_CheckMapFile(benchmark::State& state) {
     fillBusyMap();
     ScratchFile folder;
     const std::string path = folder.name("BUSY.MAP");
-    saveMap(path);
+    saveMap(editorLevel(), path);
     for (auto _ : state) {
         const MapFileCheck check = checkMapFile(path);
         benchmark::DoNotOptimize(check.findings.data());

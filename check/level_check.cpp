@@ -1,12 +1,11 @@
 #include "check/level_check.h"
 
 #include <algorithm>
+#include <array>
 
+#include "map/level_facts.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
-#include "ui/level_number_limits.h"
-#include "ui/text.h"
-#include "ui/text_entry.h"
 
 namespace tessel {
 
@@ -35,7 +34,7 @@ std::string what(int code) {
 
 class Checker {
 public:
-    explicit Checker(const StoredLevel& level) : level_(level) {}
+    Checker(const Level& level, const LevelPlaces& places) : level_(level), places_(places) {}
 
     std::vector<Finding> run() {
         checkTexts();
@@ -51,8 +50,10 @@ public:
     }
 
 private:
-    CellCode cell(int column, int row) const { return level_.rows[row][column]; }
-    FieldPlace placeOf(int column, int row) const { return level_.cellPlaces[row][column]; }
+    CellCode cell(int column, int row) const { return level_.grid(column, row); }
+    FieldPlace placeOf(int column, int row) const {
+        return places_.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    }
     void add(FieldPlace place, std::string text) { findings_.push_back(Finding{place, std::move(text)}); }
 
     void checkText(const std::string& text, FieldPlace place, const char* name) {
@@ -71,25 +72,18 @@ private:
     }
 
     void checkTexts() {
-        checkText(level_.firstText, level_.firstTextPlace, "the first text");
-        checkText(level_.secondText, level_.secondTextPlace, "the second text");
-    }
-
-    bool holdsMarkerB() const {
-        // As the reader finds it: in any stored column.
-        for (const auto& row : level_.rows)
-            for (CellCode code : row)
-                if (isMarkerBCode(code)) return true;
-        return false;
+        checkText(level_.firstText, places_.firstText, "the first text");
+        checkText(level_.secondText, places_.secondText, "the second text");
     }
 
     void checkNumbers() {
-        const auto& n = level_.numbers;
-        const auto& places = level_.numberPlaces;
+        const std::array<int, 4> n = {level_.levelNumbers[1], level_.levelNumbers[2], level_.levelNumbers[3],
+                                      level_.levelNumbers[4]};
+        const auto& places = places_.levelNumbers;
         if (!isToolbarFirstNumber(n[0]))
             add(places[0], "level number 1 is " + std::to_string(n[0]) + "; the toolbar gives 0.." +
                                std::to_string(FirstNumberMost));
-        const bool markerB = holdsMarkerB();
+        const bool markerB = level_.markerB.present();  // the reader finds it in any stored column
         if (!isToolbarSharedPair(n[1], n[2], markerB)) {
             for (int k : {1, 2}) {
                 const std::string name = "level number " + std::to_string(k + 1) + " is " + std::to_string(n[k]);
@@ -149,7 +143,8 @@ private:
         if (isDoubleHalf(code)) checkDouble(column, row, code);
     }
 
-    const StoredLevel& level_;
+    const Level& level_;
+    const LevelPlaces& places_;
     std::vector<Finding> findings_;
     std::vector<FieldPlace> markersA_;
     std::vector<FieldPlace> markersB_;
@@ -157,6 +152,6 @@ private:
 
 }  // namespace
 
-std::vector<Finding> checkLevel(const StoredLevel& level) { return Checker(level).run(); }
+std::vector<Finding> checkLevel(const Level& level, const LevelPlaces& places) { return Checker(level, places).run(); }
 
 }  // namespace tessel

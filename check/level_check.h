@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "map/level.h"
 #include "mapfile/field_reader.h"
-#include "mapfile/stored_level.h"
+#include "mapfile/level_places.h"
 
 namespace tessel {
 
@@ -18,7 +19,8 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-// Every finding, sorted by line and field.
-std::vector<Finding> checkLevel(const StoredLevel& level);
+// Every finding about a level read from a file, at the places its values
+// were read from, sorted by line and field.
+std::vector<Finding> checkLevel(const Level& level, const LevelPlaces& places);
 
 }  // namespace tessel

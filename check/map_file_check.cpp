@@ -11,7 +11,9 @@ template <typename Read>
 MapFileCheck checkRead(Read read) {
     MapFileCheck result;
     try {
-        result.findings = checkLevel(read());
+        LevelPlaces places;
+        const Level level = read(places);
+        result.findings = checkLevel(level, places);
     } catch (const ServiceError& error) {
         result.errorCode = error.code;
     }
@@ -21,11 +23,11 @@ MapFileCheck checkRead(Read read) {
 }  // namespace
 
 MapFileCheck checkMapFile(const std::string& fileName) {
-    return checkRead([&] { return readStoredLevelFile(fileName); });
+    return checkRead([&](LevelPlaces& places) { return readLevelFile(fileName, &places); });
 }
 
 MapFileCheck checkMapText(std::string_view bytes) {
-    return checkRead([&] { return readStoredLevel(bytes); });
+    return checkRead([&](LevelPlaces& places) { return readLevel(bytes, &places); });
 }
 
 std::string findingLine(const std::string& fileName, const Finding& finding) {

@@ -4,82 +4,88 @@
 
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
+#include "ui/level_number_box.h"
 
 namespace tessel {
 
 namespace {
 
-// Squares that touch the view, view cells -1..18 by -1..10, offset by one.
-constexpr int TrackedColumns = ViewColumns + 2;
-constexpr int TrackedRows = ViewRows + 2;
-std::bitset<TrackedColumns * TrackedRows> blanked;
-MapGridArray gridBefore;
+// The squares of the view, 18 x 10.
+using ViewSquares = std::bitset<ViewColumns * ViewRows>;
 
-bool touchesView(int viewColumn, int viewRow) {
-    return viewColumn >= -1 && viewColumn <= ViewColumns && viewRow >= -1 && viewRow <= ViewRows;
+std::size_t squareIndex(int viewColumn, int viewRow) {
+    return static_cast<std::size_t>(viewRow * ViewColumns + viewColumn);
 }
 
-std::size_t trackedIndex(int viewColumn, int viewRow) {
-    return static_cast<std::size_t>((viewRow + 1) * TrackedColumns + viewColumn + 1);
+// The view column (0..31, in view when below 18) that shows real array column
+// `column`: the view wraps every 32 columns.
+int viewColumnOf(int column) { return ((column - 1 - ViewOrigin.column) % MapColumns + MapColumns) % MapColumns; }
+
+void markSquare(ViewSquares& squares, int viewColumn, int viewRow) {
+    if (inView(viewColumn, viewRow)) squares.set(squareIndex(viewColumn, viewRow));
 }
 
-bool holdsOverhang(const MapGridArray& grid, int viewColumn, int viewRow) {
-    if (!inView(viewColumn, viewRow)) return false;  // only cells in view draw their pictures
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
-    return grid(cell.column, cell.row) == -8;
+// The squares whose picture the edit changed: a cell whose code changed, and
+// the cell above one that held or holds a double-piece half (its upper image).
+ViewSquares changedSquares(const Level& level, const LevelChange& change) {
+    ViewSquares squares;
+    for (const LevelChange::Cell& cell : change.cells()) {
+        const CellCode now = level.grid(cell.cell.column, cell.cell.row);
+        if (now == cell.before) continue;
+        const int vc = viewColumnOf(cell.cell.column), vr = cell.cell.row - ViewOrigin.row;
+        markSquare(squares, vc, vr);
+        if (isDoubleHalf(now) || isDoubleHalf(cell.before)) markSquare(squares, vc, vr - 1);
+    }
+    return squares;
 }
 
 // The second picture of a -8 covers its own square and the squares to its
 // left, above and above-left; so a square lies under an overhang when its
-// own, its right, its lower or its lower-right neighbour holds -8.
-bool underOverhang(int viewColumn, int viewRow) {
+// own, its right, its lower or its lower-right neighbour holds -8 (only cells
+// in view draw their pictures).
+bool underOverhang(const Level& level, const LevelChange& change, int viewColumn, int viewRow) {
     for (int dy = 0; dy <= 1; ++dy)
-        for (int dx = 0; dx <= 1; ++dx)
-            if (holdsOverhang(gridBefore, viewColumn + dx, viewRow + dy) ||
-                holdsOverhang(MapGrid, viewColumn + dx, viewRow + dy))
+        for (int dx = 0; dx <= 1; ++dx) {
+            const int vc = viewColumn + dx, vr = viewRow + dy;
+            if (!inView(vc, vr)) continue;
+            const ArrayCell cell = viewCellToMapCell(vc, vr);
+            if (level.grid(cell.column, cell.row) == -8 || change.codeBefore(level.grid, cell.column, cell.row) == -8)
                 return true;
+        }
     return false;
+}
+
+// A square as the full redraw leaves it: black, its own picture, and the
+// upper image of a half in the cell below (the spare row 30 below row 29).
+void repaintSquare(const MapGrid& grid, int viewColumn, int viewRow) {
+    const int x = cellX(viewColumn), y = cellY(viewRow);
+    fillBox(x, y, x + 15, y + 15, 0);
+    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    drawCellPicture(grid(cell.column, cell.row), x, y, false, true);
+    drawCellPicture(grid(cell.column, cell.row + 1), x, y + 17, true, false);
 }
 
 }  // namespace
 
-void beginRepaints() {
-    blanked.reset();
-    gridBefore = MapGrid;
-}
-
-void finishRepaints() {
-    for (int vr = -1; vr <= ViewRows; ++vr)
-        for (int vc = -1; vc <= ViewColumns; ++vc)
-            if (blanked[trackedIndex(vc, vr)] && underOverhang(vc, vr)) {
-                drawMapViewNow();
-                blanked.reset();
+void showLevelChange(const Level& level, const LevelChange& change) {
+    if (change.bell) beep();
+    if (change.markerBForgotten) {
+        rewriteLevelNumber(2);
+        rewriteLevelNumber(3);
+        setMapViewClip();
+    }
+    const ViewSquares squares = changedSquares(level, change);
+    for (int vr = 0; vr < ViewRows; ++vr)
+        for (int vc = 0; vc < ViewColumns; ++vc)
+            if (squares[squareIndex(vc, vr)] && underOverhang(level, change, vc, vr)) {
+                drawMapViewNow(level);
                 return;
             }
-    blanked.reset();
-}
-
-void blankSquare(int viewColumn, int viewRow) {
-    if (!touchesView(viewColumn, viewRow)) return;
-    blanked.set(trackedIndex(viewColumn, viewRow));
-    const int x = cellX(viewColumn), y = cellY(viewRow);
-    fillBox(x, y, x + 15, y + 15, 0);
-}
-
-void putCellPicture(int viewColumn, int viewRow, int code) {
-    if (!inView(viewColumn, viewRow)) return;
-    drawCellPicture(code, cellX(viewColumn), cellY(viewRow), viewRow >= 1, true);
-}
-
-void putUpperImage(int viewColumn, int viewRow, int code) {
-    if (viewColumn < 0 || viewColumn >= ViewColumns || viewRow < 1 || viewRow > ViewRows) return;
-    drawCellPicture(code, cellX(viewColumn), cellY(viewRow), true, false);
-}
-
-void putUpperFromBelow(int viewColumn, int viewRow, int column, int row) {
-    if (!inView(viewColumn, viewRow) || row + 1 >= GridRows) return;
-    putUpperImage(viewColumn, viewRow + 1, MapGrid(realColumn(column), row + 1));
+    for (int vr = 0; vr < ViewRows; ++vr)
+        for (int vc = 0; vc < ViewColumns; ++vc)
+            if (squares[squareIndex(vc, vr)]) repaintSquare(level.grid, vc, vr);
 }
 
 }  // namespace tessel

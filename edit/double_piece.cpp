@@ -1,43 +1,27 @@
 #include "edit/double_piece.h"
 
-#include "edit/cell_repaint.h"
 #include "map/map_grid.h"
-#include "map/view_origin.h"
 
 namespace tessel {
 
-namespace {
-
-// Clears a cell given by any array column, and its ghost copy or the column it copies.
-void clearWithCopies(int column, int row) { setCellWithGhost(column, row, 0); }
-
-}  // namespace
-
-void removeDouble(int column, int row, int viewColumn, int viewRow) {
+void removeDouble(LevelEdit& edit, int column, int row) {
     if (column < 0 || column > MapColumns + 1 || row < 0 || row >= MapRows) return;
-    const int half = MapGrid(column, row);
+    const int half = edit(column, row);
     if (!isDoubleHalf(half)) return;
-    const int step = isLeftHalf(half) ? 1 : -1;
-    const int partnerColumn = column + step;
-    const int partnerViewColumn = viewColumn + step;
+    const int partnerColumn = column + (isLeftHalf(half) ? 1 : -1);
     // The editor keeps both halves together, but a map file may hold a lone
     // half; then the cell beside it is something else and stays as it is.
-    const bool whole = holdsPartnerOf(half, partnerColumn, row);
-
-    blankSquare(viewColumn, viewRow);
-    if (whole) blankSquare(partnerViewColumn, viewRow);
-    putUpperImage(viewColumn, viewRow, half);
-    if (whole) putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
-
-    clearWithCopies(column, row);
-    if (whole) clearWithCopies(partnerColumn, row);
+    const bool whole = edit.grid().holdsPartnerOf(half, partnerColumn, row);
+    // Each cell with its ghost copy or the column it copies.
+    edit.setCellWithGhost(column, row, 0);
+    if (whole) edit.setCellWithGhost(partnerColumn, row, 0);
 }
 
-void clearDoubleAt(int dx, int dy, int viewColumn, int viewRow, int shift) {
-    const int column = ViewOrigin.column + viewColumn + shift + 1 + dx;  // 0..33
-    const int row = ViewOrigin.row + viewRow + dy;
+void clearDoubleAt(LevelEdit& edit, MapCell clicked, int dx, int dy) {
+    const int column = clicked.column + dx;  // 0..33
+    const int row = clicked.row + dy;
     if (row < 0 || row >= MapRows) return;
-    if (isDoubleHalf(MapGrid(column, row))) removeDouble(column, row, viewColumn + dx, viewRow + dy);
+    if (isDoubleHalf(edit(column, row))) removeDouble(edit, column, row);
 }
 
 }  // namespace tessel

@@ -1,12 +1,14 @@
 #pragma once
+#include "edit/level_change.h"
 
 namespace tessel {
 
-// Removes the two-cell object with a half in array cell (column, row), whose
-// view position (-1..18, -1..10) may lie outside the view.
-void removeDouble(int column, int row, int viewColumn, int viewRow);
+// Removes the two-cell object with a half in array cell (column 0..33, row);
+// any other code there is left alone.
+void removeDouble(LevelEdit& edit, int column, int row);
 
-// Removes a two-cell object with a half one step (dx, dy) from the clicked cell.
-void clearDoubleAt(int dx, int dy, int viewColumn, int viewRow, int wrapShift);
+// The same for the cell one step (dx, dy) from a clicked real cell; a row
+// beyond the map holds nothing.
+void clearDoubleAt(LevelEdit& edit, MapCell clicked, int dx, int dy);
 
 }  // namespace tessel

@@ -1,24 +1,22 @@
 #include "edit/markers.h"
 
 #include "map/level.h"
-#include "map/map_view.h"
-#include "ui/level_number_box.h"
 
 namespace tessel {
 
-void forgetMarkerB() {
-    MarkerB = {};
-    LevelNumbers[2] = 0;
-    LevelNumbers[3] = 0;
-    rewriteLevelNumber(2);
-    rewriteLevelNumber(3);
-    setMapViewClip();
+void forgetMarkerB(LevelEdit& edit) {
+    Level& level = edit.level();
+    level.markerB = {};
+    level.levelNumbers[2] = 0;
+    level.levelNumbers[3] = 0;
+    edit.change().markerBForgotten = true;
 }
 
-void forgetMarkersAt(int column, int row) {
+void forgetMarkersAt(LevelEdit& edit, int column, int row) {
+    Level& level = edit.level();
     const CellPosition cell{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-    if (MarkerA == cell) MarkerA = {};
-    if (MarkerB == cell) forgetMarkerB();
+    if (level.markerA == cell) level.markerA = {};
+    if (level.markerB == cell) forgetMarkerB(edit);
 }
 
 }  // namespace tessel

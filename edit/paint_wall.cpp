@@ -1,12 +1,9 @@
 #include "edit/paint_wall.h"
 
-#include "edit/cell_repaint.h"
 #include "edit/markers.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
 #include "map/map_grid.h"
-#include "map/view_origin.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -15,57 +12,42 @@ namespace {
 // A ghost neighbour is read through the column it stands for: a map file may
 // hold a phantom wall in the ghost of marker B's cell (see FIDELITY.md, "the
 // ghost at marker B"), and joining it would write the wall over marker B's cell.
-bool wallAt(int column, int row) { return isCurrentStyleWall(WallStyle, MapGrid(realColumn(column), row)); }
-
-int maskFromNeighbours(int column, int row) {
-    int mask = 0;
-    if (row >= 1 && wallAt(column, row - 1)) mask |= ArmUp;
-    if (row <= MapRows - 2 && wallAt(column, row + 1)) mask |= ArmDown;
-    if (wallAt(column - 1, row)) mask |= ArmLeft;   // column 32 beside column 1
-    if (wallAt(column + 1, row)) mask |= ArmRight;  // column 1 beside column 32
-    return mask;
+bool wallAt(const MapGrid& grid, int style, int column, int row) {
+    return isCurrentStyleWall(style, grid(realColumn(column), row));
 }
 
-// The painted cell held a double-piece half: its partner goes too, and both
-// upper images come off the row above. The painted square is blank already.
-void removePaintedDouble(int viewColumn, int viewRow, int column, int row, int half) {
-    const int step = isLeftHalf(half) ? 1 : -1;
-    const int partnerViewColumn = viewColumn + step;
-    // A lone half from a map file leaves the cell beside it alone.
-    const bool whole = holdsPartnerOf(half, column + step, row);
-    if (whole && inView(partnerViewColumn, viewRow)) {
-        blankSquare(partnerViewColumn, viewRow);
-        putUpperImage(partnerViewColumn, viewRow, partnerHalf(half));
-    }
-    putUpperImage(viewColumn, viewRow, half);
-    if (whole) setCellWithGhost(column + step, row, 0);
+int maskFromNeighbours(const MapGrid& grid, int style, MapCell cell) {
+    const int column = cell.column, row = cell.row;
+    int mask = 0;
+    if (row >= 1 && wallAt(grid, style, column, row - 1)) mask |= ArmUp;
+    if (row <= MapRows - 2 && wallAt(grid, style, column, row + 1)) mask |= ArmDown;
+    if (wallAt(grid, style, column - 1, row)) mask |= ArmLeft;   // column 32 beside column 1
+    if (wallAt(grid, style, column + 1, row)) mask |= ArmRight;  // column 1 beside column 32
+    return mask;
 }
 
 }  // namespace
 
-void paintWall(int viewColumn, int viewRow) {
-    if (!isWallStyle(WallStyle)) return;  // the toolbar only ever sets 0, 15 or 30
-    if (!inView(viewColumn, viewRow)) return;  // the spare row and the ghosts are never clicked
-    beginRepaints();
-    blankSquare(viewColumn, viewRow);
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
-    forgetMarkersAt(cell.column, cell.row);
+LevelChange paintWall(Level& level, MapCell cell, int style) {
+    if (!isWallStyle(style)) return {};  // the toolbar only ever sets 0, 15 or 30
+    LevelEdit edit(level);
+    forgetMarkersAt(edit, cell.column, cell.row);
 
-    const int mask = maskFromNeighbours(cell.column, cell.row);
-    const int old = MapGrid(cell.column, cell.row);
-    if (isDoubleHalf(old)) removePaintedDouble(viewColumn, viewRow, cell.column, cell.row, old);
+    const int mask = maskFromNeighbours(edit.grid(), style, cell);
+    const int old = edit(cell.column, cell.row);
+    // The painted cell held a double-piece half: its partner goes too (a lone
+    // half from a map file leaves the cell beside it alone).
+    if (isDoubleHalf(old)) {
+        const int partnerColumn = cell.column + (isLeftHalf(old) ? 1 : -1);
+        if (edit.grid().holdsPartnerOf(old, partnerColumn, cell.row)) edit.setCellWithGhost(partnerColumn, cell.row, 0);
+    }
+    edit.setCellWithGhost(cell.column, cell.row, static_cast<CellCode>(wallPiece(style, mask)));
 
-    const int code = wallPiece(WallStyle, mask);
-    setCellWithGhost(cell.column, cell.row, static_cast<CellCode>(code));
-    putCellPicture(viewColumn, viewRow, code);
-
-    if (mask & ArmUp) joinWallUp(viewColumn, viewRow, cell.wrapShift);
-    if (mask & ArmLeft) joinWallLeft(viewColumn, viewRow, cell.wrapShift);
-    if (mask & ArmRight) joinWallRight(viewColumn, viewRow, cell.wrapShift);
-    if (mask & ArmDown) joinWallDown(viewColumn, viewRow, cell.wrapShift);
-
-    putUpperFromBelow(viewColumn, viewRow, cell.column, cell.row);
-    finishRepaints();
+    if (mask & ArmUp) joinWallUp(edit, style, cell);
+    if (mask & ArmLeft) joinWallLeft(edit, style, cell);
+    if (mask & ArmRight) joinWallRight(edit, style, cell);
+    if (mask & ArmDown) joinWallDown(edit, style, cell);
+    return edit.takeChange();
 }
 
 }  // namespace tessel

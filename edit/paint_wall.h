@@ -1,8 +1,12 @@
 #pragma once
+#include "edit/level_change.h"
+#include "map/level.h"
 
 namespace tessel {
 
-// A right click in the map view: a self-joining wall of the current style.
-void paintWall(int viewColumn, int viewRow);
+// A right click on real cell `cell`: a self-joining wall of style base
+// `style` (0, 15 or 30; any other paints nothing), its neighbours of that
+// style joined back. Nothing is drawn.
+LevelChange paintWall(Level& level, MapCell cell, int style);
 
 }  // namespace tessel

@@ -1,13 +1,8 @@
 #include "edit/place_piece.h"
 
-#include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/markers.h"
-#include "map/level.h"
 #include "map/map_grid.h"
-#include "map/view_origin.h"
-#include "platform/machine.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -41,96 +36,60 @@ CellCode codeWrittenBy(int p) {
 
 bool mustStayInInnerRows(int p) { return staysInInnerRows(codeWrittenBy(p)); }
 
-struct Click {
-    int viewColumn, viewRow;
-    int column, row;  // real array cell
-    int shift;
-};
-
-// The old cell of a marker that moves elsewhere: blanked where it is in view,
-// with the upper image of a half below it put back. Its ghost holds 0 already.
-void takeAwayMarker(CellPosition old) {
-    const int d = old.column - ViewOrigin.column;
-    const int oldViewColumn = d + wrapShift(d) - 1;
-    const int oldViewRow = old.row - ViewOrigin.row;
-    blankSquare(oldViewColumn, oldViewRow);
-    MapGrid(old.column, old.row) = 0;
-    putUpperFromBelow(oldViewColumn, oldViewRow, old.column, old.row);
-}
-
-void placeMarker(const Click& at, int p) {
-    CellPosition& marker = isMarkerAPiece(p) ? MarkerA : MarkerB;
-    if (marker.present()) takeAwayMarker(marker);
-    const CellCode code = markerCode(p);
-    MapGrid(at.column, at.row) = code;
+void placeMarker(LevelEdit& edit, MapCell at, int p) {
+    CellPosition& marker = isMarkerAPiece(p) ? edit.level().markerA : edit.level().markerB;
+    // The old cell of a marker that moves elsewhere; its ghost holds 0 already.
+    if (marker.present()) edit.set(marker.column, marker.row, 0);
+    edit.set(at.column, at.row, markerCode(p));
     marker = {static_cast<std::int16_t>(at.column), static_cast<std::int16_t>(at.row)};
-    blankSquare(at.viewColumn, at.viewRow);
-    putCellPicture(at.viewColumn, at.viewRow, code);
 }
 
 // Both kinds of double piece: the clicked half and its partner one column
 // away (step +1 for the left half 99, -1 for the right half 98).
-void placeDouble(const Click& at, CellCode clickedHalf) {
+void placeDouble(LevelEdit& edit, MapCell at, CellCode clickedHalf) {
     const int step = isLeftHalf(clickedHalf) ? 1 : -1;
     const CellCode partner = static_cast<CellCode>(partnerHalf(clickedHalf));
     const int partnerColumn = at.column + step;  // 0..33
-    const int partnerViewColumn = at.viewColumn + step;
 
-    if (isDoubleHalf(MapGrid(partnerColumn, at.row)))
-        removeDouble(partnerColumn, at.row, partnerViewColumn, at.viewRow);
+    if (isDoubleHalf(edit(partnerColumn, at.row))) removeDouble(edit, partnerColumn, at.row);
     // No other double piece may stand directly above or below either half.
     for (int dy : {-1, 1}) {
-        clearDoubleAt(0, dy, at.viewColumn, at.viewRow, at.shift);
-        clearDoubleAt(step, dy, at.viewColumn, at.viewRow, at.shift);
+        clearDoubleAt(edit, at, 0, dy);
+        clearDoubleAt(edit, at, step, dy);
     }
     // A marker whose cell the partner half takes is forgotten, as the clicked cell's is.
-    forgetMarkersAt(realColumn(partnerColumn), at.row);
+    forgetMarkersAt(edit, realColumn(partnerColumn), at.row);
 
-    setCellWithGhost(partnerColumn, at.row, partner);
-    setCellWithGhost(at.column, at.row, clickedHalf);
-
-    blankSquare(at.viewColumn, at.viewRow);
-    putCellPicture(at.viewColumn, at.viewRow, clickedHalf);
-    if (inView(partnerViewColumn, at.viewRow)) {
-        blankSquare(partnerViewColumn, at.viewRow);
-        putCellPicture(partnerViewColumn, at.viewRow, partner);
-    }
+    edit.setCellWithGhost(partnerColumn, at.row, partner);
+    edit.setCellWithGhost(at.column, at.row, clickedHalf);
 }
 
-void writePiece(const Click& at, int p) {
-    if (p == ClearTool) {
-        blankSquare(at.viewColumn, at.viewRow);
-        setCellWithGhost(at.column, at.row, 0);
-    } else if (p <= 64) {
-        MapGrid(at.column, at.row) = static_cast<CellCode>(p);
-        blankSquare(at.viewColumn, at.viewRow);
-        putCellPicture(at.viewColumn, at.viewRow, p);
-    } else if (p <= 70) {
-        placeMarker(at, p);
-    } else {
-        placeDouble(at, p == LeftDoublePiece ? CellCode{99} : CellCode{98});
-    }
+void writePiece(LevelEdit& edit, MapCell at, int p) {
+    if (p == ClearTool)
+        edit.setCellWithGhost(at.column, at.row, 0);
+    else if (p <= 64)
+        edit.set(at.column, at.row, static_cast<CellCode>(p));
+    else if (p <= 70)
+        placeMarker(edit, at, p);
+    else
+        placeDouble(edit, at, p == LeftDoublePiece ? CellCode{99} : CellCode{98});
 }
 
 }  // namespace
 
-void placePiece(int viewColumn, int viewRow) {
-    if (!inView(viewColumn, viewRow)) return;  // the spare row and the ghosts are never clicked
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
-    const Click at{viewColumn, viewRow, cell.column, cell.row, cell.wrapShift};
-    const int p = SelectedPiece + 1;
-    if (!isPlaceable(p)) return;
+LevelChange placePiece(Level& level, MapCell at, int p) {
+    LevelEdit edit(level);
+    if (!isPlaceable(p)) return {};
     if (mustStayInInnerRows(p) && !innerRows(at.row)) {
-        beep();
-        return;
+        edit.change().bell = true;
+        return edit.takeChange();
     }
-    beginRepaints();
 
     const CellPosition clicked{static_cast<std::int16_t>(at.column), static_cast<std::int16_t>(at.row)};
-    if (MarkerA == clicked) MarkerA = {};
-    if (MarkerB == clicked && !isMarkerBPiece(p)) forgetMarkerB();
+    if (level.markerA == clicked) level.markerA = {};
+    if (level.markerB == clicked && !isMarkerBPiece(p)) forgetMarkerB(edit);
 
-    if (isDoubleHalf(MapGrid(at.column, at.row))) removeDouble(at.column, at.row, viewColumn, viewRow);
+    if (isDoubleHalf(edit(at.column, at.row))) removeDouble(edit, at.column, at.row);
 
     // The ghost copy holds the pieces 9..64; for every other single-cell
     // piece it holds 0. (The marker-B pieces clear it in every row: a ghost
@@ -138,12 +97,10 @@ void placePiece(int viewColumn, int viewRow) {
     // join would copy back over marker B's cell.)
     const int ghost = ghostColumnOf(at.column);
     if (ghost >= 0 && p != LeftDoublePiece && p != RightDoublePiece)
-        MapGrid(ghost, at.row) = static_cast<CellCode>(ghostCodeFor(codeWrittenBy(p)));
+        edit.set(ghost, at.row, static_cast<CellCode>(ghostCodeFor(codeWrittenBy(p))));
 
-    writePiece(at, p);
-
-    putUpperFromBelow(viewColumn, viewRow, at.column, at.row);
-    finishRepaints();
+    writePiece(edit, at, p);
+    return edit.takeChange();
 }
 
 }  // namespace tessel

@@ -1,11 +1,14 @@
 #pragma once
-// Giving a neighbouring wall the arm that points back at a newly painted cell.
+// Giving a neighbouring wall of style `style` the arm that points back at a
+// newly painted real cell. A neighbour that is no wall of that style, or
+// already has the arm, is left alone.
+#include "edit/level_change.h"
 
 namespace tessel {
 
-void joinWallUp(int viewColumn, int viewRow, int wrapShift);
-void joinWallDown(int viewColumn, int viewRow, int wrapShift);
-void joinWallLeft(int viewColumn, int viewRow, int wrapShift);
-void joinWallRight(int viewColumn, int viewRow, int wrapShift);
+void joinWallUp(LevelEdit& edit, int style, MapCell painted);
+void joinWallDown(LevelEdit& edit, int style, MapCell painted);
+void joinWallLeft(LevelEdit& edit, int style, MapCell painted);
+void joinWallRight(LevelEdit& edit, int style, MapCell painted);
 
 }  // namespace tessel

@@ -2,18 +2,10 @@
 
 #include <string>
 
-#include "map/map_grid.h"
-#include "map/view_origin.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
 
 namespace tessel {
-
-CellPosition MarkerA;
-CellPosition MarkerB;
-LevelNumberSet LevelNumbers;
-std::string FirstText;
-std::string SecondText;
 
 namespace {
 
@@ -26,15 +18,5 @@ std::size_t numberIndex(int number) {
 
 std::int16_t& LevelNumberSet::operator[](int number) { return values_[numberIndex(number)]; }
 std::int16_t LevelNumberSet::operator[](int number) const { return values_[numberIndex(number)]; }
-
-void resetLevel() {
-    MapGrid.clear();
-    MarkerA = {};
-    MarkerB = {};
-    LevelNumbers = {};
-    FirstText.clear();
-    SecondText.clear();
-    ViewOrigin = {};
-}
 
 }  // namespace tessel

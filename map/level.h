@@ -1,9 +1,13 @@
 #pragma once
-// What travels with the map: the two unique markers, the four level numbers,
-// the two level texts, and the resets of start-up, "NEW MAP" and "OPEN MAP".
+// The level that the editor edits, as one value: the grid with its ghost
+// columns and spare row, the two unique markers, the four level numbers and
+// the two level texts. The view origin is not part of it: it belongs to the
+// view. About 2 KB, so the history keeps many of them cheaply.
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "map/map_grid.h"
 
 namespace tessel {
 
@@ -14,9 +18,6 @@ struct CellPosition {
     bool operator==(const CellPosition&) const = default;
     bool present() const { return column >= 0; }
 };
-
-extern CellPosition MarkerA;  // codes -1, -2, -3, -4
-extern CellPosition MarkerB;  // codes 2, -8
 
 // The four level numbers, addressed [1]..[4] as the level designers know them.
 class LevelNumberSet {
@@ -29,12 +30,16 @@ private:
     std::array<std::int16_t, 4> values_{0, 0, 0, 59};
 };
 
-extern LevelNumberSet LevelNumbers;
-extern std::string FirstText;
-extern std::string SecondText;
-
-// Start-up and "NEW MAP": grid all 0, no markers, numbers 0,0,0,59, empty
-// texts, view at (0,0). (The toolbar selection has its own reset.)
-void resetLevel();
+// A value-initialised Level is what start-up and "NEW MAP" make: grid all 0,
+// no markers, numbers 0, 0, 0, 59 and empty texts.
+struct Level {
+    MapGrid grid;
+    CellPosition markerA;  // codes -1, -2, -3, -4
+    CellPosition markerB;  // codes 2, -8
+    LevelNumberSet levelNumbers;
+    std::string firstText;
+    std::string secondText;
+    bool operator==(const Level&) const = default;
+};
 
 }  // namespace tessel

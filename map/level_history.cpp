@@ -1,11 +1,10 @@
 #include "map/level_history.h"
 
 #include <deque>
+#include <exception>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "map/level_snapshot.h"
 
 namespace tessel {
 
@@ -15,7 +14,7 @@ namespace {
 // Only the level decides whether a step changed anything: a save gives the
 // level a file without being a step.
 struct Step {
-    LevelSnapshot level;
+    Level level;
     std::any document;
 };
 
@@ -25,45 +24,59 @@ std::optional<Step> stepStart;
 void (*stepEnded)() = nullptr;
 LevelDocumentKeeper keeper;
 
-Step stepNow() { return {takeLevelSnapshot(), keeper.take ? keeper.take() : std::any()}; }
+Step stepNow(const Level& level) { return {level, keeper.take ? keeper.take() : std::any()}; }
 
-void restoreStep(const Step& step) {
-    restoreLevelSnapshot(step.level);
+void restoreStep(Level& level, const Step& step) {
+    level = step.level;
     if (keeper.restore) keeper.restore(step.document);
 }
 
-// Swaps the level with the last snapshot of `from` and files the level as it
-// was onto `to`.
-bool moveOneStep(auto& from, auto& to) {
-    const bool wasOpen = stepStart.has_value();
-    endLevelStep();
-    if (from.empty()) {
-        if (wasOpen) beginLevelStep();
-        return false;
-    }
-    to.push_back(stepNow());
-    restoreStep(from.back());
-    from.pop_back();
-    if (wasOpen) beginLevelStep();
-    return true;
-}
-
-}  // namespace
-
-void beginLevelStep() {
-    endLevelStep();
-    stepStart = stepNow();
-}
-
-void endLevelStep() {
+void endStep(const Level& level) {
     if (!stepStart) return;
     std::optional<Step> start = std::exchange(stepStart, std::nullopt);
-    if (start->level != takeLevelSnapshot()) {
+    if (start->level != level) {
         undoList.push_back(std::move(*start));
         while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
         redoList.clear();
     }
     if (stepEnded) stepEnded();
+}
+
+void beginStep(const Level& level) {
+    endStep(level);
+    stepStart = stepNow(level);
+}
+
+// Swaps the level with the last one kept on `from` and files the level as it
+// was onto `to`.
+bool moveOneStep(Level& level, auto& from, auto& to) {
+    const bool wasOpen = stepStart.has_value();
+    endStep(level);
+    if (from.empty()) {
+        if (wasOpen) beginStep(level);
+        return false;
+    }
+    to.push_back(stepNow(level));
+    restoreStep(level, from.back());
+    from.pop_back();
+    if (wasOpen) beginStep(level);
+    return true;
+}
+
+}  // namespace
+
+LevelStep::LevelStep(Level& level) : level_(level), exceptionsAtStart_(std::uncaught_exceptions()) {
+    beginStep(level_);
+}
+
+LevelStep::~LevelStep() noexcept(false) {
+    if (std::uncaught_exceptions() > exceptionsAtStart_) return;
+    end();
+}
+
+void LevelStep::end() {
+    if (std::exchange(ended_, true)) return;
+    endStep(level_);
 }
 
 void setLevelStepListener(void (*listener)()) { stepEnded = listener; }
@@ -72,10 +85,10 @@ void setLevelDocumentKeeper(LevelDocumentKeeper newKeeper) { keeper = newKeeper;
 
 bool levelStepOpen() { return stepStart.has_value(); }
 
-bool undoLevelStep() { return moveOneStep(undoList, redoList); }
+bool undoLevelStep(Level& level) { return moveOneStep(level, undoList, redoList); }
 
-bool redoLevelStep() {
-    if (!moveOneStep(redoList, undoList)) return false;
+bool redoLevelStep(Level& level) {
+    if (!moveOneStep(level, redoList, undoList)) return false;
     while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
     return true;
 }

@@ -1,25 +1,41 @@
 #pragma once
 // The level's history, for undo and redo. Every user action that may change
-// the level is bracketed by beginLevelStep and endLevelStep: the level is
-// snapshot at the start and the snapshot is kept only when the level changed,
-// so an action that changed nothing leaves no step. Whole-level snapshots are
-// small (about 2 KB), so no per-edit records are needed.
+// the level runs inside a LevelStep: the level is kept as the step begins and
+// that copy is filed only when the level changed, so an action that changed
+// nothing leaves no step. Whole levels are small (about 2 KB), so no per-edit
+// records are needed.
 #include <any>
 #include <cstddef>
+
+#include "map/level.h"
 
 namespace tessel {
 
 // The most steps kept; the oldest are dropped first.
 constexpr std::size_t LevelHistoryDepth = 1000;
 
-// Takes the level as it stands as the start of an action. A step still open
-// is ended first.
-void beginLevelStep();
+// One step of the history, for as long as the object lives: made, it takes
+// the level as it stands as the start of an action (a step still open is
+// ended first); destroyed, it ends the open step, and when the level differs
+// from its start the start goes onto the undo list and the redo list is
+// dropped. An action cut short by an exception (the editor is ending) leaves
+// its step open and tells no listener. A step that outlives one scope (a
+// stroke, from the press to the release) is ended with end().
+class LevelStep {
+public:
+    explicit LevelStep(Level& level);
+    ~LevelStep() noexcept(false);
+    LevelStep(const LevelStep&) = delete;
+    LevelStep& operator=(const LevelStep&) = delete;
 
-// Ends the open step: when the level differs from its start, the start goes
-// onto the undo list and the redo list is dropped. Without an open step it
-// does nothing.
-void endLevelStep();
+    // Ends the step now; the destructor then does nothing.
+    void end();
+
+private:
+    Level& level_;
+    int exceptionsAtStart_;
+    bool ended_ = false;
+};
 
 // Called whenever a step ends, whether it changed the level or not (a save
 // changes none but is news to whoever shows the file's state); nullptr for none.
@@ -41,12 +57,12 @@ void setLevelDocumentKeeper(LevelDocumentKeeper keeper);
 bool levelStepOpen();
 
 // Puts the level back as it was before the last step (redo: after the step
-// undone last), with the file it then belonged to. A step still open (a stroke whose button is held) is ended
-// first and begun again afterwards, so the rest of the stroke is a step of its
-// own. False, with nothing changed, when there is nothing to undo or redo.
-// Nothing is drawn.
-bool undoLevelStep();
-bool redoLevelStep();
+// undone last), with the file it then belonged to. A step still open (a
+// stroke whose button is held) is ended first and begun again afterwards, so
+// the rest of the stroke is a step of its own. False, with nothing changed,
+// when there is nothing to undo or redo. Nothing is drawn.
+bool undoLevelStep(Level& level);
+bool redoLevelStep(Level& level);
 
 std::size_t undoableSteps();
 std::size_t redoableSteps();

@@ -7,8 +7,6 @@
 
 namespace tessel {
 
-MapGridArray MapGrid;
-
 namespace {
 
 bool inGrid(int column, int row) { return column >= 0 && column < GridColumns && row >= 0 && row < GridRows; }
@@ -19,29 +17,29 @@ bool inGrid(int column, int row) { return column >= 0 && column < GridColumns &&
 
 }  // namespace
 
-CellCode& MapGridArray::operator()(int column, int row) {
+CellCode& MapGrid::operator()(int column, int row) {
     if (!inGrid(column, row)) outOfGrid(column, row);
     return cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
-CellCode MapGridArray::operator()(int column, int row) const {
+CellCode MapGrid::operator()(int column, int row) const {
     if (!inGrid(column, row)) outOfGrid(column, row);
     return cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
-void MapGridArray::clear() {
+void MapGrid::clear() {
     for (auto& column : cells_) column.fill(0);
 }
 
-bool holdsPartnerOf(int half, int column, int row) {
-    return MapGrid(realColumn(column), row) == partnerHalf(half);
+bool MapGrid::holdsPartnerOf(int half, int column, int row) const {
+    return (*this)(realColumn(column), row) == partnerHalf(half);
 }
 
-void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode) {
+void MapGrid::setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode) {
     const int real = realColumn(column);
-    MapGrid(real, row) = code;
+    (*this)(real, row) = code;
     const int ghost = ghostColumnOf(real);
-    if (ghost >= 0) MapGrid(ghost, row) = ghostCode;
+    if (ghost >= 0) (*this)(ghost, row) = ghostCode;
 }
 
 }  // namespace tessel

@@ -15,19 +15,25 @@ constexpr int GridRows = 31;     // array rows 0..30
 constexpr int MapColumns = 32;
 constexpr int MapRows = 30;
 
-class MapGridArray {
+class MapGrid {
 public:
     // Raises error 9 (subscript out of range) outside columns 0..34, rows 0..30.
     CellCode& operator()(int column, int row);
     CellCode operator()(int column, int row) const;
     void clear();
-    bool operator==(const MapGridArray&) const = default;
+    bool operator==(const MapGrid&) const = default;
+
+    // Whether the cell at any array column (0..33 and the steps just beyond)
+    // holds the other half of the same object as half.
+    bool holdsPartnerOf(int half, int column, int row) const;
+
+    // Writes a cell given by any array column, and its ghost copy when it has one.
+    void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode);
+    void setCellWithGhost(int column, int row, CellCode code) { setCellWithGhost(column, row, code, code); }
 
 private:
     std::array<std::array<CellCode, GridRows>, GridColumns> cells_{};
 };
-
-extern MapGridArray MapGrid;
 
 // Rows 5..24: where pieces 3..8, marker A and the double pieces may stand.
 constexpr int InnerRowFirst = 5;
@@ -74,13 +80,5 @@ constexpr int ghostCodeFor(int code) { return isCopiedToGhost(code) ? code : 0; 
 constexpr int realColumn(int column) { return ((column - 1) % MapColumns + MapColumns) % MapColumns + 1; }
 // The ghost column that copies a real column: 33 for 1, 0 for 32, -1 for the rest.
 constexpr int ghostColumnOf(int column) { return column == 1 ? 33 : column == 32 ? 0 : -1; }
-
-// Whether the cell at any array column (0..33 and the steps just beyond) holds
-// the other half of the same object as half.
-bool holdsPartnerOf(int half, int column, int row);
-
-// Writes a cell given by any array column, and its ghost copy when it has one.
-void setCellWithGhost(int column, int row, CellCode code, CellCode ghostCode);
-inline void setCellWithGhost(int column, int row, CellCode code) { setCellWithGhost(column, row, code, code); }
 
 }  // namespace tessel

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -55,7 +54,7 @@ MapWindow viewWindow() {
     return MapWindow{ViewOrigin.column, ViewOrigin.row, ViewColumns, ViewRows, cellX(0) - 1, cellY(0) - 1};
 }
 
-void drawMapWindow(const MapWindow& window) {
+void drawMapWindow(const MapGrid& grid, const MapWindow& window) {
     constexpr int Pitch = 17;
     const int left = window.gridLeft, top = window.gridTop;
     const int right = left + Pitch * window.columns, bottom = top + Pitch * window.rows;
@@ -77,18 +76,18 @@ void drawMapWindow(const MapWindow& window) {
             // The band lines are drawn again for every column (FIDELITY.md: the band lines).
             if (r == InnerRowFirst - 1) drawMarkerLine(left, y, right, y);
             if (r == InnerRowLast + 1) drawMarkerLine(left, y + Pitch, right, y + Pitch);
-            drawCellPicture(MapGrid(column, r), x + 1, y + 1, vr > 0, true);
+            drawCellPicture(grid(column, r), x + 1, y + 1, vr > 0, true);
         }
         // A double piece just below the window reaches into its last row.
-        drawCellPicture(MapGrid(column, window.row + window.rows), x + 1, bottom + 1, true, false);
+        drawCellPicture(grid(column, window.row + window.rows), x + 1, bottom + 1, true, false);
     }
 }
 
-void drawMapViewNow() { drawMapWindow(viewWindow()); }
+void drawMapViewNow(const Level& level) { drawMapWindow(level.grid, viewWindow()); }
 
-void drawMapView() {
+void drawMapView(const Level& level) {
     const double t = secondsNow();
-    drawMapViewNow();
+    drawMapViewNow(level);
     waitForClockTick(t);
 }
 

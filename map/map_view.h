@@ -1,6 +1,7 @@
 #pragma once
 // The full redraw of the map view: dotted grid, seam and band lines, and the
 // picture of every visible cell, paced by the clock.
+#include "map/level.h"
 
 namespace tessel {
 
@@ -34,13 +35,13 @@ MapWindow viewWindow();
 // Draws the window over the current clip, which it clears first: the dotted
 // grid, the seam and band lines, and every cell's picture (an upper image
 // reaches into the window's last row from the row below it).
-void drawMapWindow(const MapWindow& window);
+void drawMapWindow(const MapGrid& grid, const MapWindow& window);
 
-// Redraws the whole view and waits for the next clock tick.
-void drawMapView();
+// Redraws the whole view of the level and waits for the next clock tick.
+void drawMapView(const Level& level);
 // The same picture without the clock wait (for repaints that must agree with
 // a full redraw, and for benchmarks).
-void drawMapViewNow();
+void drawMapViewNow(const Level& level);
 
 // Draws the picture of one cell code with its picture position at (x0, y0):
 // the single-cell rule shared by the full redraw and by every repaint.

@@ -1,14 +1,13 @@
 #include "map/whole_map_picture.h"
 
-#include "map/map_grid.h"
 #include "map/map_view.h"
 
 namespace tessel {
 
-Canvas drawWholeMap() {
+Canvas drawWholeMap(const Level& level) {
     Canvas canvas(WholeMapWidth, WholeMapHeight);
     DrawingOnCanvas onCanvas(canvas);
-    drawMapWindow(MapWindow{0, 0, MapColumns, MapRows, 0, 0});
+    drawMapWindow(level.grid, MapWindow{0, 0, MapColumns, MapRows, 0, 0});
     return canvas;
 }
 

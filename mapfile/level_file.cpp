@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "map/level_history.h"
-#include "map/level_snapshot.h"
 
 namespace tessel {
 
@@ -23,7 +22,7 @@ std::string fileLeftBySave;
 // What each file is known to hold: the level as it was last opened from it or
 // saved to it ("" for no file: as "NEW MAP" or start-up left it). Kept by
 // file, not by step: a save after a step still holds when the step is undone.
-std::map<std::string, LevelSnapshot> knownContents;
+std::map<std::string, Level> knownContents;
 
 // One key per file, however its name was written (a recovery file names it
 // by its whole path).
@@ -39,22 +38,22 @@ void restoreLevelFile(const std::any& document) {
 
 }  // namespace
 
-void startLevelFiles() {
+void startLevelFiles(const Level& level) {
     knownContents.clear();
-    levelHasNoFile();
+    levelHasNoFile(level);
     setLevelDocumentKeeper({[] { return std::any(current); }, restoreLevelFile});
 }
 
-void levelHasNoFile() {
+void levelHasNoFile(const Level& level) {
     current = {};
     fileLeftBySave.clear();
-    knownContents[fileKey("")] = takeLevelSnapshot();
+    knownContents[fileKey("")] = level;
 }
 
-void levelOpenedFrom(const std::string& hostName) {
+void levelOpenedFrom(const Level& level, const std::string& hostName) {
     current = {hostName, {}};
     fileLeftBySave.clear();
-    knownContents[fileKey(hostName)] = takeLevelSnapshot();
+    knownContents[fileKey(hostName)] = level;
 }
 
 void levelRecoveredFrom(const std::string& recoveryFile, const std::string& originalName) {
@@ -62,20 +61,20 @@ void levelRecoveredFrom(const std::string& recoveryFile, const std::string& orig
     fileLeftBySave.clear();
 }
 
-void levelSavedTo(const std::string& hostName) {
+void levelSavedTo(const Level& level, const std::string& hostName) {
     if (!current.recoveredFrom.empty())
         fileLeftBySave = current.recoveredFrom;
     else if (hostName != current.name)
         fileLeftBySave = current.name;
     current = {hostName, {}};
-    knownContents[fileKey(hostName)] = takeLevelSnapshot();
+    knownContents[fileKey(hostName)] = level;
 }
 
-bool levelHasUnsavedChanges() {
+bool levelHasUnsavedChanges(const Level& level) {
     // A recovered level is the unsaved state of its file until it is saved.
     if (!current.recoveredFrom.empty()) return true;
     const auto known = knownContents.find(fileKey(current.name));
-    return known == knownContents.end() || !(takeLevelSnapshot() == known->second);
+    return known == knownContents.end() || !(level == known->second);
 }
 
 const std::string& levelFileName() { return current.name; }
@@ -86,10 +85,10 @@ std::string takeFileLeftBySave() {
     return left;
 }
 
-std::string levelWindowTitle() {
+std::string levelWindowTitle(const Level& level) {
     const std::string& name = current.name;
     std::string title = name.empty() ? "TESSEL" : std::filesystem::path(name).filename().string() + " - TESSEL";
-    return levelHasUnsavedChanges() ? "*" + title : title;
+    return levelHasUnsavedChanges(level) ? "*" + title : title;
 }
 
 }  // namespace tessel

@@ -7,18 +7,20 @@
 // both (map/level_history.h).
 #include <string>
 
+#include "map/level.h"
+
 namespace tessel {
 
 // A fresh editor: the level has no file, no file's contents are known, and
 // the history's steps keep the file from now on.
-void startLevelFiles();
+void startLevelFiles(const Level& level);
 
 // Start-up and "NEW MAP": the level as it stands is unchanged and has no file.
-void levelHasNoFile();
+void levelHasNoFile(const Level& level);
 
 // Opened from or saved to hostName: the level as it stands is what the file holds.
-void levelOpenedFrom(const std::string& hostName);
-void levelSavedTo(const std::string& hostName);
+void levelOpenedFrom(const Level& level, const std::string& hostName);
+void levelSavedTo(const Level& level, const std::string& hostName);
 
 // Opened from a recovery file that an earlier run left: the level as it
 // stands is the unsaved state of originalName (empty: of a level without a
@@ -26,7 +28,7 @@ void levelSavedTo(const std::string& hostName);
 // follows gives the recovery file back through takeFileLeftBySave.
 void levelRecoveredFrom(const std::string& recoveryFile, const std::string& originalName);
 
-bool levelHasUnsavedChanges();
+bool levelHasUnsavedChanges(const Level& level);
 
 // The host name of the level's file; empty when it has none.
 const std::string& levelFileName();
@@ -37,6 +39,6 @@ const std::string& levelFileName();
 std::string takeFileLeftBySave();
 
 // "TESSEL", "LEVEL1.MAP - TESSEL", "*LEVEL1.MAP - TESSEL" (unsaved changes).
-std::string levelWindowTitle();
+std::string levelWindowTitle(const Level& level);
 
 }  // namespace tessel

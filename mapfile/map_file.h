@@ -4,26 +4,28 @@
 #include <string>
 #include <string_view>
 
+#include "map/level.h"
+
 namespace tessel {
 
 // One number as the file writes it: -8, 05, 12, 499.
 std::string formatField(int value);
 
-// Writes the current level. Raises ServiceError (bad name 64, permission 70,
+// Writes the level. Raises ServiceError (bad name 64, permission 70,
 // disk full 61, ...) and leaves any old file untouched when it fails.
-void saveMap(const std::string& fileName);
+void saveMap(const Level& level, const std::string& fileName);
 
 // Reads and checks the whole file, then replaces the level with it. Raises
 // ServiceError and changes nothing when the file is refused.
-void loadMap(const std::string& fileName);
+void loadMap(Level& level, const std::string& fileName);
 
-// The bytes saveMap writes for the current level. Raises error 5 for a text
+// The bytes saveMap writes for the level. Raises error 5 for a text
 // that no reader could get back (a double quote in a text that needs quoting),
 // which the text dialog never produces.
-std::string mapFileText();
+std::string mapFileText(const Level& level);
 
 // loadMap's work once the file is read: checks the bytes of a whole file and,
 // only when they pass, replaces the level with them.
-void loadMapText(std::string_view bytes);
+void loadMapText(Level& level, std::string_view bytes);
 
 }  // namespace tessel

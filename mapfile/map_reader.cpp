@@ -1,7 +1,6 @@
-// Reading a map file: the whole file is checked into a level of its own
-// first, and only a file that passes replaces the level being edited, so a
-// refused file loses nothing.
-#include <array>
+// Reading a map file: the whole file is read into a level of its own first,
+// and only a file that passes replaces the level being edited, so a refused
+// file loses nothing.
 #include <string>
 
 #include "map/level.h"
@@ -10,64 +9,50 @@
 #include "mapfile/file_access.h"
 #include "mapfile/file_name.h"
 #include "mapfile/level_file.h"
+#include "mapfile/level_places.h"
 #include "mapfile/map_file.h"
-#include "mapfile/stored_level.h"
 
 namespace tessel {
 
-namespace {
-
-void replaceLevel(const StoredLevel& level) {
-    MapGrid.clear();
-    MarkerA = CellPosition{};
-    MarkerB = CellPosition{};
-    for (int row = 0; row < MapRows; ++row) {
-        for (int column = 0; column < StoredColumns; ++column) {
-            const CellCode code = level.rows[row][column];
-            MapGrid(column, row) = code;
-            // Row by row, column by column: a map holding a marker twice keeps the later one.
-            const CellPosition here{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-            if (isMarkerBCode(code)) MarkerB = here;
-            else if (isMarkerACode(code)) MarkerA = here;
-        }
-    }
-    FirstText = level.firstText;
-    SecondText = level.secondText;
-    for (int number = 1; number <= 4; ++number) LevelNumbers[number] = level.numbers[number - 1];
-}
-
-}  // namespace
-
-StoredLevel readStoredLevel(std::string_view bytes) {
+Level readLevel(std::string_view bytes, LevelPlaces* places) {
     FieldReader fields(bytes);
-    StoredLevel level;
+    LevelPlaces ignored;
+    LevelPlaces& at = places != nullptr ? *places : ignored;
+    Level level;
     (void)fields.readNumber();  // the format line; every number reads the same way
     level.firstText = fields.readText();
-    level.firstTextPlace = fields.lastPlace();
+    at.firstText = fields.lastPlace();
     level.secondText = fields.readText();
-    level.secondTextPlace = fields.lastPlace();
-    for (std::size_t n = 0; n < level.numbers.size(); ++n) {
-        level.numbers[n] = fields.readNumber();
-        level.numberPlaces[n] = fields.lastPlace();
+    at.secondText = fields.lastPlace();
+    for (int number = 1; number <= 4; ++number) {
+        level.levelNumbers[number] = fields.readNumber();
+        at.levelNumbers[static_cast<std::size_t>(number - 1)] = fields.lastPlace();
     }
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column < StoredColumns; ++column) {
-            level.rows[row][column] = fields.readNumber();
-            level.cellPlaces[row][column] = fields.lastPlace();
+            const CellCode code = fields.readNumber();
+            level.grid(column, row) = code;
+            at.cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = fields.lastPlace();
+            // Row by row, column by column: a map holding a marker twice keeps the later one.
+            const CellPosition here{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
+            if (isMarkerBCode(code))
+                level.markerB = here;
+            else if (isMarkerACode(code))
+                level.markerA = here;
         }
     return level;  // anything after the last cell is not looked at
 }
 
-StoredLevel readStoredLevelFile(const std::string& fileName) {
-    return readStoredLevel(readWholeFile(resolveNameForOpening(fileName)));
+Level readLevelFile(const std::string& fileName, LevelPlaces* places) {
+    return readLevel(readWholeFile(resolveNameForOpening(fileName)), places);
 }
 
-void loadMapText(std::string_view bytes) { replaceLevel(readStoredLevel(bytes)); }
+void loadMapText(Level& level, std::string_view bytes) { level = readLevel(bytes); }
 
-void loadMap(const std::string& fileName) {
+void loadMap(Level& level, const std::string& fileName) {
     const std::string hostName = resolveNameForOpening(fileName);
-    replaceLevel(readStoredLevel(readWholeFile(hostName)));
-    levelOpenedFrom(hostName);
+    level = readLevel(readWholeFile(hostName));
+    levelOpenedFrom(level, hostName);
 }
 
 }  // namespace tessel

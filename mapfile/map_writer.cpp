@@ -40,18 +40,18 @@ std::string textLine(const std::string& text) {
 
 }  // namespace
 
-std::string mapFileText() {
+std::string mapFileText(const Level& level) {
     std::string text = "1";
     text += lineEnd;
-    text += textLine(FirstText) + lineEnd;
-    text += textLine(SecondText) + lineEnd;
+    text += textLine(level.firstText) + lineEnd;
+    text += textLine(level.secondText) + lineEnd;
     for (int number = 1; number <= 4; ++number) {
-        text += formatField(LevelNumbers[number]);
+        text += formatField(level.levelNumbers[number]);
         text += number < 4 ? "," : lineEnd;
     }
     for (int row = 0; row < MapRows; ++row) {
         for (int column = 0; column <= MapColumns + 1; ++column) {
-            text += formatField(MapGrid(column, row));
+            text += formatField(level.grid(column, row));
             if (column <= MapColumns) text += ',';
         }
         if (row < MapRows - 1) text += lineEnd;
@@ -59,10 +59,10 @@ std::string mapFileText() {
     return text;
 }
 
-void saveMap(const std::string& fileName) {
+void saveMap(const Level& level, const std::string& fileName) {
     const std::string hostName = resolveNameForSaving(fileName);
-    replaceFileSafely(hostName, mapFileText());
-    levelSavedTo(hostName);
+    replaceFileSafely(hostName, mapFileText(level));
+    levelSavedTo(level, hostName);
 }
 
 }  // namespace tessel

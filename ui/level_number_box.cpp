@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "platform/error_codes.h"
 #include "platform/screen.h"
@@ -27,7 +28,7 @@ void rewriteLevelNumber(int number) {
     const NumberBox& box = Boxes[number - 1];
     clearClip();
     fillBox(box.x1, BoxTop, box.x2, BoxBottom, 0);
-    drawText(box.textX, BoxTop, numberDigits(LevelNumbers[number]));
+    drawText(box.textX, BoxTop, numberDigits(editorLevel().levelNumbers[number]));
 }
 
 }  // namespace tessel

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -102,11 +103,11 @@ void closeMenu(bool clicked) {
 }
 
 void newMap() {
-    resetLevel();
-    levelHasNoFile();
+    resetEditorLevel();
+    levelHasNoFile(editorLevel());
     resetToolbarSelection();
     drawToolbar();
-    drawMapView();
+    drawMapView(editorLevel());
     drawMenu();
 }
 
@@ -115,7 +116,7 @@ void showOpenedMap() {
     ViewOrigin = {0, 0};
     resetToolbarSelection();
     drawToolbar();
-    drawMapView();
+    drawMapView(editorLevel());
 }
 
 void openMap(const ImageBank& dialogArea) {
@@ -125,7 +126,7 @@ void openMap(const ImageBank& dialogArea) {
         return;
     }
     try {
-        loadMap(name);  // checks the whole file before it replaces the level
+        loadMap(editorLevel(), name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
         reportFileError(error, dialogArea, Caller::Menu);
         return;
@@ -138,7 +139,7 @@ void saveMapAs(const ImageBank& dialogArea, Caller caller) {
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "");
     if (!name.empty() && name != Cancelled) {
         try {
-            saveMap(name);
+            saveMap(editorLevel(), name);
         } catch (const ServiceError& error) {
             reportFileError(error, dialogArea, caller);
             return;
@@ -177,17 +178,16 @@ void menuCommand(int entry) {
     const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
-    beginLevelStep();
+    const LevelStep step(editorLevel());
     switch (entry) {
         case 0: newMap(); break;
         case 1: openMap(dialogArea); break;
         case 2: saveMapAs(dialogArea, Caller::Menu); break;
-        case 3: editText(FirstText, "FRST TEXT:", dialogArea); break;
-        case 4: editText(SecondText, "SCND TEXT:", dialogArea); break;
+        case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
+        case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
         case 5: exitEditor();
         default: break;
     }
-    endLevelStep();
 }
 
 void saveToLevelFile() {
@@ -196,7 +196,7 @@ void saveToLevelFile() {
         return;
     }
     try {
-        saveMap(levelFileName());
+        saveMap(editorLevel(), levelFileName());
     } catch (const ServiceError& error) {
         messageBox(errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
@@ -205,7 +205,7 @@ void saveToLevelFile() {
 
 bool openMapFile(const std::string& name) {
     try {
-        loadMap(name);
+        loadMap(editorLevel(), name);
     } catch (const ServiceError& error) {
         messageBox(errorMessage(error.code));
         mouseHide();

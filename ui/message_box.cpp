@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/image_bank.h"
 #include "platform/machine.h"
@@ -70,7 +71,7 @@ void messageBox(std::string_view text) {
         showPageWithCursor();
     }
 
-    drawMapView();
+    drawMapView(editorLevel());
     mouseShow();
 }
 
@@ -106,7 +107,7 @@ bool askInMessageBox(std::string_view text) {
         showPageWithCursor();
     }
 
-    drawMapView();
+    drawMapView(editorLevel());
     mouseShow();
     return key == "\r";
 }

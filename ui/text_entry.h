@@ -2,10 +2,9 @@
 #include <string>
 #include <string_view>
 
-namespace tessel {
+#include "map/level_facts.h"  // LongestLevelText
 
-// The most characters a level text dialog takes.
-constexpr int LongestLevelText = 20;
+namespace tessel {
 
 // Which characters a dialog accepts besides Enter, Escape and Backspace.
 enum class EntryKind { FileName, LevelText };

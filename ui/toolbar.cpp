@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "map/level.h"
+#include "map/editor_level.h"
+#include "map/level_facts.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
@@ -14,7 +15,6 @@
 #include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
 #include "ui/level_number_box.h"
-#include "ui/level_number_limits.h"
 #include "ui/text.h"
 #include "ui/toolbar_state.h"
 
@@ -114,19 +114,19 @@ Flash redrawPalette(int scrollSlot) {
 // has no marker-B object.
 Flash stepSharedNumberUp(int number, int slot) {
     const int other = number == 2 ? 3 : 2;
-    int value = LevelNumbers[number] + 1;
-    if (value + LevelNumbers[other] > SharedNumbersMost || MarkerB.column == -1) value = 0;
-    LevelNumbers[number] = levelValue(value);
+    int value = editorLevel().levelNumbers[number] + 1;
+    if (value + editorLevel().levelNumbers[other] > SharedNumbersMost || editorLevel().markerB.column == -1) value = 0;
+    editorLevel().levelNumbers[number] = levelValue(value);
     rewriteLevelNumber(number);
     return flashSlot(slot);
 }
 
 Flash stepSharedNumberDown(int number, int slot) {
     const int other = number == 2 ? 3 : 2;
-    if (MarkerB.column > -1) {
-        int value = LevelNumbers[number] - 1;
-        if (value < 0) value = SharedNumbersMost - LevelNumbers[other];
-        LevelNumbers[number] = levelValue(value);
+    if (editorLevel().markerB.column > -1) {
+        int value = editorLevel().levelNumbers[number] - 1;
+        if (value < 0) value = SharedNumbersMost - editorLevel().levelNumbers[other];
+        editorLevel().levelNumbers[number] = levelValue(value);
     }
     rewriteLevelNumber(number);
     return flashSlot(slot);
@@ -136,14 +136,14 @@ Flash leftClick(int slot, int& result) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = LevelNumbers[4] + LastNumberStep;
-            LevelNumbers[4] = levelValue(value > LastNumberMost ? LastNumberLeast : value);
+            const int value = editorLevel().levelNumbers[4] + LastNumberStep;
+            editorLevel().levelNumbers[4] = levelValue(value > LastNumberMost ? LastNumberLeast : value);
             rewriteLevelNumber(4);
             return flashDoubleField();
         }
         case 12: {
-            const int value = LevelNumbers[1] + 1;
-            LevelNumbers[1] = levelValue(value > FirstNumberMost ? 0 : value);
+            const int value = editorLevel().levelNumbers[1] + 1;
+            editorLevel().levelNumbers[1] = levelValue(value > FirstNumberMost ? 0 : value);
             rewriteLevelNumber(1);
             return flashSlot(slot);
         }
@@ -182,14 +182,14 @@ Flash rightClick(int slot) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = LevelNumbers[4] - LastNumberStep;
-            LevelNumbers[4] = levelValue(value < LastNumberLeast ? LastNumberMost : value);
+            const int value = editorLevel().levelNumbers[4] - LastNumberStep;
+            editorLevel().levelNumbers[4] = levelValue(value < LastNumberLeast ? LastNumberMost : value);
             rewriteLevelNumber(4);
             return flashDoubleField();
         }
         case 12: {
-            const int value = LevelNumbers[1] - 1;
-            LevelNumbers[1] = levelValue(value < 0 ? FirstNumberMost : value);
+            const int value = editorLevel().levelNumbers[1] - 1;
+            editorLevel().levelNumbers[1] = levelValue(value < 0 ? FirstNumberMost : value);
             rewriteLevelNumber(1);
             return flashSlot(slot);
         }
@@ -215,7 +215,7 @@ void drawToolbar() {
     putBlock(301, 12, buttonIcons, 3, PutMode::Xor);
     putBlock(235, 16, itemImages, 0, PutMode::Xor);
     putBlock(252, 15, toolbarImages, 0, PutMode::Xor);
-    drawText(205, 8, numberDigits(LevelNumbers[1]));
+    drawText(205, 8, numberDigits(editorLevel().levelNumbers[1]));
     drawText(204, 16, "*&");
     // Slots 15 and 16 form one field: this also wipes the line between them.
     fillBox(263, 8, 295, 23, 0);
@@ -224,10 +224,10 @@ void drawToolbar() {
     putBlock(280, 16, markerImages, 6, PutMode::Xor);
     putBlock(282, 16, markerImages, 7, PutMode::Xor);
     putBlock(284, 16, markerImages, 8, PutMode::Xor);
-    drawText(256, 8, numberDigits(LevelNumbers[4]));
+    drawText(256, 8, numberDigits(editorLevel().levelNumbers[4]));
     floodFill(10, 10, clearToolPattern(), BorderColour);
-    drawText(222, 8, numberDigits(LevelNumbers[2]));
-    drawText(239, 8, numberDigits(LevelNumbers[3]));
+    drawText(222, 8, numberDigits(editorLevel().levelNumbers[2]));
+    drawText(239, 8, numberDigits(editorLevel().levelNumbers[3]));
     for (int p = 3; p <= 11; ++p) putBlock(17 * p - 9, 8, tileImages, p, PutMode::Xor);
     // Everything outside the strip becomes the frame; the map view drawn
     // afterwards covers its own area.

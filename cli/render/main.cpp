@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/whole_map_picture.h"
 #include "mapfile/map_file.h"
 #include "platform/file_errors.h"
@@ -159,7 +160,7 @@ int render(const Arguments& arguments) {
         return fail(sheet, error);
     }
     try {
-        loadMap(arguments.map);
+        loadMap(editorLevel(), arguments.map);
     } catch (const ServiceError& error) {
         return fail(arguments.map, error);
     }
@@ -168,7 +169,7 @@ int render(const Arguments& arguments) {
         return 2;
     }
     setEditorPalette();
-    const Canvas picture = drawWholeMap();
+    const Canvas picture = drawWholeMap(editorLevel());
     if (const auto failure = png::writeAttributes(arguments.out, picture.width(), picture.height(),
                                                   picture.pixels().data(), displayColours(), arguments.scale)) {
         std::fprintf(stderr, "%s: %s\n", arguments.out.c_str(), failure->c_str());

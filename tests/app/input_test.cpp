@@ -15,6 +15,7 @@
 #include "app/edge_scrolling.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -90,16 +91,17 @@ class ViewMoves : public HeadlessTest, public ::testing::WithParamInterface<Move
 // A level with something in every column, so that a wrong column shows.
 void fillTheLevel() {
     for (int column = 1; column <= 32; ++column)
-        for (int row = 0; row < 30; row += 3) MapGrid(column, row) = static_cast<std::int16_t>(9 + (column + row) % 50);
-    MapGrid(0, 0) = MapGrid(32, 0);
-    MapGrid(33, 0) = MapGrid(1, 0);
+        for (int row = 0; row < 30; row += 3)
+            editorLevel().grid(column, row) = static_cast<std::int16_t>(9 + (column + row) % 50);
+    editorLevel().grid(0, 0) = editorLevel().grid(32, 0);
+    editorLevel().grid(33, 0) = editorLevel().grid(1, 0);
 }
 
 TEST_P(ViewMoves, StepsTheViewAsAnEdgeDoesAndRedrawsIt) {
     const MoveCase& c = GetParam();
     fillTheLevel();
     ViewOrigin = {static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row)};
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     machine->moveTo(cellMouseX(8), cellMouseY(5));
     c.input(*machine);
     machine->wait(0.2);
@@ -168,7 +170,7 @@ TEST_F(MainLoopInput, TheWheelOverThePaletteScrollsItAsTheArrowsDo) {
 
 TEST_F(MainLoopInput, TheWheelElsewhereDoesNothing) {
     ViewOrigin = {3, 3};
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     const Page before = drawingPage();
     for (int x : {slotMouseX(0), slotMouseX(12), slotMouseX(17)}) machine->moveTo(x, ToolbarMouseY).wheel(1).wait(0.2);
     machine->moveTo(8, 100).wheel(1).wait(0.2);  // the frame beside the map
@@ -193,7 +195,7 @@ std::vector<std::vector<int>> wholeGrid() {
     std::vector<std::vector<int>> rows;
     for (int row = 0; row < 30; ++row) {
         rows.emplace_back();
-        for (int column = 0; column <= 33; ++column) rows.back().push_back(MapGrid(column, row));
+        for (int column = 0; column <= 33; ++column) rows.back().push_back(editorLevel().grid(column, row));
     }
     return rows;
 }
@@ -209,7 +211,7 @@ TEST_F(MainLoopInput, AFastWallDragIsTheSameContinuousWallAsASlowOne) {
     EXPECT_EQ(wholeGrid(), slow);
     for (int vc = 2; vc <= 8; ++vc) {
         const ArrayCell cell = viewCellToMapCell(vc, 4);
-        EXPECT_NE(MapGrid(cell.column, cell.row), 0) << "gap at view column " << vc;
+        EXPECT_NE(editorLevel().grid(cell.column, cell.row), 0) << "gap at view column " << vc;
     }
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
@@ -226,7 +228,7 @@ TEST_F(MainLoopInput, ADiagonalDragPlacesTheLineBetweenPasses) {
         for (int vr = 0; vr < ViewRows; ++vr) {
             const ArrayCell cell = viewCellToMapCell(vc, vr);
             const bool onLine = std::find(expected.begin(), expected.end(), ViewCell{vc, vr}) != expected.end();
-            EXPECT_EQ(MapGrid(cell.column, cell.row), onLine ? 20 : 0) << vc << "," << vr;
+            EXPECT_EQ(editorLevel().grid(cell.column, cell.row), onLine ? 20 : 0) << vc << "," << vr;
             placed += onLine;
         }
     EXPECT_EQ(placed, 11);
@@ -242,9 +244,9 @@ TEST_F(MainLoopInput, AfterTheViewScrollsTheDragStartsAfresh) {
     EXPECT_EQ(ViewOrigin.row, 1);
     // Painted: view cell (2,4) at row 0 (map row 4), then only (8,4) at row 1
     // (map row 5): no line across the moved view.
-    EXPECT_NE(MapGrid(3, 4), 0);
-    EXPECT_NE(MapGrid(9, 5), 0);
-    for (int column = 3; column <= 8; ++column) EXPECT_EQ(MapGrid(column, 5), 0) << column;
+    EXPECT_NE(editorLevel().grid(3, 4), 0);
+    EXPECT_NE(editorLevel().grid(9, 5), 0);
+    for (int column = 3; column <= 8; ++column) EXPECT_EQ(editorLevel().grid(column, 5), 0) << column;
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
@@ -253,8 +255,8 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
     machine->moveTo(cellMouseX(3), cellMouseY(7)).buttons(true, false).wait(0.05);
     machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.05).buttons(false, false).wait(0.1);
     runScript();
-    for (int row = 5; row <= 7; ++row) EXPECT_EQ(MapGrid(4, row), 3) << row;
-    for (int row = 0; row <= 4; ++row) EXPECT_EQ(MapGrid(4, row), 0) << row;
+    for (int row = 5; row <= 7; ++row) EXPECT_EQ(editorLevel().grid(4, row), 3) << row;
+    for (int row = 0; row <= 4; ++row) EXPECT_EQ(editorLevel().grid(4, row), 0) << row;
     EXPECT_GE(machine->beepCount(), 4);
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
@@ -262,10 +264,10 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
     SelectedPiece = 2;
     LeftDrag = {true, {3, 7}, ViewOrigin};
-    dragTo(LeftDrag, {3, 1}, placePiece);
+    dragTo(LeftDrag, {3, 1}, editorLevel(), placeSelectedPiece);
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
-    EXPECT_EQ(MapGrid(4, 6), 3);
-    EXPECT_EQ(MapGrid(4, 5), 3);
+    EXPECT_EQ(editorLevel().grid(4, 6), 3);
+    EXPECT_EQ(editorLevel().grid(4, 5), 3);
 }
 
 // ---- clicks over before the editor looks -----------------------------------
@@ -363,7 +365,7 @@ TEST_F(MainLoopInput, EscapeClosesTheMenuAsItsCloseBoxDoes) {
     runScript();
     EXPECT_EQ(menuOpen, 0) << "the picture under the menu is back";
     const ArrayCell cell = viewCellToMapCell(4, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the main loop has the clicks again";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the main loop has the clicks again";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/editor.h"
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
@@ -35,7 +36,7 @@ inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

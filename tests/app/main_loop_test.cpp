@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/editor.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -75,7 +76,7 @@ TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
     machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3);
     EXPECT_THROW(runEditor(), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
 }
 
 TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
@@ -85,7 +86,7 @@ TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     machine.wait(0.5).key("\x1b").wait(0.3).click(cellMouseX(0), cellMouseY(5)).wait(0.2);
     EXPECT_THROW(runEditor(), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(0, 5);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3);
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3);
 }
 
 TEST(StartUp, ClosingTheWindowEndsLikeExitEditor) {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
     const ArrayCell cell = viewCellToMapCell(5, 3);
-    MapGrid(cell.column, cell.row) = 30;
+    editorLevel().grid(cell.column, cell.row) = 30;
     const Page before = drawingPage();
     pointerAt(300, 0);
     mainLoopPass();
@@ -192,7 +193,7 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
     const int x = slotX(12), y = 15;
     machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
     mainLoopPass();
-    EXPECT_EQ(LevelNumbers[1], 1);
+    EXPECT_EQ(editorLevel().levelNumbers[1], 1);
     EXPECT_EQ(machine->pointer().x, x);
     EXPECT_EQ(machine->pointer().y, y);
 }
@@ -200,14 +201,15 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
 TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
     machine->moveTo(slotX(12), 15).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
     mainLoopPass();
-    EXPECT_EQ(LevelNumbers[1], 1) << "one left-button step, not a step up and a step down";
+    EXPECT_EQ(editorLevel().levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
 }
 
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     machine->moveTo(cellMouseX(4), cellMouseY(6)).buttons(true, true).wait(1000);
     mainLoopPass();
     const ArrayCell cell = viewCellToMapCell(4, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 25) << "placing runs first, then the wall brush paints over it";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)
+        << "placing runs first, then the wall brush paints over it";
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 #include "app/found_recovery_box.h"
 #include "app/recovery_companion.h"
 #include "app/recovery_file.h"
+#include "map/editor_level.h"
 #include "map/level.h"
-#include "map/level_snapshot.h"
+#include "map/level_history.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
-#include "map/level_history.h"
 #include "mapfile/map_file.h"
 #include "platform/image_bank.h"
 #include "platform/screen.h"
@@ -96,7 +96,7 @@ protected:
         state_ = folder_ / "state";
         ::setenv("XDG_STATE_HOME", state_.c_str(), 1);
         fs::current_path(folder_ / "work");
-        resetLevel();  // the level start-up makes, for the tests that keep a copy of it
+        resetEditorLevel();  // the level start-up makes, for the tests that keep a copy of it
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -150,28 +150,44 @@ TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
     run(machine);
     EXPECT_FALSE(soonAfter) << "written in idle time after the change, not inside the edit";
     EXPECT_TRUE(later);
-    EXPECT_EQ(bytes, mapFileText());
+    EXPECT_EQ(bytes, mapFileText(editorLevel()));
     EXPECT_EQ(title, "*TESSEL");
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "the piece placed";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the piece placed";
 }
 
 TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
-    const LevelSnapshot empty = takeLevelSnapshot();
+    const Level empty = editorLevel();
     HeadlessBackend& machine = editOnePiece();
     std::vector<bool> present;
     auto look = [&] { present.push_back(fs::exists("RECOVER.MAP")); };
-    machine.wait(3).call(look)
-        .ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5).call(look)  // saved: gone
-        .click(cellMouseX(5), cellMouseY(6)).wait(3).call(look)                           // edited again
-        .ctrlKey('s').wait(1.5).call(look)                                                // saved to its file
-        .click(cellMouseX(7), cellMouseY(6)).wait(3).call(look)
-        .call([&] { restoreLevelSnapshot(empty); saveMap("LEVEL1.MAP"); })                // as saved
-        .wait(1.5).call(look)
+    machine.wait(3)
+        .call(look)
+        .ctrlKey('s')
+        .wait(0.5)
+        .typeText("level1.map")
+        .key("\r")
+        .wait(1.5)
+        .call(look)  // saved: gone
+        .click(cellMouseX(5), cellMouseY(6))
+        .wait(3)
+        .call(look)  // edited again
+        .ctrlKey('s')
+        .wait(1.5)
+        .call(look)  // saved to its file
+        .click(cellMouseX(7), cellMouseY(6))
+        .wait(3)
+        .call(look)
+        .call([&] {
+            editorLevel() = empty;
+            saveMap(editorLevel(), "LEVEL1.MAP");
+        })  // as saved
+        .wait(1.5)
+        .call(look)
         .wait(0.2);
     run(machine);
     EXPECT_EQ(present, (std::vector<bool>{true, false, true, false, true, false}));
-    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText());
+    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(editorLevel()));
     EXPECT_EQ(machine.title(), "LEVEL1.MAP - TESSEL");
 }
 
@@ -193,7 +209,7 @@ TEST_F(EditorRun, AChangeMadeInTheMenuIsKeptWhileTheMenuStaysOpen) {
     EXPECT_EQ(savedTitle, "LEVEL1.MAP - TESSEL");
     EXPECT_TRUE(kept) << "the text typed in the menu is unsaved work";
     EXPECT_EQ(changedTitle, "*LEVEL1.MAP - TESSEL");
-    EXPECT_EQ(FirstText, "A DOOR");
+    EXPECT_EQ(editorLevel().firstText, "A DOOR");
 }
 
 TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
@@ -245,7 +261,7 @@ TEST_P(RecoveryEnding, BringsTheFileUpToDateAndNamesItOnStandardError) {
     c.end(machine);
     machine.wait(0.5);
     EXPECT_EQ(run(machine), c.status);
-    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText());
+    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(editorLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");
     EXPECT_EQ(machine.printedLines(), c.printed) << "standard output as it always was";
     std::signal(SIGTERM, SIG_DFL);
@@ -258,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecoveryEnding, ::testing::ValuesIn(endingCase
 
 TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] { saveMap("A.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3).call([] { saveMap(editorLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(fs::exists("RECOVER.MAP"));
     EXPECT_EQ(stderr_, "");
@@ -277,9 +293,9 @@ TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
         << "no word is broken";
     EXPECT_EQ(readFile("RECOVER.MAP"), earlier);
-    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText());
+    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(editorLevel()));
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
 }
 
 // The box's answers, by key and by button. Opened, the found map belongs to
@@ -297,12 +313,12 @@ class FoundFileAnswer : public EditorRun, public ::testing::WithParamInterface<A
 
 TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     const AnswerCase& c = GetParam();
-    FirstText = "ORIGINAL";
-    saveMap("A.MAP");
-    const std::string original = mapFileText();
-    FirstText = "KEPT";
-    const std::string kept = mapFileText();
-    resetLevel();
+    editorLevel().firstText = "ORIGINAL";
+    saveMap(editorLevel(), "A.MAP");
+    const std::string original = mapFileText(editorLevel());
+    editorLevel().firstText = "KEPT";
+    const std::string kept = mapFileText(editorLevel());
+    resetEditorLevel();
     writeFile("RECOVER.MAP", kept);
     writeFile("RECOVER.MAP.FILE", (work() / "A.MAP").string() + "\n");
 
@@ -311,7 +327,7 @@ TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     auto look = [&](const std::string& when) {
         machine.call([&, when] {
             seen[when + " title"] = machine.title();
-            seen[when + " text"] = FirstText;
+            seen[when + " text"] = editorLevel().firstText;
         });
     };
     machine.wait(0.5).key("\r").wait(0.3);
@@ -354,12 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
     for (int n = 1; n <= 300; ++n) {
-        FirstText = n == 7 ? "SEVEN" : "OLDER";
+        editorLevel().firstText = n == 7 ? "SEVEN" : "OLDER";
         const std::string name = n == 1 ? "RECOVER.MAP" : "RECOVER" + std::to_string(n) + ".MAP";
-        writeFile(name, mapFileText());
+        writeFile(name, mapFileText(editorLevel()));
         fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(n == 7 ? 1 : 2));
     }
-    resetLevel();
+    resetEditorLevel();
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
     machine.wait(0.5).key("\r").wait(0.3)
@@ -368,9 +384,9 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
         .click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
-    EXPECT_EQ(FirstText, "SEVEN") << "one Enter opened the newest";
+    EXPECT_EQ(editorLevel().firstText, "SEVEN") << "one Enter opened the newest";
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "no second box: the click placed";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "no second box: the click placed";
 }
 
 // A companion names the file only when it is a plain file of the user's
@@ -379,7 +395,7 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
 TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
     for (const bool link : {true, false}) {
         SCOPED_TRACE(link ? "a link" : "a relative name");
-        writeFile("RECOVER.MAP", mapFileText());
+        writeFile("RECOVER.MAP", mapFileText(editorLevel()));
         writeFile("elsewhere", (work() / "A.MAP").string() + "\n");
         fs::remove("RECOVER.MAP.FILE");
         if (link)
@@ -400,7 +416,7 @@ TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
 // afresh (a link planted in its name is replaced, not followed), and gone
 // with it.
 TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
-    saveMap("A.MAP");
+    saveMap(editorLevel(), "A.MAP");
     writeFile("victim", "untouched");
     fs::create_symlink("victim", "RECOVER.MAP.FILE");
     HeadlessBackend& machine = installHeadless();
@@ -423,21 +439,29 @@ TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
 }
 
 TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
-    LevelSnapshot kept = takeLevelSnapshot();
+    Level kept = editorLevel();
     kept.firstText = "KEPT";
-    restoreLevelSnapshot(kept);
-    writeFile("RECOVER.MAP", mapFileText());
+    editorLevel() = kept;
+    writeFile("RECOVER.MAP", mapFileText(editorLevel()));
     HeadlessBackend& machine = installHeadless();
     bool afterOpen = false;
-    machine.wait(0.5).key("\r").wait(0.3).key("\x1b").wait(0.3)
+    machine.wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .key("\x1b")
+        .wait(0.3)
         .call([] { openMapFile("RECOVER.MAP"); })
-        .wait(1.5).call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
-        .call([] { saveMap("LEVEL7.MAP"); }).wait(1.5).requestClose().wait(0.2);
+        .wait(1.5)
+        .call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
+        .call([] { saveMap(editorLevel(), "LEVEL7.MAP"); })
+        .wait(1.5)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_TRUE(afterOpen) << "opening it keeps it";
     EXPECT_FALSE(fs::exists("RECOVER.MAP")) << "saved under another name, it has done its work";
-    EXPECT_EQ(readFile("LEVEL7.MAP"), mapFileText());
-    EXPECT_EQ(FirstText, "KEPT");
+    EXPECT_EQ(readFile("LEVEL7.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(editorLevel().firstText, "KEPT");
 }
 
 // A folder nobody may write in (not even the superuser): the state folder
@@ -449,7 +473,7 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
         .wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(3).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     const fs::path kept = stateTessel() / "RECOVER.MAP";
-    EXPECT_EQ(readFile(kept), mapFileText());
+    EXPECT_EQ(readFile(kept), mapFileText(editorLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + kept.string() + "\n");
 
     fs::current_path(work());
@@ -486,7 +510,7 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
             if (std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-?,").find(c) == std::string::npos) c = '~';
     EXPECT_EQ(shown, readable);
     EXPECT_EQ(title, "*TESSEL") << "opened: the map of a level that had no file";
-    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText());
+    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(editorLevel()));
     EXPECT_FALSE(fs::exists(kept)) << "saved, the found file has done its work";
 }
 
@@ -502,21 +526,26 @@ TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
         .click(cellMouseX(4), cellMouseY(6)).wait(3).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(readFile("RECOVER.MAP"), "the other editor's");
-    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText());
+    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(editorLevel()));
 }
 
 TEST_F(EditorRun, OpensTheMapNamedOnTheCommandLineAfterTheTitleBox) {
-    LevelSnapshot level = takeLevelSnapshot();
+    Level level = editorLevel();
     level.firstText = "FROM THE LINE";
-    restoreLevelSnapshot(level);
-    saveMap("level1.map");
-    resetLevel();
+    editorLevel() = level;
+    saveMap(editorLevel(), "level1.map");
+    resetEditorLevel();
     HeadlessBackend& machine = installHeadless();
     std::string titleDuringBox;
-    machine.wait(0.3).call([&] { titleDuringBox = FirstText; }).key("\r").wait(0.3).requestClose().wait(0.2);
+    machine.wait(0.3)
+        .call([&] { titleDuringBox = editorLevel().firstText; })
+        .key("\r")
+        .wait(0.3)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine, "LEVEL1.MAP"), 0);
     EXPECT_EQ(titleDuringBox, "") << "opened after the title box";
-    EXPECT_EQ(FirstText, "FROM THE LINE");
+    EXPECT_EQ(editorLevel().firstText, "FROM THE LINE");
     EXPECT_EQ(machine.title(), "level1.map - TESSEL");
     EXPECT_EQ(stderr_, "");
 }
@@ -531,7 +560,7 @@ TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
     EXPECT_EQ(run(machine, "BAD.MAP"), 0);
     EXPECT_EQ(shown.rfind("ERROR 62", 0), 0u) << shown;
     const ArrayCell cell = viewCellToMapCell(3, 6);
-    EXPECT_EQ(MapGrid(cell.column, cell.row), 3) << "editing goes on with the empty map";
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "editing goes on with the empty map";
     EXPECT_EQ(machine.title(), "*TESSEL");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "tests/support/headless_fixture.h"
@@ -31,10 +32,11 @@ std::string expectedFile() {
         if (v < 0) return std::to_string(v);
         return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
     };
-    std::string text = "1\r\n" + FirstText + "\r\n" + SecondText + "\r\n";
-    for (int n = 1; n <= 4; ++n) text += field(LevelNumbers[n]) + (n < 4 ? "," : "\r\n");
+    std::string text = "1\r\n" + editorLevel().firstText + "\r\n" + editorLevel().secondText + "\r\n";
+    for (int n = 1; n <= 4; ++n) text += field(editorLevel().levelNumbers[n]) + (n < 4 ? "," : "\r\n");
     for (int row = 0; row < 30; ++row) {
-        for (int column = 0; column <= 33; ++column) text += field(MapGrid(column, row)) + (column < 33 ? "," : "");
+        for (int column = 0; column <= 33; ++column)
+            text += field(editorLevel().grid(column, row)) + (column < 33 ? "," : "");
         if (row < 29) text += "\r\n";
     }
     return text;
@@ -69,10 +71,10 @@ TEST_F(SessionTest, PlacePaintAndSave) {
 
     EXPECT_EQ(PieceScroll, -8);
     EXPECT_EQ(SelectedPiece, 64);
-    EXPECT_EQ(MapGrid(3, 5), 11);
-    EXPECT_EQ(MapGrid(5, 5), 25) << "a wall of style 0 with no wall beside it";
-    EXPECT_EQ(MapGrid(7, 8), -1);
-    EXPECT_EQ(MarkerA, (CellPosition{7, 8}));
+    EXPECT_EQ(editorLevel().grid(3, 5), 11);
+    EXPECT_EQ(editorLevel().grid(5, 5), 25) << "a wall of style 0 with no wall beside it";
+    EXPECT_EQ(editorLevel().grid(7, 8), -1);
+    EXPECT_EQ(editorLevel().markerA, (CellPosition{7, 8}));
 
     ASSERT_TRUE(fs::exists("LEVEL.MAP")) << "the typed name is used as typed, in upper case";
     const std::string bytes = readBytes("LEVEL.MAP");

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "app/recovery_file.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
@@ -24,6 +23,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/view_clicks.h"
 #include "ui/menu.h"
 #include "ui/toolbar_state.h"
 
@@ -41,7 +41,7 @@ protected:
     void startFrom(const std::function<void()>& before) {
         if (before) before();
         drawToolbar();
-        drawMapViewNow();
+        drawMapViewNow(editorLevel());
         clearLevelHistory();
     }
     void typeAndRun(KeyPress key) {
@@ -56,18 +56,18 @@ void select(int piece) { SelectedPiece = static_cast<std::int16_t>(piece - 1); }
 
 void markerBWithNumbers() {
     select(69);
-    placePiece(3, 5);
-    LevelNumbers[2] = 3;
-    LevelNumbers[3] = 4;
+    placeInView(3, 5);
+    editorLevel().levelNumbers[2] = 3;
+    editorLevel().levelNumbers[3] = 4;
 }
 
 void aFewPieces() {
     select(30);
-    placePiece(2, 6);
-    placePiece(3, 6);
+    placeInView(2, 6);
+    placeInView(3, 6);
     select(65);
-    placePiece(8, 7);
-    FirstText = "OLD";
+    placeInView(8, 7);
+    editorLevel().firstText = "OLD";
 }
 
 struct StepCase {
@@ -83,10 +83,10 @@ class EveryStep : public UndoTest, public ::testing::WithParamInterface<StepCase
 TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     const StepCase& c = GetParam();
     startFrom(c.before);
-    const std::string before = mapFileText();
+    const std::string before = mapFileText(editorLevel());
     c.step(*machine);
     runScript();
-    const std::string after = mapFileText();
+    const std::string after = mapFileText(editorLevel());
     ASSERT_NE(after, before) << "the step changed nothing";
     EXPECT_EQ(undoableSteps(), 1u) << "one action, one step";
     const ViewOriginState view = ViewOrigin;
@@ -94,10 +94,10 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
 
     for (const bool shiftRedo : {false, true}) {
         typeAndRun(ctrlLetter('z'));
-        EXPECT_EQ(mapFileText(), before) << "undo";
+        EXPECT_EQ(mapFileText(editorLevel()), before) << "undo";
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after undo";
         typeAndRun(shiftRedo ? ctrlLetter('z', true) : ctrlLetter('y'));
-        EXPECT_EQ(mapFileText(), after) << "redo";
+        EXPECT_EQ(mapFileText(editorLevel()), after) << "redo";
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after redo";
     }
     EXPECT_EQ(machine->beepCount(), 0);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (int vc = 3; vc <= 7; ++vc) m.moveTo(cellMouseX(vc), cellMouseY(3)).wait(0.05);
                      m.buttons(false, false).wait(0.1);
                  }},
-        StepCase{"AWallDragThatJoinsANeighbour", [] { paintWall(5, 3); },
+        StepCase{"AWallDragThatJoinsANeighbour", [] { paintInView(5, 3); },
                  [](HeadlessBackend& m) {
                      m.moveTo(cellMouseX(5), cellMouseY(4)).buttons(false, true).wait(0.05);
                      m.moveTo(cellMouseX(9), cellMouseY(4)).wait(0.05).buttons(false, false).wait(0.1);
@@ -125,14 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ALevelNumber", nullptr, [](HeadlessBackend& m) { m.click(slotMouseX(12), ToolbarMouseY); }},
         StepCase{"TheLastLevelNumberDown", nullptr,
                  [](HeadlessBackend& m) { m.click(slotMouseX(15), ToolbarMouseY, false); }},
-        StepCase{"MarkerBMoved", markerBWithNumbers,
-                 [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
+        StepCase{"MarkerBMoved", markerBWithNumbers, [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
         StepCase{"MarkerBPaintedOverTakesNumbersTwoAndThree", markerBWithNumbers,
                  [](HeadlessBackend& m) { m.click(cellMouseX(3), cellMouseY(5), false); }},
         StepCase{"ATwoCellObjectOverAMarker",
                  [] {
                      select(65);
-                     placePiece(4, 6);
+                     placeInView(4, 6);
                      select(71);
                  },
                  [](HeadlessBackend& m) { m.click(cellMouseX(4), cellMouseY(6)); }},
@@ -140,10 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMap",
                  [] {
                      aFewPieces();
-                     saveMap("OTHER.MAP");
-                     resetLevel();
+                     saveMap(editorLevel(), "OTHER.MAP");
+                     resetEditorLevel();
                      select(12);
-                     placePiece(10, 2);
+                     placeInView(10, 2);
                  },
                  [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "other.map"); }},
         // A map the machine asks for (the web page's list) opens as "OPEN MAP" opens it.
@@ -176,10 +175,10 @@ class NoStep : public UndoTest, public ::testing::WithParamInterface<NoStepCase>
 TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     const NoStepCase& c = GetParam();
     startFrom(c.before);
-    const std::string before = mapFileText();
+    const std::string before = mapFileText(editorLevel());
     c.action(*machine);
     runScript();
-    EXPECT_EQ(mapFileText(), before);
+    EXPECT_EQ(mapFileText(editorLevel()), before);
     EXPECT_EQ(undoableSteps(), 0u);
     EXPECT_EQ(machine->beepCount(), c.beeps);
     const Page screen = drawingPage();
@@ -188,7 +187,7 @@ TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     EXPECT_EQ(machine->beepCount(), c.beeps + 1) << "nothing to undo";
     typeAndRun(ctrlLetter('y'));
     EXPECT_EQ(machine->beepCount(), c.beeps + 2) << "nothing to redo";
-    EXPECT_EQ(mapFileText(), before);
+    EXPECT_EQ(mapFileText(editorLevel()), before);
     EXPECT_EQ(drawingPage(), screen) << "the bell alone: nothing is drawn";
 }
 
@@ -202,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoStepCase{"TheSamePieceAgain",
                    [] {
                        select(20);
-                       placePiece(6, 6);
+                       placeInView(6, 6);
                    },
                    [](HeadlessBackend& m) { m.click(cellMouseX(6), cellMouseY(6)); }, 0},
         NoStepCase{"ACancelledOpen", aFewPieces,
@@ -261,8 +260,8 @@ protected:
         levels_['A'] = levelFile("A.MAP", "A");
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
-        resetLevel();
-        startLevelFiles();  // the saves above are not this session's
+        resetEditorLevel();
+        startLevelFiles(editorLevel());  // the saves above are not this session's
         startFrom(nullptr);
         startRecovery();    // it shows the title
         openMapFile("A.MAP");
@@ -271,10 +270,10 @@ protected:
     }
     void TearDown() override { stopRecovery(); }
     static std::string levelFile(const std::string& name, const std::string& text) {
-        resetLevel();
-        FirstText = text;
-        saveMap(name);
-        return mapFileText();
+        resetEditorLevel();
+        editorLevel().firstText = text;
+        saveMap(editorLevel(), name);
+        return mapFileText(editorLevel());
     }
     std::map<char, std::string> levels_;
 };
@@ -288,7 +287,7 @@ TEST_P(FileSteps, TheTitleAndCtrlSNameTheFileOfTheLevelUndoneTo) {
     for (int n = 0; n < c.undos; ++n) typeAndRun(ctrlLetter('z'));
     EXPECT_EQ(machine->title(), c.titleUndone);
     if (c.savedInto != nullptr) {
-        const std::string level = mapFileText();
+        const std::string level = mapFileText(editorLevel());
         typeAndRun(ctrlLetter('s'));
         EXPECT_TRUE(readBytes(c.savedInto) == level) << "Ctrl+S wrote the level into " << c.savedInto;
         EXPECT_TRUE(level == levels_[c.savedLevel]) << "the level undone to is " << c.savedLevel;
@@ -342,7 +341,7 @@ public:
     RandomSession(HeadlessBackend& machine, unsigned seed) : m_(machine), random_(seed) {}
 
     void run(int actions) {
-        states_.push_back(mapFileText());
+        states_.push_back(mapFileText(editorLevel()));
         for (int i = 0; i < actions; ++i) {
             const int what = pick(0, 99);
             if (what < 25) {
@@ -357,7 +356,7 @@ public:
         }
         EXPECT_GT(states_.size(), 20u) << "the session made steps";
         while (index_ > 0) undoOrRedo(true);
-        EXPECT_EQ(mapFileText(), states_.front()) << "everything undone";
+        EXPECT_EQ(mapFileText(editorLevel()), states_.front()) << "everything undone";
     }
 
 private:
@@ -382,7 +381,7 @@ private:
                 if (left) SelectedPiece = static_cast<std::int16_t>(piece - 1);
                 else WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
                 drawToolbar();
-                drawMapViewNow();
+                drawMapViewNow(editorLevel());
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);
@@ -392,7 +391,7 @@ private:
 
     // A new state is a new step; the model drops what could be redone.
     void record() {
-        const std::string now = mapFileText();
+        const std::string now = mapFileText(editorLevel());
         if (now == states_[index_]) return;
         states_.resize(index_ + 1);
         states_.push_back(now);
@@ -411,7 +410,7 @@ private:
         const bool possible = undo ? index_ > 0 : index_ + 1 < states_.size();
         if (possible) index_ = undo ? index_ - 1 : index_ + 1;
         EXPECT_EQ(m_.beepCount(), beeps + (possible ? 0 : 1));
-        EXPECT_EQ(mapFileText(), states_[index_]) << (undo ? "undo" : "redo") << " to state " << index_;
+        EXPECT_EQ(mapFileText(editorLevel()), states_[index_]) << (undo ? "undo" : "redo") << " to state " << index_;
         EXPECT_TRUE(screenMatchesFullRedraw()) << (undo ? "undo" : "redo");
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "check/map_file_check.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "tests/support/headless_fixture.h"
@@ -164,10 +165,12 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
         for (int i = 0; i < 150; ++i) steps = editor.step();
         for (int k = pick(0, 3); k > 0; --k) toolbarAction(pick(12, 16), pick(0, 1) ? -1 : 0);
         setMapViewClip();
-        FirstText.clear();
-        for (int k = pick(0, 20); k > 0; --k) FirstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
-        SecondText = FirstText.substr(0, static_cast<std::size_t>(pick(0, int(FirstText.size()))));
-        saveMap(file.string());
+        editorLevel().firstText.clear();
+        for (int k = pick(0, 20); k > 0; --k)
+            editorLevel().firstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
+        editorLevel().secondText =
+            editorLevel().firstText.substr(0, static_cast<std::size_t>(pick(0, int(editorLevel().firstText.size()))));
+        saveMap(editorLevel(), file.string());
         const MapFileCheck check = checkMapFile(file.string());
         ASSERT_EQ(check.errorCode, 0);
         for (const Finding& finding : check.findings)

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "edit/level_change.h"
+#include "map/editor_level.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -17,7 +18,7 @@ using DoublePieceTest = SyntheticViewTest;
 std::map<int, int> nonZero(int row) {
     std::map<int, int> cells;
     for (int column = 0; column <= 33; ++column)
-        if (MapGrid(column, row) != 0) cells[column] = MapGrid(column, row);
+        if (editorLevel().grid(column, row) != 0) cells[column] = editorLevel().grid(column, row);
     return cells;
 }
 
@@ -41,7 +42,7 @@ TEST_F(DoublePieceTest, BothKindsAtTheSeamWriteBothHalvesAndTheirGhosts) {
     // Middle of the view, the clicked half at the view's right or left edge.
     for (const Placement& p : Placements)
         for (int vc : {6, 0, 17}) {
-            resetLevel();
+            resetEditorLevel();
             place(p.piece, p.column, 12, vc);
             SCOPED_TRACE(::testing::Message() << "piece " << p.piece << " at column " << p.column << ", view column " << vc);
             EXPECT_EQ(nonZero(12), p.cells);
@@ -55,10 +56,10 @@ TEST_F(DoublePieceTest, PlacingOnEitherHalfRemovesTheWholePiece) {
         for (const auto& [column, code] : p.cells) {
             if (column == 0 || column == 33) continue;
             for (int piece : {12, 0, 5, 66, 70, 71, 72}) {
-                resetLevel();
+                resetEditorLevel();
                 place(piece, column, 12);
                 const std::map<int, int> alone = nonZero(12);
-                resetLevel();
+                resetEditorLevel();
                 place(p.piece, p.column, 12);
                 place(piece, column, 12);
                 SCOPED_TRACE(::testing::Message() << "piece " << piece << " on half " << code << " of piece "
@@ -86,7 +87,7 @@ TEST_F(DoublePieceTest, ANewPieceClearsPiecesDirectlyAboveOrBelow) {
     for (int piece : {71, 72})
         for (int dy : {-1, 1})
             for (int shift = -2; shift <= 2; ++shift) {
-                resetLevel();
+                resetEditorLevel();
                 place(71, 10 + shift, 12 + dy);
                 place(piece, 10, 12);
                 const int newLeft = piece == 71 ? 10 : 9;
@@ -117,11 +118,16 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         {"left half in column 32 through the seam", 16, 5, 32, 10, 32, 15, 5},
     };
     for (const Removal& c : Cases) {
-        resetLevel();
-        setCellWithGhost(c.leftColumn, c.row, 99);
-        setCellWithGhost(c.leftColumn + 1, c.row, -6);
+        resetEditorLevel();
+        editorLevel().grid.setCellWithGhost(c.leftColumn, c.row, 99);
+        editorLevel().grid.setCellWithGhost(c.leftColumn + 1, c.row, -6);
         showViewAt(c.originColumn, c.originRow);
-        removeDouble(c.cellColumn, c.row, c.viewColumn, c.viewRow);
+        // The view shows N where the case says, in view or just beyond it.
+        ASSERT_EQ(realColumn(c.originColumn + c.viewColumn + 1), realColumn(c.cellColumn)) << c.what;
+        ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
+        LevelEdit edit(editorLevel());
+        removeDouble(edit, c.cellColumn, c.row);
+        showLevelChange(editorLevel(), edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -148,47 +154,50 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
     for (int half : {99, -6, -5, 98})
         for (int neighbour : {0, 30, 2})
             for (bool painting : {false, true}) {
-                resetLevel();
+                resetEditorLevel();
                 const int beside = Column + (isLeftHalf(half) ? 1 : -1);
-                MapGrid(Column, Row) = static_cast<CellCode>(half);
-                MapGrid(beside, Row) = static_cast<CellCode>(neighbour);
+                editorLevel().grid(Column, Row) = static_cast<CellCode>(half);
+                editorLevel().grid(beside, Row) = static_cast<CellCode>(neighbour);
                 if (neighbour == 2) {
-                    MarkerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
-                    LevelNumbers[2] = 5;
+                    editorLevel().markerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
+                    editorLevel().levelNumbers[2] = 5;
                 }
                 showCellAt(Column, Row, 6, 4);
                 if (painting) {
-                    paintWall(6, 4);
+                    paintInView(6, 4);
                 } else {
                     SelectedPiece = 11;  // piece 12
-                    placePiece(6, 4);
+                    placeInView(6, 4);
                 }
                 SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
                                                   << half << " beside " << neighbour);
-                EXPECT_EQ(MapGrid(Column, Row), painting ? 25 : 12);
-                EXPECT_EQ(MapGrid(beside, Row), neighbour);
-                EXPECT_EQ(MarkerB.present(), neighbour == 2);
-                EXPECT_EQ(LevelNumbers[2], neighbour == 2 ? 5 : 0);
+                EXPECT_EQ(editorLevel().grid(Column, Row), painting ? 25 : 12);
+                EXPECT_EQ(editorLevel().grid(beside, Row), neighbour);
+                EXPECT_EQ(editorLevel().markerB.present(), neighbour == 2);
+                EXPECT_EQ(editorLevel().levelNumbers[2], neighbour == 2 ? 5 : 0);
                 expectSound();
             }
 }
 
 TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
     for (int code : {0, 12, -8, 2, -1, 5, 64}) {
-        resetLevel();
-        MapGrid(11, 11) = static_cast<CellCode>(code);
+        resetEditorLevel();
+        editorLevel().grid(11, 11) = static_cast<CellCode>(code);
         showViewAt(0, 5);
-        const MapGridArray grid = MapGrid;
+        const MapGrid grid = editorLevel().grid;
         const Page page = drawingPage();
-        clearDoubleAt(1, 1, 9, 5, 0);
-        EXPECT_EQ(MapGrid, grid) << code;
+        LevelEdit edit(editorLevel());
+        const ArrayCell clicked = viewCellToMapCell(9, 5);
+        clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
+        showLevelChange(editorLevel(), edit.change());
+        EXPECT_EQ(editorLevel().grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }
 }
 
 TEST_F(DoublePieceTest, NoUpperImageReachesTheToolbarBand) {
     for (int piece : {71, 72}) {
-        resetLevel();
+        resetEditorLevel();
         place(piece, 10, 10, 6, 0);
         expectSound();
     }

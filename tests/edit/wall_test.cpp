@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "edit/cell_repaint.h"
+#include "edit/level_change.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
+#include "map/editor_level.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -50,12 +51,23 @@ protected:
         viewColumn_ = vc;
         viewRow_ = vr;
     }
-    void paint() { paintWall(viewColumn_, viewRow_); }
+    void paint() { paintInView(viewColumn_, viewRow_); }
     int viewColumn_ = ViewColumn, viewRow_ = ViewRow;
 };
 
+using JoinRule = void (*)(LevelEdit&, int, MapCell);
+
+// A join for the cell painted at view cell (vc, vr) with the current style,
+// shown as the main loop shows an edit.
+void joinInView(JoinRule join, int viewColumn, int viewRow) {
+    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    LevelEdit edit(editorLevel());
+    join(edit, WallStyle, MapCell{cell.column, cell.row});
+    showLevelChange(editorLevel(), edit.change());
+}
+
 struct Join {
-    void (*join)(int, int, int);
+    JoinRule join;
     int dx, dy;
     const char* name;
     int changes[8][2];  // old -> new, as offsets from the style base (-1: the cross)
@@ -76,17 +88,17 @@ TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
         for (int s : Styles) {
             WallStyle = static_cast<std::int16_t>(s);
             for (int code = -10; code <= 100; ++code) {
-                resetLevel();
-                setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
-                setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(code));
+                resetEditorLevel();
+                editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
+                editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(code));
                 showAround();
                 int expected = code;
                 for (const auto& change : j.changes)
                     if (code == codeOf(s, change[0])) expected = codeOf(s, change[1]);
                 const Page page = drawingPage();
-                j.join(ViewColumn, ViewRow, 0);
+                joinInView(j.join, ViewColumn, ViewRow);
                 SCOPED_TRACE(::testing::Message() << "join " << j.name << " style " << s << " code " << code);
-                EXPECT_EQ(MapGrid(Column + j.dx, Row + j.dy), expected);
+                EXPECT_EQ(editorLevel().grid(Column + j.dx, Row + j.dy), expected);
                 if (expected == code) {
                     EXPECT_TRUE(drawingPage() == page);
                 }
@@ -100,14 +112,14 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
     constexpr struct { int join, vc, vr; } Edges[] = {{0, 5, 0}, {1, 5, 9}, {2, 0, 5}, {3, 17, 5}};
     for (const auto& e : Edges) {
         const Join& j = Joins[e.join];
-        resetLevel();
+        resetEditorLevel();
         WallStyle = 15;
-        setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
-        setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
+        editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
+        editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
         showAround(Column, Row, e.vc, e.vr);
-        j.join(e.vc, e.vr, viewCellToMapCell(e.vc, e.vr).wrapShift);
+        joinInView(j.join, e.vc, e.vr);
         SCOPED_TRACE(j.name);
-        EXPECT_NE(MapGrid(Column + j.dx, Row + j.dy), wallPiece(15, 0));
+        EXPECT_NE(editorLevel().grid(Column + j.dx, Row + j.dy), wallPiece(15, 0));
         expectSound();
     }
 }
@@ -125,44 +137,44 @@ TEST_F(WallTest, AWallJoinsEveryCurrentStyleNeighbour) {
         };
         for (int i = 0; i < 4; ++i) {
             const Around& c = cases[i];
-            resetLevel();
+            resetEditorLevel();
             WallStyle = static_cast<std::int16_t>(s);
-            MapGrid(Column, Row - 1) = static_cast<CellCode>(c.up);
-            MapGrid(Column, Row + 1) = static_cast<CellCode>(c.down);
-            MapGrid(Column - 1, Row) = static_cast<CellCode>(c.left);
-            MapGrid(Column + 1, Row) = static_cast<CellCode>(c.right);
+            editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(c.up);
+            editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(c.down);
+            editorLevel().grid(Column - 1, Row) = static_cast<CellCode>(c.left);
+            editorLevel().grid(Column + 1, Row) = static_cast<CellCode>(c.right);
             showAround();
             paint();
             SCOPED_TRACE(::testing::Message() << "style " << s << " case " << i);
-            EXPECT_EQ(MapGrid(Column, Row), c.code);
-            EXPECT_EQ(MapGrid(Column, Row - 1), c.upAfter);
-            EXPECT_EQ(MapGrid(Column, Row + 1), c.downAfter);
-            EXPECT_EQ(MapGrid(Column - 1, Row), c.leftAfter);
-            EXPECT_EQ(MapGrid(Column + 1, Row), c.rightAfter);
+            EXPECT_EQ(editorLevel().grid(Column, Row), c.code);
+            EXPECT_EQ(editorLevel().grid(Column, Row - 1), c.upAfter);
+            EXPECT_EQ(editorLevel().grid(Column, Row + 1), c.downAfter);
+            EXPECT_EQ(editorLevel().grid(Column - 1, Row), c.leftAfter);
+            EXPECT_EQ(editorLevel().grid(Column + 1, Row), c.rightAfter);
             expectSound();
         }
         // The cross stays a cross; a piece gaining its fourth arm becomes one.
-        resetLevel();
+        resetEditorLevel();
         WallStyle = static_cast<std::int16_t>(s);
-        MapGrid(Column, Row - 1) = static_cast<CellCode>(s + 24);
-        MapGrid(Column, Row + 1) = static_cast<CellCode>(cross);
+        editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 24);
+        editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(cross);
         showAround();
         paint();
-        EXPECT_EQ(MapGrid(Column, Row), s + 19);
-        EXPECT_EQ(MapGrid(Column, Row - 1), cross);
-        EXPECT_EQ(MapGrid(Column, Row + 1), cross);
+        EXPECT_EQ(editorLevel().grid(Column, Row), s + 19);
+        EXPECT_EQ(editorLevel().grid(Column, Row - 1), cross);
+        EXPECT_EQ(editorLevel().grid(Column, Row + 1), cross);
         expectSound();
     }
 }
 
 TEST_F(WallTest, TheTopAndBottomRowsLookOnlyInsideTheMap) {
     for (int row : {0, 29}) {
-        resetLevel();
-        MapGrid(Column, row == 0 ? 1 : 28) = 25;
+        resetEditorLevel();
+        editorLevel().grid(Column, row == 0 ? 1 : 28) = 25;
         showAround(Column, row);
         paint();
-        EXPECT_EQ(MapGrid(Column, row), row == 0 ? 18 : 15) << row;
-        EXPECT_EQ(MapGrid(Column, 30), 0);
+        EXPECT_EQ(editorLevel().grid(Column, row), row == 0 ? 18 : 15) << row;
+        EXPECT_EQ(editorLevel().grid(Column, 30), 0);
         expectSound();
     }
 }
@@ -171,16 +183,16 @@ TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
     constexpr struct { int painted, neighbour, arm, vc; } Cases[] = {
         {1, 32, ArmLeft, 6}, {32, 1, ArmRight, 6}, {1, 32, ArmLeft, 0}, {32, 1, ArmRight, 17}};
     for (const auto& c : Cases) {
-        resetLevel();
-        setCellWithGhost(c.neighbour, Row, 25);
+        resetEditorLevel();
+        editorLevel().grid.setCellWithGhost(c.neighbour, Row, 25);
         showAround(c.painted, Row, c.vc);
         paint();
         SCOPED_TRACE(::testing::Message() << "painted " << c.painted << " at view column " << c.vc);
-        EXPECT_EQ(MapGrid(c.painted, Row), wallPiece(0, c.arm));
-        EXPECT_EQ(MapGrid(ghostColumnOf(c.painted), Row), wallPiece(0, c.arm));
+        EXPECT_EQ(editorLevel().grid(c.painted, Row), wallPiece(0, c.arm));
+        EXPECT_EQ(editorLevel().grid(ghostColumnOf(c.painted), Row), wallPiece(0, c.arm));
         const int back = c.arm == ArmLeft ? ArmRight : ArmLeft;
-        EXPECT_EQ(MapGrid(c.neighbour, Row), wallPiece(0, back));
-        EXPECT_EQ(MapGrid(ghostColumnOf(c.neighbour), Row), wallPiece(0, back));
+        EXPECT_EQ(editorLevel().grid(c.neighbour, Row), wallPiece(0, back));
+        EXPECT_EQ(editorLevel().grid(ghostColumnOf(c.neighbour), Row), wallPiece(0, back));
         expectSound();
     }
 }
@@ -192,18 +204,19 @@ TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
     constexpr struct { int painted, neighbour, realCode; } Cases[] = {
         {1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};
     for (const auto& c : Cases) {
-        resetLevel();
-        MapGrid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
-        MapGrid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
-        if (c.realCode != 0) MarkerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
-        LevelNumbers[2] = c.realCode != 0 ? 7 : 0;
+        resetEditorLevel();
+        editorLevel().grid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
+        editorLevel().grid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
+        if (c.realCode != 0)
+            editorLevel().markerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
+        editorLevel().levelNumbers[2] = c.realCode != 0 ? 7 : 0;
         showAround(c.painted, Row);
         paint();
         SCOPED_TRACE(::testing::Message() << "painted " << c.painted << " beside " << c.realCode);
-        EXPECT_EQ(MapGrid(c.painted, Row), wallPiece(0, 0));
-        EXPECT_EQ(MapGrid(c.neighbour, Row), c.realCode);
-        EXPECT_EQ(MarkerB.present(), c.realCode != 0);
-        EXPECT_EQ(LevelNumbers[2], c.realCode != 0 ? 7 : 0);
+        EXPECT_EQ(editorLevel().grid(c.painted, Row), wallPiece(0, 0));
+        EXPECT_EQ(editorLevel().grid(c.neighbour, Row), c.realCode);
+        EXPECT_EQ(editorLevel().markerB.present(), c.realCode != 0);
+        EXPECT_EQ(editorLevel().levelNumbers[2], c.realCode != 0 ? 7 : 0);
         EXPECT_TRUE(viewMatchesFullRedraw());
     }
 }
@@ -219,15 +232,15 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
     };
     for (const auto& c : Cases)
         for (int vr : {4, 0}) {
-            resetLevel();
+            resetEditorLevel();
             showAround(c.clickColumn, Row, 6, vr);
             SelectedPiece = static_cast<std::int16_t>(c.piece - 1);
-            placePiece(6, vr);
+            placeInView(6, vr);
             showAround(c.paintColumn, Row, c.vc, vr);
             paint();
             SCOPED_TRACE(::testing::Message() << c.what << ", view row " << vr);
             for (int column = 0; column <= 33; ++column) {
-                const int code = MapGrid(column, Row);
+                const int code = editorLevel().grid(column, Row);
                 EXPECT_TRUE(code == 0 || realColumn(column) == c.paintColumn) << column;
             }
             expectSound();
@@ -236,20 +249,20 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
 
 TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
     for (int piece : {65, 66, 67, 68, 69, 70}) {
-        resetLevel();
+        resetEditorLevel();
         drawFrameAndView();
         showAround();
         SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        placePiece(viewColumn_, viewRow_);
-        LevelNumbers[2] = piece >= 69 ? 9 : 0;
-        LevelNumbers[3] = piece >= 69 ? 2 : 0;
+        placeInView(viewColumn_, viewRow_);
+        editorLevel().levelNumbers[2] = piece >= 69 ? 9 : 0;
+        editorLevel().levelNumbers[3] = piece >= 69 ? 2 : 0;
         const Page before = drawingPage();
         paint();
         SCOPED_TRACE(piece);
-        EXPECT_FALSE(MarkerA.present());
-        EXPECT_FALSE(MarkerB.present());
-        EXPECT_EQ(LevelNumbers[2], 0);
-        EXPECT_EQ(LevelNumbers[3], 0);
+        EXPECT_FALSE(editorLevel().markerA.present());
+        EXPECT_FALSE(editorLevel().markerB.present());
+        EXPECT_EQ(editorLevel().levelNumbers[2], 0);
+        EXPECT_EQ(editorLevel().levelNumbers[3], 0);
         bool boxesChanged = false;
         for (int x = 229; x <= 261; ++x)
             for (int y = 8; y <= 15; ++y)
@@ -261,19 +274,19 @@ TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
 
 TEST_F(WallTest, HoldingTheButtonRepeatsTheSameResult) {
     for (int s : Styles) {
-        resetLevel();
+        resetEditorLevel();
         WallStyle = static_cast<std::int16_t>(s);
-        MapGrid(Column, Row - 1) = static_cast<CellCode>(s + 25);
-        MapGrid(Column + 1, Row) = static_cast<CellCode>(s + 11);
-        MapGrid(Column, Row + 1) = -5;  // a double piece below the painted cell
-        MapGrid(Column + 1, Row + 1) = 98;
+        editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 25);
+        editorLevel().grid(Column + 1, Row) = static_cast<CellCode>(s + 11);
+        editorLevel().grid(Column, Row + 1) = -5;  // a double piece below the painted cell
+        editorLevel().grid(Column + 1, Row + 1) = 98;
         showAround();
         paint();
-        const MapGridArray grid = MapGrid;
+        const MapGrid grid = editorLevel().grid;
         const Page page = drawingPage();
         paint();
         paint();
-        EXPECT_EQ(MapGrid, grid);
+        EXPECT_EQ(editorLevel().grid, grid);
         EXPECT_TRUE(drawingPage() == page);
         expectSound();
     }
@@ -281,18 +294,18 @@ TEST_F(WallTest, HoldingTheButtonRepeatsTheSameResult) {
 
 TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
     for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}}) {
-        resetLevel();
+        resetEditorLevel();
         showAround();
         SelectedPiece = 69;  // piece 70: code -8
-        placePiece(viewColumn_, viewRow_);
+        placeInView(viewColumn_, viewRow_);
         // A wall to join, beside the painted cell but not on marker B.
         if (dx == 1 && dy == 0)
-            MapGrid(Column + dx, Row + dy - 1) = 25;
+            editorLevel().grid(Column + dx, Row + dy - 1) = 25;
         else
-            MapGrid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow();
-        paintWall(viewColumn_ + dx, viewRow_ + dy);
-        paintWall(viewColumn_ + dx, viewRow_ + dy);
+            editorLevel().grid(Column + dx - 1, Row + dy) = 25;
+        drawMapViewNow(editorLevel());
+        paintInView(viewColumn_ + dx, viewRow_ + dy);
+        paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);
         expectSound();
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "map/editor_level.h"
 #include "map/level.h"
-#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
@@ -18,32 +18,33 @@ namespace {
 using namespace tessel;
 
 void setKnownLevel() {
-    resetLevel();
+    resetEditorLevel();
     for (int row = 0; row < MapRows; ++row)
-        for (int column = 1; column <= MapColumns; ++column) MapGrid(column, row) = static_cast<CellCode>(column + row);
-    MapGrid(3, 8) = -2;
-    MarkerA = {3, 8};
-    LevelNumbers[4] = 209;
-    FirstText = "BEFORE";
+        for (int column = 1; column <= MapColumns; ++column)
+            editorLevel().grid(column, row) = static_cast<CellCode>(column + row);
+    editorLevel().grid(3, 8) = -2;
+    editorLevel().markerA = {3, 8};
+    editorLevel().levelNumbers[4] = 209;
+    editorLevel().firstText = "BEFORE";
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     setKnownLevel();
-    const LevelSnapshot before = takeLevelSnapshot();
+    const Level before = editorLevel();
     try {
-        loadMapText(std::string_view(reinterpret_cast<const char*>(data), size));
+        loadMapText(editorLevel(), std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const ServiceError& error) {
         // Too short, not a number, outside 16 bits, too long a field.
         if (error.code != 62 && error.code != 13 && error.code != 6 && error.code != 14) std::abort();
-        if (!(takeLevelSnapshot() == before)) std::abort();
+        if (!(editorLevel() == before)) std::abort();
         return 0;
     }
-    const LevelSnapshot loaded = takeLevelSnapshot();
-    const std::string bytes = mapFileText();
+    const Level loaded = editorLevel();
+    const std::string bytes = mapFileText(editorLevel());
     setKnownLevel();
-    loadMapText(bytes);
-    if (!(takeLevelSnapshot() == loaded) || mapFileText() != bytes) std::abort();
+    loadMapText(editorLevel(), bytes);
+    if (!(editorLevel() == loaded) || mapFileText(editorLevel()) != bytes) std::abort();
     return 0;
 }

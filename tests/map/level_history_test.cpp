@@ -1,6 +1,9 @@
 // The level's history on its own: steps kept only when the level changed,
-// undo and redo as two lists, and a stroke still in progress.
+// undo and redo as two lists, a stroke still in progress, and the step guard.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
 
 #include "map/level.h"
 #include "map/level_history.h"
@@ -9,90 +12,134 @@
 namespace tessel {
 namespace {
 
+int stepsEnded = 0;
+
 class LevelHistoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetLevel();
+        clearLevelHistory();
+        stepsEnded = 0;
+        setLevelStepListener([] { ++stepsEnded; });
+    }
+    void TearDown() override {
+        setLevelStepListener(nullptr);
         clearLevelHistory();
     }
-    void TearDown() override { clearLevelHistory(); }
-    static void step(int column, int code) {
-        beginLevelStep();
-        MapGrid(column, 3) = static_cast<std::int16_t>(code);
-        endLevelStep();
+    void step(int column, int code) {
+        const LevelStep step(level);
+        level.grid(column, 3) = static_cast<std::int16_t>(code);
     }
+
+    Level level;
 };
 
 TEST_F(LevelHistoryTest, AnActionThatChangesNothingLeavesNoStep) {
-    beginLevelStep();
-    endLevelStep();
-    beginLevelStep();
-    MapGrid(4, 4) = 12;
-    MapGrid(4, 4) = 0;  // back as it was
-    endLevelStep();
+    { const LevelStep step(level); }
+    {
+        const LevelStep step(level);
+        level.grid(4, 4) = 12;
+        level.grid(4, 4) = 0;  // back as it was
+    }
     EXPECT_EQ(undoableSteps(), 0u);
-    EXPECT_FALSE(undoLevelStep());
-    EXPECT_FALSE(redoLevelStep());
+    EXPECT_EQ(stepsEnded, 2) << "each ended step is news, changed or not";
+    EXPECT_FALSE(undoLevelStep(level));
+    EXPECT_FALSE(redoLevelStep(level));
 }
 
 TEST_F(LevelHistoryTest, UndoAndRedoWalkTheStepsAndANewStepDropsTheRedo) {
     step(2, 10);
     step(3, 11);
-    ASSERT_TRUE(undoLevelStep());
-    EXPECT_EQ(MapGrid(3, 3), 0);
-    EXPECT_EQ(MapGrid(2, 3), 10);
-    ASSERT_TRUE(redoLevelStep());
-    EXPECT_EQ(MapGrid(3, 3), 11);
-    ASSERT_TRUE(undoLevelStep());
+    ASSERT_TRUE(undoLevelStep(level));
+    EXPECT_EQ(level.grid(3, 3), 0);
+    EXPECT_EQ(level.grid(2, 3), 10);
+    ASSERT_TRUE(redoLevelStep(level));
+    EXPECT_EQ(level.grid(3, 3), 11);
+    ASSERT_TRUE(undoLevelStep(level));
     step(5, 12);
     EXPECT_EQ(redoableSteps(), 0u);
-    EXPECT_FALSE(redoLevelStep());
+    EXPECT_FALSE(redoLevelStep(level));
     EXPECT_EQ(undoableSteps(), 2u);
 }
 
 TEST_F(LevelHistoryTest, UndoDuringAStrokeTakesBackWhatItDidSoFarAndGoesOn) {
     step(2, 10);
-    beginLevelStep();
-    MapGrid(6, 3) = 20;
-    ASSERT_TRUE(undoLevelStep());
-    EXPECT_EQ(MapGrid(6, 3), 0);
-    EXPECT_EQ(MapGrid(2, 3), 10) << "only the stroke's part";
+    std::optional<LevelStep> stroke;
+    stroke.emplace(level);
+    level.grid(6, 3) = 20;
+    ASSERT_TRUE(undoLevelStep(level));
+    EXPECT_EQ(level.grid(6, 3), 0);
+    EXPECT_EQ(level.grid(2, 3), 10) << "only the stroke's part";
     EXPECT_TRUE(levelStepOpen()) << "the button is still held";
-    MapGrid(7, 3) = 21;
-    endLevelStep();
+    level.grid(7, 3) = 21;
+    stroke->end();
+    EXPECT_FALSE(levelStepOpen());
+    stroke.reset();
     EXPECT_EQ(undoableSteps(), 2u);
     EXPECT_EQ(redoableSteps(), 0u) << "the stroke went on: a new step";
 }
 
 TEST_F(LevelHistoryTest, EveryPartOfTheLevelCountsAsAChange) {
-    beginLevelStep();
-    SecondText = "X";
-    endLevelStep();
-    beginLevelStep();
-    LevelNumbers[3] = 2;
-    endLevelStep();
-    beginLevelStep();
-    MapGrid(0, 29) = 30;  // a ghost column alone
-    endLevelStep();
-    EXPECT_EQ(undoableSteps(), 3u);
-    while (undoLevelStep()) {
+    {
+        const LevelStep step(level);
+        level.secondText = "X";
     }
-    EXPECT_EQ(SecondText, "");
-    EXPECT_EQ(LevelNumbers[3], 0);
-    EXPECT_EQ(MapGrid(0, 29), 0);
+    {
+        const LevelStep step(level);
+        level.levelNumbers[3] = 2;
+    }
+    {
+        const LevelStep step(level);
+        level.grid(0, 29) = 30;  // a ghost column alone
+    }
+    EXPECT_EQ(undoableSteps(), 3u);
+    while (undoLevelStep(level)) {}
+    EXPECT_EQ(level.secondText, "");
+    EXPECT_EQ(level.levelNumbers[3], 0);
+    EXPECT_EQ(level.grid(0, 29), 0);
 }
 
 TEST_F(LevelHistoryTest, AThousandStepsAreKeptTheOldestDroppedFirst) {
     for (int i = 0; i < static_cast<int>(LevelHistoryDepth) + 5; ++i) {
-        beginLevelStep();
-        LevelNumbers[4] = static_cast<std::int16_t>(i);
-        endLevelStep();
+        const LevelStep step(level);
+        level.levelNumbers[4] = static_cast<std::int16_t>(i);
     }
     EXPECT_EQ(undoableSteps(), LevelHistoryDepth);
     int undone = 0;
-    while (undoLevelStep()) ++undone;
+    while (undoLevelStep(level)) ++undone;
     EXPECT_EQ(undone, static_cast<int>(LevelHistoryDepth));
-    EXPECT_EQ(LevelNumbers[4], 4) << "the five oldest steps were dropped";
+    EXPECT_EQ(level.levelNumbers[4], 4) << "the five oldest steps were dropped";
+}
+
+// A step begun inside another ends the outer one first, as the menu's
+// commands do inside a toolbar click: the changes before it and inside it
+// are two steps, and the outer guard then has nothing left to end.
+TEST_F(LevelHistoryTest, AStepInsideAnotherEndsItFirst) {
+    {
+        const LevelStep outer(level);
+        level.grid(2, 3) = 10;
+        {
+            const LevelStep inner(level);
+            level.grid(3, 3) = 11;
+        }
+        EXPECT_FALSE(levelStepOpen());
+    }
+    EXPECT_EQ(undoableSteps(), 2u);
+    EXPECT_EQ(stepsEnded, 2);
+}
+
+// An exception (the editor ending) passes through the guard without filing
+// the step or telling the listener: nothing is written on the way out.
+TEST_F(LevelHistoryTest, AnExceptionLeavesTheStepOpenAndUntold) {
+    EXPECT_THROW(
+        {
+            const LevelStep step(level);
+            level.grid(2, 3) = 10;
+            throw std::runtime_error("ending");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(levelStepOpen());
+    EXPECT_EQ(stepsEnded, 0);
+    EXPECT_EQ(undoableSteps(), 0u);
 }
 
 }  // namespace

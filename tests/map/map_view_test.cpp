@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "sheet/image_banks.h"
@@ -131,11 +132,11 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
     const std::pair<int, int> places[] = {{5, 4}, {0, 0}, {17, 9}};
     for (const CellPictureCase& c : cellPictureCases()) {
         for (auto [vc, vr] : places) {
-            resetLevel();
+            resetEditorLevel();
             ViewOrigin = {0, 10};
-            MapGrid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
+            editorLevel().grid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
             Page expected = emptyViewOracle(0, 10);
-            drawMapViewNow();
+            drawMapViewNow(editorLevel());
             for (const Put& p : c.puts) {
                 if (p.dy == -15 && vr == 0) continue;  // no upper image in the first row
                 applyPut(expected, cellX(vc) + p.dx, cellY(vr) + p.dy, *p.bank, p.slot, p.xorMode);
@@ -148,47 +149,47 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
 
 TEST_F(MapViewTest, AHalfJustBelowTheWindowShowsOnlyItsUpperImageInTheLastRow) {
     for (int code : {99, -6, -5, 98}) {
-        resetLevel();
+        resetEditorLevel();
         ViewOrigin = {3, 12};
-        MapGrid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
+        editorLevel().grid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
         Page expected = emptyViewOracle(3, 12);
         applyPut(expected, cellX(7), cellY(10) - 15, tallImages, upperImageSlot(code), true);
-        drawMapViewNow();
+        drawMapViewNow(editorLevel());
         EXPECT_EQ(differingPixels(expected), 0) << code;
     }
 }
 
 TEST_F(MapViewTest, UpperImagesCombineWithTheCellAboveByXor) {
     ViewOrigin = {0, 5};
-    MapGrid(3, 8) = 30;   // view cell (2, 3)
-    MapGrid(3, 9) = -5;   // the half below it
-    MapGrid(4, 9) = 98;
+    editorLevel().grid(3, 8) = 30;  // view cell (2, 3)
+    editorLevel().grid(3, 9) = -5;  // the half below it
+    editorLevel().grid(4, 9) = 98;
     Page expected = emptyViewOracle(0, 5);
     applyPut(expected, cellX(2), cellY(3), tileImages, 30, true);
     applyPut(expected, cellX(2), cellY(4) - 15, tallImages, 0, true);
     applyPut(expected, cellX(2), cellY(4), tallImages, 2, false);
     applyPut(expected, cellX(3), cellY(4) - 15, tallImages, 1, true);
     applyPut(expected, cellX(3), cellY(4), tallImages, 3, false);
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheWindowWrapsAndTheGhostColumnsNeverShow) {
-    MapGrid(16, 6) = 20;  // map column 15
-    MapGrid(1, 6) = 21;   // map column 0
-    MapGrid(0, 6) = 22;   // ghost columns: never shown
-    MapGrid(33, 7) = 23;
+    editorLevel().grid(16, 6) = 20;  // map column 15
+    editorLevel().grid(1, 6) = 21;   // map column 0
+    editorLevel().grid(0, 6) = 22;   // ghost columns: never shown
+    editorLevel().grid(33, 7) = 23;
     ViewOrigin = {-17, 0};
     Page expected = emptyViewOracle(-17, 0);
     applyPut(expected, cellX(0), cellY(6), tileImages, 20, true);
     applyPut(expected, cellX(17), cellY(6), tileImages, 21, true);
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheRedrawLastsUntilTheClockTicks) {
     const double t = secondsNow();
-    drawMapView();
+    drawMapView(editorLevel());
     EXPECT_NE(secondsNow(), t);
     EXPECT_EQ(currentClip().x1, MapViewLeft);
     EXPECT_EQ(currentClip().y2, MapViewBottom);
@@ -201,10 +202,10 @@ TEST(MapViewAtMidnight, ARedrawStartedJustBeforeMidnightStillEnds) {
     installHeadless(options);
     openScreen();
     fillSyntheticBanks();
-    resetLevel();
+    resetEditorLevel();
     setMapViewClip();
     ASSERT_GT(secondsNow(), 86399.0);
-    drawMapView();
+    drawMapView(editorLevel());
     EXPECT_LT(secondsNow(), 1.0);  // the clock went round and the wait ended
 }
 
@@ -212,11 +213,11 @@ TEST(MapViewOnTheRealSheet, DrawsEveryPieceWithoutLeavingTheView) {
     startEditorScreen();
     const Page toolbar = drawingPage();
     for (int code = -10; code <= 101; ++code) {
-        MapGrid(1 + (code + 10) % 32, 5 + (code + 10) / 32 * 2) = static_cast<CellCode>(code);
+        editorLevel().grid(1 + (code + 10) % 32, 5 + (code + 10) / 32 * 2) = static_cast<CellCode>(code);
     }
     for (int origin : {-17, 0, 14, 31}) {
         ViewOrigin = {static_cast<std::int16_t>(origin), 5};
-        drawMapViewNow();
+        drawMapViewNow(editorLevel());
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (inMapView(x, y)) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -66,35 +67,35 @@ TEST(RealColumn, GhostsAndTheStepsBeyondThemWrap) {
 
 TEST(MapGrid, AddressesOutsideTheArrayRaiseSubscriptError) {
     for (const std::pair<int, int>& cell : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}})
-        EXPECT_EQ(testing::raisedCode([&] { (void)MapGrid(cell.first, cell.second); }), 9)
+        EXPECT_EQ(testing::raisedCode([&] { (void)editorLevel().grid(cell.first, cell.second); }), 9)
             << cell.first << "," << cell.second;
-    EXPECT_EQ(MapGrid(34, 30), 0);
+    EXPECT_EQ(editorLevel().grid(34, 30), 0);
 }
 
 TEST(ResetLevel, RestoresTheStartingState) {
-    MapGrid(5, 5) = 12;
-    MapGrid(0, 29) = 30;
-    MarkerA = {3, 7};
-    MarkerB = {9, 9};
-    LevelNumbers[2] = 4;
-    LevelNumbers[4] = 99;
-    FirstText = "A";
-    SecondText = "B";
+    editorLevel().grid(5, 5) = 12;
+    editorLevel().grid(0, 29) = 30;
+    editorLevel().markerA = {3, 7};
+    editorLevel().markerB = {9, 9};
+    editorLevel().levelNumbers[2] = 4;
+    editorLevel().levelNumbers[4] = 99;
+    editorLevel().firstText = "A";
+    editorLevel().secondText = "B";
     ViewOrigin = {-5, 12};
-    resetLevel();
-    EXPECT_EQ(MapGrid, MapGridArray{});
-    EXPECT_FALSE(MarkerA.present());
-    EXPECT_EQ(MarkerB, (CellPosition{-1, -1}));
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(LevelNumbers[n], 0);
-    EXPECT_EQ(LevelNumbers[4], 59);
-    EXPECT_TRUE(FirstText.empty());
-    EXPECT_TRUE(SecondText.empty());
+    resetEditorLevel();
+    EXPECT_EQ(editorLevel().grid, MapGrid{});
+    EXPECT_FALSE(editorLevel().markerA.present());
+    EXPECT_EQ(editorLevel().markerB, (CellPosition{-1, -1}));
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(editorLevel().levelNumbers[n], 0);
+    EXPECT_EQ(editorLevel().levelNumbers[4], 59);
+    EXPECT_TRUE(editorLevel().firstText.empty());
+    EXPECT_TRUE(editorLevel().secondText.empty());
     EXPECT_EQ(ViewOrigin.column, 0);
     EXPECT_EQ(ViewOrigin.row, 0);
 }
 
 TEST(LevelNumbers, OnlyNumbers1To4Exist) {
-    for (int n : {0, 5}) EXPECT_EQ(testing::raisedCode([&] { (void)LevelNumbers[n]; }), 9) << n;
+    for (int n : {0, 5}) EXPECT_EQ(testing::raisedCode([&] { (void)editorLevel().levelNumbers[n]; }), 9) << n;
 }
 
 }  // namespace

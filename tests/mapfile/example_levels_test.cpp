@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
@@ -35,12 +36,12 @@ TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
     ASSERT_GE(levels.size(), 3u) << "the build makes the example levels in packaging/levels";
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.filename().string());
-        resetLevel();
-        const ServiceError refused = raisedError([&] { loadMap(level.string()); });
+        resetEditorLevel();
+        const ServiceError refused = raisedError([&] { loadMap(editorLevel(), level.string()); });
         ASSERT_EQ(refused.code, 0) << "refused: " << refused.detail;
-        EXPECT_TRUE(MarkerA.present());
-        EXPECT_FALSE(FirstText.empty());
-        EXPECT_EQ(mapFileText(), readBytes(level.string()));
+        EXPECT_TRUE(editorLevel().markerA.present());
+        EXPECT_FALSE(editorLevel().firstText.empty());
+        EXPECT_EQ(mapFileText(editorLevel()), readBytes(level.string()));
     }
 }
 

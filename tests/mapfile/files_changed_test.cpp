@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "map/editor_level.h"
 #include "mapfile/map_file.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/service_error.h"
@@ -42,15 +43,15 @@ protected:
 
 TEST_F(FilesChanged, ASaveAnnouncesTheCompleteFile) {
     setDistinctiveLevel();
-    saveMap(folder / "KEPT.MAP");
+    saveMap(editorLevel(), folder / "KEPT.MAP");
     EXPECT_EQ(machine->changes, 1);
-    EXPECT_EQ(machine->bytesThen, mapFileText());
+    EXPECT_EQ(machine->bytesThen, mapFileText(editorLevel()));
 }
 
 TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
     machine->refuse = true;
     try {
-        saveMap(folder / "KEPT.MAP");
+        saveMap(editorLevel(), folder / "KEPT.MAP");
         FAIL() << "the save was reported done";
     } catch (const ServiceError& e) {
         EXPECT_EQ(e.code, 61);
@@ -58,7 +59,7 @@ TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
 }
 
 TEST_F(FilesChanged, ARefusedSaveAnnouncesNothing) {
-    EXPECT_THROW(saveMap(folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
+    EXPECT_THROW(saveMap(editorLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
     EXPECT_EQ(machine->changes, 0);
 }
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "map/editor_level.h"
 #include "map/level.h"
-#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
@@ -25,38 +25,43 @@ struct TitleCase {
 
 const TitleCase titleCases[] = {
     {"a new level has no file", [](ScratchFolder&) {}, "TESSEL", false},
-    {"an edit without a file", [](ScratchFolder&) { MapGrid(3, 4) = 7; }, "*TESSEL", true},
-    {"a text edit counts", [](ScratchFolder&) { FirstText = "HI"; }, "*TESSEL", true},
-    {"a level number counts", [](ScratchFolder&) { LevelNumbers[4] = 69; }, "*TESSEL", true},
-    {"saved", [](ScratchFolder& f) { MapGrid(3, 4) = 7; saveMap(f / "LEVEL1.MAP"); }, "LEVEL1.MAP - TESSEL", false},
+    {"an edit without a file", [](ScratchFolder&) { editorLevel().grid(3, 4) = 7; }, "*TESSEL", true},
+    {"a text edit counts", [](ScratchFolder&) { editorLevel().firstText = "HI"; }, "*TESSEL", true},
+    {"a level number counts", [](ScratchFolder&) { editorLevel().levelNumbers[4] = 69; }, "*TESSEL", true},
+    {"saved",
+     [](ScratchFolder& f) {
+         editorLevel().grid(3, 4) = 7;
+         saveMap(editorLevel(), f / "LEVEL1.MAP");
+     },
+     "LEVEL1.MAP - TESSEL", false},
     {"edited after the save",
      [](ScratchFolder& f) {
-         saveMap(f / "LEVEL1.MAP");
-         MapGrid(3, 4) = 7;
+         saveMap(editorLevel(), f / "LEVEL1.MAP");
+         editorLevel().grid(3, 4) = 7;
      },
      "*LEVEL1.MAP - TESSEL", true},
     {"an edit undone back to the saved level",
      [](ScratchFolder& f) {
-         saveMap(f / "LEVEL1.MAP");
-         const tessel::LevelSnapshot saved = takeLevelSnapshot();
-         MapGrid(3, 4) = 7;
-         LevelNumbers[1] = 3;
-         restoreLevelSnapshot(saved);
+         saveMap(editorLevel(), f / "LEVEL1.MAP");
+         const tessel::Level saved = editorLevel();
+         editorLevel().grid(3, 4) = 7;
+         editorLevel().levelNumbers[1] = 3;
+         editorLevel() = saved;
      },
      "LEVEL1.MAP - TESSEL", false},
     {"opened, with the name as it is on disk",
      [](ScratchFolder& f) {
-         saveMap(f / "lower.map");
-         levelHasNoFile();
-         MapGrid(3, 4) = 7;
-         loadMap(f / "LOWER.MAP");
+         saveMap(editorLevel(), f / "lower.map");
+         levelHasNoFile(editorLevel());
+         editorLevel().grid(3, 4) = 7;
+         loadMap(editorLevel(), f / "LOWER.MAP");
      },
      "lower.map - TESSEL", false},
     {"a new map after a save",
      [](ScratchFolder& f) {
-         saveMap(f / "LEVEL1.MAP");
-         resetLevel();
-         levelHasNoFile();
+         saveMap(editorLevel(), f / "LEVEL1.MAP");
+         resetEditorLevel();
+         levelHasNoFile(editorLevel());
      },
      "TESSEL", false},
 };
@@ -64,16 +69,16 @@ const TitleCase titleCases[] = {
 class LevelFileTitle : public ::testing::TestWithParam<TitleCase> {
 protected:
     void SetUp() override {
-        resetLevel();
-        levelHasNoFile();
+        resetEditorLevel();
+        levelHasNoFile(editorLevel());
     }
     ScratchFolder folder;
 };
 
 TEST_P(LevelFileTitle, SaysTheFileAndWhetherItHasUnsavedChanges) {
     GetParam().steps(folder);
-    EXPECT_EQ(levelWindowTitle(), GetParam().title);
-    EXPECT_EQ(levelHasUnsavedChanges(), GetParam().unsaved);
+    EXPECT_EQ(levelWindowTitle(editorLevel()), GetParam().title);
+    EXPECT_EQ(levelHasUnsavedChanges(editorLevel()), GetParam().unsaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases), [](const auto& info) {
@@ -85,16 +90,16 @@ INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases)
 
 TEST(LevelFile, ASaveUnderAnotherNameTellsWhichFileTheLevelLeft) {
     ScratchFolder folder;
-    resetLevel();
-    levelHasNoFile();
-    saveMap(folder / "A.MAP");
+    resetEditorLevel();
+    levelHasNoFile(editorLevel());
+    saveMap(editorLevel(), folder / "A.MAP");
     EXPECT_EQ(takeFileLeftBySave(), "") << "a level without a file left none";
-    saveMap(folder / "A.MAP");
+    saveMap(editorLevel(), folder / "A.MAP");
     EXPECT_EQ(takeFileLeftBySave(), "") << "saved to the same file";
-    saveMap(folder / "B.MAP");
+    saveMap(editorLevel(), folder / "B.MAP");
     EXPECT_EQ(takeFileLeftBySave(), folder / "A.MAP");
     EXPECT_EQ(takeFileLeftBySave(), "") << "told once";
-    loadMap(folder / "A.MAP");
+    loadMap(editorLevel(), folder / "A.MAP");
     EXPECT_EQ(takeFileLeftBySave(), "") << "opening leaves no file behind";
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/level.h"
-#include "map/level_snapshot.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "tests/support/raised_error.h"
@@ -17,19 +17,20 @@ namespace tessel::testing {
 
 // A level unlike any the tests load, so that a change by a refused load shows.
 inline void setDistinctiveLevel() {
-    resetLevel();
+    resetEditorLevel();
     for (int row = 0; row < MapRows; ++row)
-        for (int column = 1; column <= MapColumns; ++column) MapGrid(column, row) = static_cast<CellCode>(11 + (column + row) % 15);
-    MapGrid(7, 9) = -3;
-    MarkerA = {7, 9};
-    MapGrid(20, 12) = 2;
-    MarkerB = {20, 12};
-    LevelNumbers[1] = 4;
-    LevelNumbers[2] = 5;
-    LevelNumbers[3] = 6;
-    LevelNumbers[4] = 139;
-    FirstText = "KEEP ME";
-    SecondText = "AND ME";
+        for (int column = 1; column <= MapColumns; ++column)
+            editorLevel().grid(column, row) = static_cast<CellCode>(11 + (column + row) % 15);
+    editorLevel().grid(7, 9) = -3;
+    editorLevel().markerA = {7, 9};
+    editorLevel().grid(20, 12) = 2;
+    editorLevel().markerB = {20, 12};
+    editorLevel().levelNumbers[1] = 4;
+    editorLevel().levelNumbers[2] = 5;
+    editorLevel().levelNumbers[3] = 6;
+    editorLevel().levelNumbers[4] = 139;
+    editorLevel().firstText = "KEEP ME";
+    editorLevel().secondText = "AND ME";
     ViewOrigin = {-5, 7};
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "map/editor_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
 
@@ -56,31 +57,32 @@ TEST(LoadMapText, FollowsTheFieldRules) {
     };
     for (const ReadCase& c : cases) {
         setDistinctiveLevel();
-        ASSERT_EQ(raisedCode([&] { loadMapText(c.bytes); }), 0) << c.name;
-        EXPECT_EQ(FirstText, c.firstText) << c.name;
-        EXPECT_EQ(SecondText, c.secondText) << c.name;
-        for (int number = 1; number <= 4; ++number) EXPECT_EQ(LevelNumbers[number], c.numbers[number - 1]) << c.name;
-        EXPECT_EQ(MapGrid(0, 0), c.firstCell) << c.name;
-        EXPECT_EQ(MapGrid(33, 29), c.lastCell) << c.name;
-        EXPECT_EQ(MapGrid(7, 9), 0) << c.name;  // the old map is gone
+        ASSERT_EQ(raisedCode([&] { loadMapText(editorLevel(), c.bytes); }), 0) << c.name;
+        EXPECT_EQ(editorLevel().firstText, c.firstText) << c.name;
+        EXPECT_EQ(editorLevel().secondText, c.secondText) << c.name;
+        for (int number = 1; number <= 4; ++number)
+            EXPECT_EQ(editorLevel().levelNumbers[number], c.numbers[number - 1]) << c.name;
+        EXPECT_EQ(editorLevel().grid(0, 0), c.firstCell) << c.name;
+        EXPECT_EQ(editorLevel().grid(33, 29), c.lastCell) << c.name;
+        EXPECT_EQ(editorLevel().grid(7, 9), 0) << c.name;  // the old map is gone
     }
 }
 
 TEST(LoadMapText, ClearsWhatTheFileDoesNotHold) {
     setDistinctiveLevel();
-    MapGrid(34, 4) = 12;
-    MapGrid(3, 30) = 12;
-    loadMapText(standardHead + rowsOfZeros());
-    MapGridArray empty;
+    editorLevel().grid(34, 4) = 12;
+    editorLevel().grid(3, 30) = 12;
+    loadMapText(editorLevel(), standardHead + rowsOfZeros());
+    MapGrid empty;
     empty.clear();
-    EXPECT_EQ(MapGrid, empty);
+    EXPECT_EQ(editorLevel().grid, empty);
 }
 
 // A file whose cells are zero but for the (column, row, code) given.
 std::string mapWithCells(std::initializer_list<std::array<int, 3>> cells) {
-    resetLevel();
-    for (const auto& [column, row, code] : cells) MapGrid(column, row) = static_cast<CellCode>(code);
-    return mapFileText();
+    resetEditorLevel();
+    for (const auto& [column, row, code] : cells) editorLevel().grid(column, row) = static_cast<CellCode>(code);
+    return mapFileText(editorLevel());
 }
 
 TEST(LoadMapText, FindsTheMarkersInScanOrderAndLeavesAbsentOnesUnset) {
@@ -100,9 +102,9 @@ TEST(LoadMapText, FindsTheMarkersInScanOrderAndLeavesAbsentOnesUnset) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        loadMapText(c.bytes);
-        EXPECT_EQ(MarkerA, c.markerA) << c.name;
-        EXPECT_EQ(MarkerB, c.markerB) << c.name;
+        loadMapText(editorLevel(), c.bytes);
+        EXPECT_EQ(editorLevel().markerA, c.markerA) << c.name;
+        EXPECT_EQ(editorLevel().markerB, c.markerB) << c.name;
     }
 }
 
@@ -142,19 +144,19 @@ TEST(LoadMapText, RefusesBrokenFilesAndChangesNothing) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const LevelSnapshot before = takeLevelSnapshot();
-        EXPECT_EQ(raisedCode([&] { loadMapText(c.bytes); }), c.code) << c.name;
-        EXPECT_TRUE(takeLevelSnapshot() == before) << c.name;
+        const Level before = editorLevel();
+        EXPECT_EQ(raisedCode([&] { loadMapText(editorLevel(), c.bytes); }), c.code) << c.name;
+        EXPECT_TRUE(editorLevel() == before) << c.name;
     }
 }
 
 TEST(LoadMapText, TakesTextsAndNumbersOfUpTo255Characters) {
     setDistinctiveLevel();
-    loadMapText("1\r\n" + std::string(255, 'A') + "\r\n\"" + std::string(255, ',') + "\"\r\n" + std::string(253, '0') +
-                "20,00,00,59\r\n" + rowsOfZeros());
-    EXPECT_EQ(FirstText, std::string(255, 'A'));
-    EXPECT_EQ(SecondText, std::string(255, ','));
-    EXPECT_EQ(LevelNumbers[1], 20);
+    loadMapText(editorLevel(), "1\r\n" + std::string(255, 'A') + "\r\n\"" + std::string(255, ',') + "\"\r\n" +
+                                   std::string(253, '0') + "20,00,00,59\r\n" + rowsOfZeros());
+    EXPECT_EQ(editorLevel().firstText, std::string(255, 'A'));
+    EXPECT_EQ(editorLevel().secondText, std::string(255, ','));
+    EXPECT_EQ(editorLevel().levelNumbers[1], 20);
 }
 
 }  // namespace

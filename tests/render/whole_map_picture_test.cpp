@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -30,13 +31,13 @@ const std::vector<CellCode> Codes = [] {
 }();
 
 void fillRandomMap(std::mt19937& random) {
-    MapGrid.clear();
+    editorLevel().grid.clear();
     std::uniform_int_distribution<std::size_t> pick(0, Codes.size() - 1);
     for (int row = 0; row < MapRows; ++row)
-        for (int column = 0; column <= MapColumns + 1; ++column) MapGrid(column, row) = Codes[pick(random)];
+        for (int column = 0; column <= MapColumns + 1; ++column) editorLevel().grid(column, row) = Codes[pick(random)];
     // The one picture that reaches past its cell, twice, anywhere.
     std::uniform_int_distribution<int> column(1, MapColumns), row(0, MapRows - 1);
-    for (int k = 0; k < 2; ++k) MapGrid(column(random), row(random)) = -8;
+    for (int k = 0; k < 2; ++k) editorLevel().grid(column(random), row(random)) = -8;
 }
 
 // The second picture of code -8 reaches 4 pixels left and 3 up across the
@@ -57,7 +58,7 @@ bool underReachingPicture(const std::vector<std::pair<int, int>>& reachingCells,
 class WholeMapPictureTest : public HeadlessTest {};
 
 TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
-    const Canvas picture = drawWholeMap();
+    const Canvas picture = drawWholeMap(editorLevel());
     EXPECT_EQ(picture.width(), 545);
     EXPECT_EQ(picture.height(), 511);
 }
@@ -65,7 +66,7 @@ TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
 TEST_F(WholeMapPictureTest, LeavesTheDrawingPageAndItsClipAlone) {
     const Page before = drawingPage();
     const ClipRect clip = currentClip();
-    (void)drawWholeMap();
+    (void)drawWholeMap(editorLevel());
     EXPECT_EQ(drawingPage(), before);
     const ClipRect after = currentClip();
     EXPECT_EQ(std::tie(after.x1, after.y1, after.x2, after.y2), std::tie(clip.x1, clip.y1, clip.x2, clip.y2));
@@ -76,16 +77,16 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
     std::uniform_int_distribution<int> originColumn(-17, 31), originRow(0, 20);
     for (int map = 0; map < 6; ++map) {
         fillRandomMap(random);
-        const Canvas picture = drawWholeMap();
+        const Canvas picture = drawWholeMap(editorLevel());
         std::vector<std::pair<int, int>> reachingCells;
         for (int row = 0; row < MapRows; ++row)
             for (int column = 1; column <= MapColumns; ++column)
-                if (MapGrid(column, row) == -8) reachingCells.emplace_back(column, row);
+                if (editorLevel().grid(column, row) == -8) reachingCells.emplace_back(column, row);
         for (int view = 0; view < 8; ++view) {
             // Even origins first: there the dotted lines start on the same phase.
             ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
             ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
-            drawMapViewNow();
+            drawMapViewNow(editorLevel());
             // The dotted lines run from the view's edge, so their dots fall on the
             // picture's dots only when the origin is even in that direction.
             const bool linesInPhase = ViewOrigin.column % 2 == 0 && ViewOrigin.row % 2 == 0;

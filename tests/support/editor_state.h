@@ -1,11 +1,11 @@
 #pragma once
 // Everything a menu command may change, as one value: the level, the view
 // origin and the toolbar selection. Tests of the map file alone compare the
-// level (map/level_snapshot.h); the view and the toolbar are the menu's.
+// level (map/level.h); the view and the toolbar are the menu's.
 #include <cstdint>
 #include <ostream>
 
-#include "map/level_snapshot.h"
+#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
@@ -13,7 +13,7 @@
 namespace tessel::testing {
 
 struct EditorState {
-    LevelSnapshot level;
+    Level level;
     int viewColumn, viewRow;
     int selected, scroll, wallStyle;
     bool operator==(const EditorState&) const = default;
@@ -25,15 +25,15 @@ struct EditorState {
             for (int row = 0; row < GridRows; ++row) filled += s.level.grid(column, row) != 0;
         *os << "{" << filled << " cells not 0, marker A " << s.level.markerA.column << "," << s.level.markerA.row
             << ", marker B " << s.level.markerB.column << "," << s.level.markerB.row << ", numbers "
-            << s.level.numbers[1] << "," << s.level.numbers[2] << "," << s.level.numbers[3] << "," << s.level.numbers[4]
-            << ", texts \"" << s.level.firstText << "\" \"" << s.level.secondText << "\", view " << s.viewColumn << ","
-            << s.viewRow << ", piece " << s.selected << ", scroll " << s.scroll << ", wall style " << s.wallStyle
-            << "}";
+            << s.level.levelNumbers[1] << "," << s.level.levelNumbers[2] << "," << s.level.levelNumbers[3] << ","
+            << s.level.levelNumbers[4] << ", texts \"" << s.level.firstText << "\" \"" << s.level.secondText
+            << "\", view " << s.viewColumn << "," << s.viewRow << ", piece " << s.selected << ", scroll " << s.scroll
+            << ", wall style " << s.wallStyle << "}";
     }
 };
 
 inline EditorState currentEditorState() {
-    return {takeLevelSnapshot(), ViewOrigin.column, ViewOrigin.row, SelectedPiece, PieceScroll, WallStyle};
+    return {editorLevel(), ViewOrigin.column, ViewOrigin.row, SelectedPiece, PieceScroll, WallStyle};
 }
 
 }  // namespace tessel::testing

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -19,6 +19,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/page_checks.h"
 #include "tests/support/synthetic_banks.h"
+#include "tests/support/view_clicks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -40,14 +41,14 @@ inline void drawFrameAndView() {
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) setPixel(x, y, framePixel(x, y));
     setMapViewClip();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
 }
 
 // Scrolls the view, as edge scrolling does: a new origin and a full redraw.
 inline void showViewAt(int column, int row) {
     ViewOrigin.column = static_cast<std::int16_t>(column);
     ViewOrigin.row = static_cast<std::int16_t>(row);
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
 }
 
 // Scrolls so that real array cell (column, row) stands at view cell (vc, vr)
@@ -63,7 +64,7 @@ inline ArrayCell showCellAt(int column, int row, int viewColumn, int viewRow) {
 // A row of the grid, array columns 0..33, for comparing whole rows.
 inline std::vector<int> gridRow(int row) {
     std::vector<int> codes;
-    for (int column = 0; column <= MapColumns + 1; ++column) codes.push_back(MapGrid(column, row));
+    for (int column = 0; column <= MapColumns + 1; ++column) codes.push_back(editorLevel().grid(column, row));
     return codes;
 }
 
@@ -71,7 +72,7 @@ inline std::vector<int> gridRow(int row) {
 // is left as the full redraw drew it.
 inline ::testing::AssertionResult viewMatchesFullRedraw() {
     const Page edited = drawingPage();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     return samePage(drawingPage(), edited) << " (the view as edited, against a full redraw)";
 }
 
@@ -97,31 +98,34 @@ inline ::testing::AssertionResult mapInvariantsHold() {
     int markerA = 0, markerB = 0;
     for (int row = 0; row < MapRows; ++row) {
         for (int column = 1; column <= MapColumns; ++column) {
-            const int code = MapGrid(column, row);
+            const int code = editorLevel().grid(column, row);
             const CellPosition here{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-            if (isMarkerACode(code) && (++markerA, !(MarkerA == here))) fault << "marker A code off MarkerA; ";
-            if (isMarkerBCode(code) && (++markerB, !(MarkerB == here))) fault << "marker B code off MarkerB; ";
+            if (isMarkerACode(code) && (++markerA, !(editorLevel().markerA == here)))
+                fault << "marker A code off MarkerA; ";
+            if (isMarkerBCode(code) && (++markerB, !(editorLevel().markerB == here)))
+                fault << "marker B code off MarkerB; ";
             if (isDoubleHalf(code)) {
-                const int partner = MapGrid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
+                const int partner = editorLevel().grid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
                 if (partner != partnerHalf(code)) fault << "half " << code << " at " << column << "," << row << " alone; ";
-                if (row + 1 < MapRows && isDoubleHalf(MapGrid(column, row + 1)))
+                if (row + 1 < MapRows && isDoubleHalf(editorLevel().grid(column, row + 1)))
                     fault << "halves stacked at " << column << "," << row << "; ";
             }
         }
         for (int real : {1, 32}) {
-            const int code = MapGrid(real, row);
-            const int ghost = MapGrid(ghostColumnOf(real), row);
+            const int code = editorLevel().grid(real, row);
+            const int ghost = editorLevel().grid(ghostColumnOf(real), row);
             if (ghost != (isCopiedToGhost(code) ? code : 0))
                 fault << "ghost of " << real << "," << row << " holds " << ghost << " for " << code << "; ";
         }
-        if (MapGrid(34, row) != 0) fault << "column 34 written; ";
+        if (editorLevel().grid(34, row) != 0) fault << "column 34 written; ";
     }
     for (int column = 0; column < GridColumns; ++column)
-        if (MapGrid(column, MapRows) != 0) fault << "row 30 written; ";
-    if (markerA == 0 && MarkerA.present()) fault << "MarkerA names an empty cell; ";
-    if (markerB == 0 && MarkerB.present()) fault << "MarkerB names an empty cell; ";
+        if (editorLevel().grid(column, MapRows) != 0) fault << "row 30 written; ";
+    if (markerA == 0 && editorLevel().markerA.present()) fault << "MarkerA names an empty cell; ";
+    if (markerB == 0 && editorLevel().markerB.present()) fault << "MarkerB names an empty cell; ";
     if (markerA > 1 || markerB > 1) fault << markerA << " marker-A and " << markerB << " marker-B cells; ";
-    if (!MarkerB.present() && (LevelNumbers[2] != 0 || LevelNumbers[3] != 0)) fault << "level numbers without marker B; ";
+    if (!editorLevel().markerB.present() && (editorLevel().levelNumbers[2] != 0 || editorLevel().levelNumbers[3] != 0))
+        fault << "level numbers without marker B; ";
     const std::string text = fault.str();
     if (text.empty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << text;
@@ -134,7 +138,7 @@ protected:
         machine = &installHeadless();
         openScreen();
         fillSyntheticBanks();
-        resetLevel();
+        resetEditorLevel();
         resetToolbarSelection();
         drawFrameAndView();
     }
@@ -145,7 +149,7 @@ protected:
         vr = std::clamp(vr, row - 20, row);
         showCellAt(column, row, vc, vr);
         SelectedPiece = static_cast<std::int16_t>(p - 1);
-        placePiece(vc, vr);
+        placeInView(vc, vr);
     }
     // The map keeps its invariants and the screen equals a full redraw.
     void expectSound() {

@@ -8,6 +8,7 @@
 
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -28,9 +29,9 @@ public:
             showViewAt(nearSeam() ? pick(-17, -12) : pick(-17, 31), pick(0, 20));
             return "scroll";
         }
-        if (action < 12 && MarkerB.present()) {
-            LevelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
-            LevelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
+        if (action < 12 && editorLevel().markerB.present()) {
+            editorLevel().levelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
+            editorLevel().levelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
             rewriteLevelNumber(2);
             rewriteLevelNumber(3);
             setMapViewClip();
@@ -70,9 +71,9 @@ private:
                            : "placePiece " + std::to_string(SelectedPiece + 1))
              << " at view cell " << vc_ << "," << vr_ << " origin " << ViewOrigin.column << "," << ViewOrigin.row;
         if (painting_)
-            paintWall(vc_, vr_);
+            paintInView(vc_, vr_);
         else
-            placePiece(vc_, vr_);
+            placeInView(vc_, vr_);
         return what.str();
     }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/editor.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -55,22 +56,22 @@ bool glyphOn(const Page& page, int x, int y, char c) {
 
 // A level unlike the start state in every item.
 void makeSomeLevel() {
-    MapGrid(5, 10) = 12;
-    MapGrid(9, 12) = 2;
-    MarkerB = {9, 12};
-    MapGrid(20, 7) = -3;
-    MarkerA = {20, 7};
-    LevelNumbers[1] = 5;
-    LevelNumbers[2] = 3;
-    LevelNumbers[3] = 2;
-    LevelNumbers[4] = 109;
-    FirstText = "HELLO";
-    SecondText = "WORLD";
+    editorLevel().grid(5, 10) = 12;
+    editorLevel().grid(9, 12) = 2;
+    editorLevel().markerB = {9, 12};
+    editorLevel().grid(20, 7) = -3;
+    editorLevel().markerA = {20, 7};
+    editorLevel().levelNumbers[1] = 5;
+    editorLevel().levelNumbers[2] = 3;
+    editorLevel().levelNumbers[3] = 2;
+    editorLevel().levelNumbers[4] = 109;
+    editorLevel().firstText = "HELLO";
+    editorLevel().secondText = "WORLD";
     ViewOrigin = {7, 3};
     SelectedPiece = 20;
     PieceScroll = 9;
     WallStyle = 15;
-    drawMapViewNow();  // the view shows it, as after editing
+    drawMapViewNow(editorLevel());  // the view shows it, as after editing
 }
 
 class MenuTest : public HeadlessTest {
@@ -160,7 +161,7 @@ TEST_F(MenuTest, EntryBandsLieAboveTheDrawnBoxes) {
         clickClose(*machine);
         runMenuFromButton();
         if (band.promptStart == 0) {
-            EXPECT_EQ(LevelNumbers[4], 59) << "y " << band.mouseY << " is NEW MAP";
+            EXPECT_EQ(editorLevel().levelNumbers[4], 59) << "y " << band.mouseY << " is NEW MAP";
         } else {
             EXPECT_TRUE(glyphOn(shown, 72, 96, band.promptStart)) << "y " << band.mouseY;
         }
@@ -186,10 +187,10 @@ TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
 
 TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     makeSomeLevel();
-    saveMap("LEVEL1.MAP");
+    saveMap(editorLevel(), "LEVEL1.MAP");
     const EditorState saved = currentEditorState();
-    resetLevel();
-    MapGrid(30, 20) = 40;
+    resetEditorLevel();
+    editorLevel().grid(30, 20) = 40;
     ViewOrigin = {-5, 4};
     PieceScroll = 4;
     SelectedPiece = 7;
@@ -215,7 +216,7 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
     drawToolbar();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 
@@ -268,7 +269,7 @@ TEST_F(MenuTest, SaveMapWritesTheFile) {
     runMenuFromButton();
 
     ASSERT_TRUE(fs::exists("SAVED.MAP"));
-    EXPECT_EQ(readBytes("SAVED.MAP"), mapFileText());
+    EXPECT_EQ(readBytes("SAVED.MAP"), mapFileText(editorLevel()));
     EXPECT_EQ(currentEditorState(), before);
     EXPECT_TRUE(samePage(firstMenu, afterCommand));
 }
@@ -333,8 +334,8 @@ class MenuTextTest : public MenuTest, public ::testing::WithParamInterface<TextC
 
 TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     const TextCase& c = GetParam();
-    FirstText = "OLD ONE";
-    SecondText = "OLD TWO";
+    editorLevel().firstText = "OLD ONE";
+    editorLevel().secondText = "OLD TWO";
     Page dialog{}, afterCommand{};
     lookAtFirstMenu();
     clickEntry(*machine, c.entry);
@@ -344,8 +345,8 @@ TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     clickClose(*machine);
     runMenuFromButton();
 
-    EXPECT_EQ(c.entry == 3 ? FirstText : SecondText, c.result);
-    EXPECT_EQ(c.entry == 3 ? SecondText : FirstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
+    EXPECT_EQ(c.entry == 3 ? editorLevel().firstText : editorLevel().secondText, c.result);
+    EXPECT_EQ(c.entry == 3 ? editorLevel().secondText : editorLevel().firstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
     EXPECT_TRUE(glyphOn(dialog, 72, 86, 'O')) << "the current text is shown";
     EXPECT_TRUE(glyphOn(dialog, 104, 86, c.entry == 3 ? 'O' : 'T'));
     EXPECT_TRUE(glyphOn(dialog, 72, 96, c.entry == 3 ? 'F' : 'S'));

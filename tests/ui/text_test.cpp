@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "map/editor_level.h"
 #include "sheet/image_banks.h"
 #include "tests/support/map_checks.h"
 #include "ui/level_number_box.h"
@@ -107,7 +108,7 @@ TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
     for (const auto& b : Boxes) {
         fillBox(0, 0, 319, 199, 5);
         setMapViewClip();
-        LevelNumbers[b.number] = static_cast<std::int16_t>(b.value);
+        editorLevel().levelNumbers[b.number] = static_cast<std::int16_t>(b.value);
         rewriteLevelNumber(b.number);
         const std::string digits = numberDigits(b.value);
         SCOPED_TRACE(b.number);
@@ -123,7 +124,7 @@ TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
                 }
             }
     }
-    resetLevel();
+    resetEditorLevel();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -88,7 +89,7 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
 }
 
 TEST_F(ToolbarTest, ThreeDigitNumberFillsTheDoubleField) {
-    LevelNumbers[4] = 499;
+    editorLevel().levelNumbers[4] = 499;
     drawToolbar();
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('4')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
@@ -117,11 +118,11 @@ void apply(const ToolbarState& s) {
     PieceScroll = static_cast<std::int16_t>(s.scroll);
     SelectedPiece = static_cast<std::int16_t>(s.selected);
     WallStyle = static_cast<std::int16_t>(s.wallStyle);
-    LevelNumbers[1] = static_cast<std::int16_t>(s.n1);
-    LevelNumbers[2] = static_cast<std::int16_t>(s.n2);
-    LevelNumbers[3] = static_cast<std::int16_t>(s.n3);
-    LevelNumbers[4] = static_cast<std::int16_t>(s.n4);
-    MarkerB = s.markerB ? CellPosition{4, 7} : CellPosition{};
+    editorLevel().levelNumbers[1] = static_cast<std::int16_t>(s.n1);
+    editorLevel().levelNumbers[2] = static_cast<std::int16_t>(s.n2);
+    editorLevel().levelNumbers[3] = static_cast<std::int16_t>(s.n3);
+    editorLevel().levelNumbers[4] = static_cast<std::int16_t>(s.n4);
+    editorLevel().markerB = s.markerB ? CellPosition{4, 7} : CellPosition{};
 }
 
 constexpr int Left = -1, Right = 0;
@@ -172,10 +173,10 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     EXPECT_EQ(PieceScroll, c.after.scroll);
     EXPECT_EQ(SelectedPiece, c.after.selected);
     EXPECT_EQ(WallStyle, c.after.wallStyle);
-    EXPECT_EQ(LevelNumbers[1], c.after.n1);
-    EXPECT_EQ(LevelNumbers[2], c.after.n2);
-    EXPECT_EQ(LevelNumbers[3], c.after.n3);
-    EXPECT_EQ(LevelNumbers[4], c.after.n4);
+    EXPECT_EQ(editorLevel().levelNumbers[1], c.after.n1);
+    EXPECT_EQ(editorLevel().levelNumbers[2], c.after.n2);
+    EXPECT_EQ(editorLevel().levelNumbers[3], c.after.n3);
+    EXPECT_EQ(editorLevel().levelNumbers[4], c.after.n4);
     const ClipRect clip = currentClip();
     EXPECT_EQ(clip.x1, 6);
     EXPECT_EQ(clip.y2, 198);

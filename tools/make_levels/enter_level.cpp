@@ -9,11 +9,10 @@
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "edit/wall_pieces.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
-#include "map/view_origin.h"
 #include "ui/toolbar.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel::levels {
 
@@ -48,26 +47,6 @@ const ArtKey* keyFor(char c) {
     return nullptr;
 }
 
-// The view origin that shows a map cell, and the cell's place in the view.
-struct ViewSpot {
-    ViewOriginState origin;
-    int viewColumn, viewRow;
-};
-
-ViewSpot spotFor(int mapColumn, int mapRow) {
-    const int originColumn = mapColumn < ViewColumns ? 0 : MapColumns - ViewColumns;
-    const int originRow = mapRow < ViewRows ? 0 : mapRow < 2 * ViewRows ? ViewRows : MapRows - ViewRows;
-    return {{static_cast<std::int16_t>(originColumn), static_cast<std::int16_t>(originRow)},
-            mapColumn - originColumn, mapRow - originRow};
-}
-
-void clickCell(int mapColumn, int mapRow, bool left) {
-    const ViewSpot spot = spotFor(mapColumn, mapRow);
-    ViewOrigin = spot.origin;
-    if (left) placePiece(spot.viewColumn, spot.viewRow);
-    else paintWall(spot.viewColumn, spot.viewRow);
-}
-
 void clickToolbar(int slot, int times) {
     for (int i = 0; i < times; ++i) toolbarAction(slot, LeftButton);
 }
@@ -83,10 +62,10 @@ void stepNumbers(const LevelArt& art) {
     clickToolbar(FirstNumberSlot + 2, n[2]);
     clickToolbar(FourthNumberSlot, (n[3] - 59) / 10);
     for (int i = 1; i <= 4; ++i)
-        if (LevelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
+        if (editorLevel().levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
             throw std::runtime_error(art.fileName + ": level number " + std::to_string(i) + " became " +
-                                     std::to_string(LevelNumbers[i]) + " (numbers 2 and 3 need marker B and " +
-                                     "sum to at most 20)");
+                                     std::to_string(editorLevel().levelNumbers[i]) +
+                                     " (numbers 2 and 3 need marker B and " + "sum to at most 20)");
 }
 
 char artAt(const LevelArt& art, int column, int row) {
@@ -95,7 +74,7 @@ char artAt(const LevelArt& art, int column, int row) {
 
 void checkCell(const LevelArt& art, int column, int row) {
     const char c = artAt(art, column, row);
-    const CellCode got = MapGrid(column + 1, row);
+    const CellCode got = editorLevel().grid(column + 1, row);
     const ArtKey* key = keyFor(c);
     const bool right = c == '.'          ? got == 0
                        : key->wallStyle >= 0 ? joinMask(key->wallStyle, got) >= 0
@@ -119,13 +98,12 @@ void enterLevel(const LevelArt& art) {
             if (key == nullptr)
                 throw std::runtime_error(art.fileName + ": unknown character '" + std::string(1, c) + "' in row " +
                                          std::to_string(row));
-            if (key->wallStyle >= 0) {
-                WallStyle = static_cast<std::int16_t>(key->wallStyle);
-                clickCell(column, row, false);
-            } else if (key->piece != 0) {
-                SelectedPiece = static_cast<std::int16_t>(key->piece - 1);
-                clickCell(column, row, true);
-            }
+            // The editor's own rules, applied to the map cell itself.
+            const MapCell cell{column + 1, row};
+            if (key->wallStyle >= 0)
+                paintWall(editorLevel(), cell, key->wallStyle);
+            else if (key->piece != 0)
+                placePiece(editorLevel(), cell, key->piece);
         }
     stepNumbers(art);
     for (int row = 0; row < ArtRows; ++row)

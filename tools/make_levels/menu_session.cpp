@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "ui/menu.h"
 
@@ -36,9 +37,9 @@ void typeTextsAndSave(HeadlessBackend& machine, const LevelArt& art) {
     typeInto(machine, SaveMapY, art.fileName);
     machine.wait(0.3).click(CloseX, CloseY);
     runMenu();
-    if (FirstText != art.firstText || SecondText != art.secondText)
-        throw std::runtime_error(art.fileName + ": the texts came out as \"" + FirstText + "\" and \"" + SecondText +
-                                 "\" (upper case, at most 20 characters)");
+    if (editorLevel().firstText != art.firstText || editorLevel().secondText != art.secondText)
+        throw std::runtime_error(art.fileName + ": the texts came out as \"" + editorLevel().firstText + "\" and \"" +
+                                 editorLevel().secondText + "\" (upper case, at most 20 characters)");
     if (!isFile(art.fileName)) throw std::runtime_error(art.fileName + ": \"SAVE MAP\" did not write it");
 }
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/drag_trail.h"
 #include "app/editing_state.h"
 #include "app/editor.h"
-#include "edit/paint_wall.h"
-#include "edit/place_piece.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -130,12 +130,12 @@ int pieceFor(char c) {
 
 void leftClickWith(int piece, int viewColumn, int viewRow) {
     SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    placePiece(viewColumn, viewRow);
+    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece);
 }
 
 void rightClickWith(int style, int viewColumn, int viewRow) {
     WallStyle = static_cast<std::int16_t>(style);
-    paintWall(viewColumn, viewRow);
+    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall);
 }
 
 // One key of a layout, clicked on a view cell.
@@ -161,13 +161,13 @@ void enterSampleMap() {
             for (const MarkerForm& form : OtherMarkerForms)
                 if (SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)] == form.key) {
                     const ArrayCell cell = viewCellToMapCell(vc, vr);
-                    MapGrid(cell.column, cell.row) = form.code;
+                    editorLevel().grid(cell.column, cell.row) = form.code;
                 }
 
-    LevelNumbers[1] = 12;
-    LevelNumbers[2] = 3;
-    LevelNumbers[3] = 17;
-    LevelNumbers[4] = 499;
+    editorLevel().levelNumbers[1] = 12;
+    editorLevel().levelNumbers[2] = 3;
+    editorLevel().levelNumbers[3] = 17;
+    editorLevel().levelNumbers[4] = 499;
 }
 
 // A whole level, one character a map cell, in the keys of the sample map but
@@ -218,14 +218,14 @@ void exampleLevel() {
                      column - ViewOrigin.column, row - ViewOrigin.row);
         }
     if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
-    FirstText = "THE WALLED GARDENS";
-    SecondText = "FIND THE KEY";
-    LevelNumbers[1] = 7;
-    LevelNumbers[2] = 5;
-    LevelNumbers[3] = 10;
-    LevelNumbers[4] = 259;
+    editorLevel().firstText = "THE WALLED GARDENS";
+    editorLevel().secondText = "FIND THE KEY";
+    editorLevel().levelNumbers[1] = 7;
+    editorLevel().levelNumbers[2] = 5;
+    editorLevel().levelNumbers[3] = 10;
+    editorLevel().levelNumbers[4] = 259;
     const std::string path = (Folder / "example-level.map").string();
-    saveMap(path);
+    saveMap(editorLevel(), path);
     std::printf("%s\n", path.c_str());
 }
 
@@ -250,7 +250,7 @@ void mapScreen() {
     enterSampleMap();
     resetToolbarSelection();
     drawToolbar();
-    drawMapViewNow();
+    drawMapViewNow(editorLevel());
     writePage(DrawingPage, "screen-map.png");
 }
 
@@ -271,7 +271,7 @@ void messageScreen() {
 void menuAndEntryScreens() {
     clickToolbar(ScrollOnSlot, 58);  // from -8 to 50
     clickToolbar(6);                 // choose piece 57, which that slot now shows
-    FirstText = "FIND THE KEY";
+    editorLevel().firstText = "FIND THE KEY";
     Snapshot menu{VisiblePage, "screen-menu.png"};
     Snapshot entry{DrawingPage, "screen-entry.png"};
     // Mouse units: (320, 125) is on "FIRST TEXT", (230, 120) on the dialog's

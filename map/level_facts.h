@@ -1,6 +1,10 @@
 #pragma once
-// What the toolbar's steps can make of the four level numbers, starting from
-// a new map's 0, 0, 0, 59.
+// Facts about a level that the toolbar, the dialogs and the checker share:
+// what the toolbar's steps can make of the four level numbers (starting from
+// a new map's 0, 0, 0, 59), how long a level text may be, and which
+// characters the editor's font shows as themselves.
+#include <array>
+#include <cstdint>
 
 namespace tessel {
 
@@ -22,5 +26,17 @@ constexpr bool isToolbarSharedPair(int second, int third, bool markerB) {
 constexpr bool isToolbarLastNumber(int value) {
     return value >= LastNumberLeast && value <= LastNumberMost && (value - LastNumberLeast) % LastNumberStep == 0;
 }
+
+// The most characters a level text dialog takes.
+constexpr int LongestLevelText = 20;
+
+// Character byte to glyph slot of the editor's font; unmapped bytes (lower
+// case included) show UnmappedGlyph, the "&" glyph.
+extern const std::array<std::int16_t, 257> glyphIndex;
+constexpr std::int16_t UnmappedGlyph = 50;
+
+// Whether the font shows the character as itself: "&" and every mapped byte;
+// the rest come out as "&".
+bool hasOwnGlyph(unsigned char byte);
 
 }  // namespace tessel
