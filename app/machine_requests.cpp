@@ -1,5 +1,6 @@
 #include "app/machine_requests.h"
 
+#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
@@ -13,11 +14,11 @@ void handleMachineRequests() {
         const MachineRequest request = backend().takeRequest();
         switch (request.kind) {
             case MachineRequest::Kind::None: return;
-            case MachineRequest::Kind::OpenMap:
-                beginLevelStep();
+            case MachineRequest::Kind::OpenMap: {
+                const LevelStep step(editorLevel());
                 openMapFile(request.text);
-                endLevelStep();
                 break;
+            }
             case MachineRequest::Kind::ShowMessage:
                 messageBox(request.text);
                 mouseHide();  // the box shows the cursor; the pass hides it

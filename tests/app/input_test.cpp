@@ -297,7 +297,7 @@ TEST_P(QuickClicks, AreTakenInOrder) {
 
 int cellAt(int vc, int vr) {
     const ArrayCell cell = viewCellToMapCell(vc, vr);
-    return MapGrid(cell.column, cell.row);
+    return editorLevel().grid(cell.column, cell.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMapForTheMachine",
                  [] {
                      aFewPieces();
-                     saveMap("other.map");
-                     resetLevel();
+                     saveMap(editorLevel(), "OTHER.MAP");
+                     resetEditorLevel();
                      select(12);
-                     placePiece(10, 2);
+                     placeInView(10, 2);
                  },
                  [](HeadlessBackend& m) {
                      m.request({MachineRequest::Kind::OpenMap, "other.map"}).wait(0.1);
