@@ -9,6 +9,7 @@
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/found_recovery_box.h"
+#include "app/held_button_repeat.h"
 #include "app/main_loop_keys.h"
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
@@ -84,16 +85,23 @@ void loadPictureSheet() {
     }
 }
 
+// A click on a level number is a step of its own; the menu's commands
+// mark their own steps.
+int toolbarClick(int slot, int button) {
+    beginLevelStep();
+    const int result = toolbarAction(slot, button);
+    endLevelStep();
+    return result;
+}
+
 void handleToolbarClick() {
     const int button = MouseState.left != 0 ? -1 : 0;
-    // A click on a level number is a step of its own; the menu's commands
-    // mark their own steps.
-    beginLevelStep();
-    const int result = toolbarAction(slotUnder(MouseState), button);
-    endLevelStep();
+    const int slot = slotUnder(MouseState);
+    const int result = toolbarClick(slot, button);
     if (result == 1) runMenu();
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
+    if (result != 1) repeatWhileHeld(slot, button, [](int s, int b) { toolbarClick(s, b); });
     do {
         MouseState = mousePoll();
     } while (MouseState.left != 0 || MouseState.right != 0);
