@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "map/map_grid.h"
+#include "map/piece_names.h"
 #include "mapfile/map_file.h"
 #include "ui/level_number_limits.h"
 #include "ui/text.h"
@@ -25,10 +26,11 @@ std::string ordinal(int n) {
 
 std::string at(FieldPlace place) { return "line " + std::to_string(place.line) + ", field " + std::to_string(place.field); }
 
+// The code as the file holds it, and the name the editor shows for it.
 std::string what(int code) {
-    const std::string field = formatField(code);
-    if (isMarkerACode(code)) return "marker A (" + field + ")";
-    if (isMarkerBCode(code)) return "marker B (" + field + ")";
+    const std::string field = formatField(code) + " (" + cellName(code) + ")";
+    if (isMarkerACode(code)) return "marker A " + field;
+    if (isMarkerBCode(code)) return "marker B " + field;
     if (isDoubleHalf(code)) return "two-cell object half " + field;
     return "piece " + field;
 }
