@@ -8,6 +8,7 @@
 #include "mapfile/file_name.h"
 #include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
+#include "mapfile/replaced_files.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
 
@@ -61,7 +62,9 @@ std::string mapFileText() {
 
 void saveMap(const std::string& fileName) {
     const std::string hostName = resolveNameForSaving(fileName);
-    replaceFileSafely(hostName, mapFileText());
+    const std::string text = mapFileText();
+    if (hostName != levelFileName()) keepReplacedFile(hostName);
+    replaceFileSafely(hostName, text);
     levelSavedTo(hostName);
 }
 
