@@ -14,6 +14,7 @@
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
 #include "app/wheel_scrolling.h"
+#include "app/window_icon.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
@@ -178,6 +179,7 @@ void startUp(const std::string& mapToOpen) {
     loadPictureSheet();
     resetEditingState();
     drawFirstScreen();
+    showWindowIcon();
     startRecovery();
     setLastWork([] {
         const std::string kept = keepUnsavedMap();

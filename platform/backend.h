@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessel {
 
@@ -111,6 +112,10 @@ public:
     // The window's title in the desktop's title bar and task list. A machine
     // without a window has none to set.
     virtual void setTitle(std::string_view title) { (void)title; }
+
+    // The window's icon: size x size pixels, 0x00RRGGBB row by row. A
+    // machine without a window has none to set.
+    virtual void setIcon(const std::vector<std::uint32_t>& pixels, int size) { (void)pixels; (void)size; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.
