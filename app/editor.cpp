@@ -10,11 +10,13 @@
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
 #include "app/found_recovery_box.h"
+#include "app/held_button_repeat.h"
 #include "app/machine_requests.h"
 #include "app/main_loop_keys.h"
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
 #include "app/wheel_scrolling.h"
+#include "app/window_icon.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -85,25 +87,27 @@ void loadPictureSheet() {
     }
 }
 
+bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
+// A click on a level number is a step of its own; the menu's commands
+// mark their own steps.
+int toolbarClick(int slot, int button) {
+    const LevelStep step(editorLevel());
+    return toolbarAction(slot, button);
+}
+
 void handleToolbarClick() {
     const int button = MouseState.left != 0 ? -1 : 0;
-    // A click on a level number is a step of its own; the menu's commands
-    // mark their own steps.
-    int result = 0;
-    {
-        const LevelStep step(editorLevel());
-        result = toolbarAction(slotUnder(MouseState), button);
-    }
+    const int slot = slotUnder(MouseState);
+    const int result = toolbarClick(slot, button);
     if (result == 1) runMenu();
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
-    do {
-        MouseState = mousePoll();
-    } while (MouseState.left != 0 || MouseState.right != 0);
+    if (result != 1) repeatWhileHeld(slot, button, [](int s, int b) { toolbarClick(s, b); });
+    // Waits from the reading in hand: a poll more could take the press of a
+    // quick click that came after this one's release.
+    while (buttonHeld(MouseState)) MouseState = mousePoll();
     mouseMoveTo(clickSpot.x, clickSpot.y);
 }
-
-bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
@@ -182,6 +186,7 @@ void startUp(const std::string& mapToOpen) {
     loadPictureSheet();
     resetEditingState();
     drawFirstScreen();
+    showWindowIcon();
     startRecovery();
     setLastWork([] {
         const std::string kept = keepUnsavedMap();

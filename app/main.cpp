@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/editor.h"
+#include "app/replaced_files_place.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/termination_signals.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     // EFBIG, which a save reports as a full disk, instead of killing the editor.
     std::signal(SIGXFSZ, SIG_IGN);
     tessel::installTerminationSignals();
+    tessel::keepReplacedFilesInStateFolder();
     tessel::installBackend(tessel::makeSdlBackend());
     const int status = tessel::runEditor(map);
     if (const int signal = tessel::terminationSignal(); signal != 0) {

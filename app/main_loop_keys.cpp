@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "ui/menu.h"
+#include "ui/piece_picker.h"
 
 namespace tessel {
 
@@ -25,6 +26,7 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Down), viewDown},
     {scanKey(ScanCode::Home), viewHome},
     {ctrlLetter('s'), saveToLevelFile},
+    {KeyPress{"\t"}, runPiecePicker},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "map/level_facts.h"
 #include "map/map_grid.h"
+#include "map/piece_names.h"
 #include "mapfile/map_file.h"
 
 namespace tessel {
@@ -24,10 +25,11 @@ std::string ordinal(int n) {
 
 std::string at(FieldPlace place) { return "line " + std::to_string(place.line) + ", field " + std::to_string(place.field); }
 
+// The code as the file holds it, and the name the editor shows for it.
 std::string what(int code) {
-    const std::string field = formatField(code);
-    if (isMarkerACode(code)) return "marker A (" + field + ")";
-    if (isMarkerBCode(code)) return "marker B (" + field + ")";
+    const std::string field = formatField(code) + " (" + cellName(code) + ")";
+    if (isMarkerACode(code)) return "marker A " + field;
+    if (isMarkerBCode(code)) return "marker B " + field;
     if (isDoubleHalf(code)) return "two-cell object half " + field;
     return "piece " + field;
 }

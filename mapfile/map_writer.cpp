@@ -8,6 +8,7 @@
 #include "mapfile/file_name.h"
 #include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
+#include "mapfile/replaced_files.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
 
@@ -61,7 +62,9 @@ std::string mapFileText(const Level& level) {
 
 void saveMap(const Level& level, const std::string& fileName) {
     const std::string hostName = resolveNameForSaving(fileName);
-    replaceFileSafely(hostName, mapFileText(level));
+    const std::string text = mapFileText(level);
+    if (hostName != levelFileName()) keepReplacedFile(hostName);
+    replaceFileSafely(hostName, text);
     levelSavedTo(level, hostName);
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessel {
 
@@ -131,6 +132,9 @@ public:
     // The next request waiting for the main loop; Kind::None when there is
     // none. A machine with requests wakes the editor's wait when one comes.
     virtual MachineRequest takeRequest() { return {}; }
+    // The window's icon: size x size pixels, 0x00RRGGBB row by row. A
+    // machine without a window has none to set.
+    virtual void setIcon(const std::vector<std::uint32_t>& pixels, int size) { (void)pixels; (void)size; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.

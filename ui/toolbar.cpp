@@ -239,30 +239,44 @@ void drawToolbar() {
     setMapViewClip();
 }
 
-void drawPalettePiece(int slot, int piece) {
-    const int x = slotLeft(slot);
-    fillBox(x, 8, x + 15, 23, 0);
+void drawPalettePiece(int slot, int piece) { drawPieceAt(slotLeft(slot), 8, piece); }
+
+void drawPieceAt(int x, int y, int piece) {
+    fillBox(x, y, x + 15, y + 15, 0);
     if (piece >= 3 && piece <= 64) {
-        putBlock(x, 8, tileImages, piece, PutMode::Overwrite);
+        putBlock(x, y, tileImages, piece, PutMode::Overwrite);
     } else if (piece >= 65 && piece <= 68) {
-        putBlock(x, 8, markerImages, piece - 65, PutMode::Overwrite);
+        putBlock(x, y, markerImages, piece - 65, PutMode::Overwrite);
     } else if (piece == 69) {
-        putBlock(x, 8, itemImages, 1, PutMode::Overwrite);
+        putBlock(x, y, itemImages, 1, PutMode::Overwrite);
     } else if (piece == 70) {
         // Drawn the way the map view draws this object, but its second
         // picture, which reaches over the slot's borders, only inside the
         // slot: redrawing a slot clears just its inside, and the part outside
         // would stay behind on the strip when the palette scrolls.
-        putBlock(x + 6, 16, itemImages, 0, PutMode::Xor);
+        putBlock(x + 6, y + 8, itemImages, 0, PutMode::Xor);
         const ClipRect before = currentClip();
-        setClip(x, 8, x + 15, 23);
-        putBlockInsideClip(x - 4, 5, tileImages, 4, PutMode::Xor);
+        setClip(x, y, x + 15, y + 15);
+        putBlockInsideClip(x - 4, y - 3, tileImages, 4, PutMode::Xor);
         setClip(before.x1, before.y1, before.x2, before.y2);
     } else if (piece == 71) {
-        putBlock(x + 1, 9, paletteExtraImages, 0, PutMode::Xor);
+        putBlock(x + 1, y + 1, paletteExtraImages, 0, PutMode::Xor);
     } else if (piece == 72) {
-        putBlock(x + 2, 9, paletteExtraImages, 1, PutMode::Xor);
+        putBlock(x + 2, y + 1, paletteExtraImages, 1, PutMode::Xor);
     }
+}
+
+int showPieceOnPalette(int piece) {
+    const int shownAt = wrapPiece(piece - PieceScroll) - 1;
+    if (shownAt >= FirstPaletteSlot && shownAt <= LastPaletteSlot) return shownAt;
+    // Scrolled as the arrows scroll it, with the piece in the first slot.
+    const ClipRect before = currentClip();
+    clearClip();
+    PieceScroll = static_cast<std::int16_t>(piece - 3);
+    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(PieceScroll + s + 1));
+    if (const int slot = selectionSlot(); slot != -1) putSelectionMark(slot);
+    setClip(before.x1, before.y1, before.x2, before.y2);
+    return FirstPaletteSlot;
 }
 
 int toolbarAction(int slot, int button) {

@@ -13,5 +13,12 @@ int toolbarAction(int slot, int button);
 
 // Clears the inside of palette slot 2..10 and draws piece 3..72 there.
 void drawPalettePiece(int slot, int piece);
+// The same picture with the 16 x 16 inside's top-left corner at (x, y).
+void drawPieceAt(int x, int y, int piece);
+
+// The palette slot 2..10 that shows piece 3..72; when none does, the palette
+// is first scrolled (and drawn, with its selection mark) so that the first
+// slot shows it.
+int showPieceOnPalette(int piece);
 
 }  // namespace tessel

@@ -109,6 +109,9 @@ public:
     bool quitRequested() override;
     void setTitle(std::string_view title) override { title_ = title; }
     MachineRequest takeRequest() override;
+    void setIcon(const std::vector<std::uint32_t>& pixels, int size) override { icon_ = pixels; iconSize_ = size; }
+    const std::vector<std::uint32_t>& icon() const { return icon_; }
+    int iconSize() const { return iconSize_; }
 
 private:
     struct Event {
@@ -142,6 +145,8 @@ private:
     double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
     std::string title_ = "TESSEL";  // as a window opens
+    std::vector<std::uint32_t> icon_;
+    int iconSize_ = 0;
     std::vector<std::uint8_t> lastFrame_;
     WindowPicture windowPicture_;
     int windowWidth_ = 0, windowHeight_ = 0;

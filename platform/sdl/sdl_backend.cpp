@@ -34,6 +34,7 @@
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
 #include "platform/sdl/sdl_tone.h"
+#include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_window_surface.h"
 #include "platform/service_error.h"
 #include "platform/wake_counter.h"
@@ -284,6 +285,10 @@ public:
     }
 
     bool quitRequested() override { return quit_; }
+
+    void setIcon(const std::vector<std::uint32_t>& pixels, int size) override {
+        if (window_) sdl::setWindowIcon(window_.get(), pixels, size);
+    }
 
     void setTitle(std::string_view title) override {
         title_ = title;

@@ -77,6 +77,8 @@ constexpr double LongestSleep = 1.0;
 constexpr long QuietWakes = static_cast<long>(Window / LongestSleep) + 1;
 // A step of the view each clock tick, with one wake-up for its tick wait.
 constexpr long Steps = static_cast<long>(Window * TicksPerSecond);
+// A held palette arrow or level number steps ten times a second.
+constexpr long HeldSteps = static_cast<long>(Window * 10);
 // A held button acts again every 10 ms.
 constexpr long Repeats = static_cast<long>(Window / 0.01);
 
@@ -109,10 +111,15 @@ const WaitCase waitCases[] = {
     {"RightButtonHeldOnTheMap",
      [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(5), cellMouseY(5)); m.buttons(false, true); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0},
-    // The slot acts once and then waits for the release.
+    // A palette piece acts once and then waits for the release.
     {"ButtonHeldOnAToolbarSlot",
-     [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
+     [](HeadlessBackend& m) { toMainLoop(m, slotX(4), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
      0},
+    // A level number steps ten times a second, each step waiting out its
+    // clock tick: about two wake-ups and two pictures (its flash) a step.
+    {"LevelNumberHeld",
+     [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, HeldSteps - 2,
+     2 * HeldSteps + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
     {"Menu", openMenu, menuUp, 0, QuietWakes, 0, 0},
     {"TextEntry",
      [](HeadlessBackend& m) {

@@ -13,6 +13,7 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "sheet/app_icon.h"
 #include "sheet/image_banks.h"
 #include "sheet/palette.h"
 #include "sheet/sheet_loading.h"
@@ -47,19 +48,13 @@ int main(int argc, char** argv) {
         tessel::openScreen();
         tessel::loadSheetAndBanks(argv[1]);
         tessel::setEditorPalette();
-        const tessel::Block& picture = tessel::tileImages.slot(code);
-        if (picture.width != CellSize || picture.height != CellSize) {
+        const std::vector<std::uint32_t> rgb = tessel::iconPixels(code, size);
+        if (rgb.empty()) {
+            const tessel::Block& picture = tessel::tileImages.slot(code);
             std::fprintf(stderr, "make_icon: picture %d is %d x %d, not %d x %d\n", code, picture.width,
                          picture.height, CellSize, CellSize);
             return 1;
         }
-        const auto& colours = tessel::displayColours();
-        const int scale = size / CellSize;
-        std::vector<std::uint32_t> rgb(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)] =
-                    colours[picture.at(x / scale, y / scale) & 15];
         if (!tessel::png::writeRgb(argv[4], size, size, rgb)) {
             std::fprintf(stderr, "make_icon: cannot write %s\n", argv[4]);
             return 1;
