@@ -118,11 +118,13 @@ HeadlessBackend& editOnePiece() {
     return machine;
 }
 
-TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
+// The name is claimed with the map at the first change (a second ending
+// signal may come at once); the flushed writes follow in idle time.
+TEST_F(EditorRun, IsWrittenAtTheFirstChangeAsSaveMapWouldWriteIt) {
     HeadlessBackend& machine = editOnePiece();
-    bool soonAfter = true, later = false;
-    std::string bytes, title;
-    machine.call([&] { soonAfter = fs::exists("RECOVER.MAP"); })
+    bool later = false;
+    std::string soonAfter, bytes, title;
+    machine.call([&] { soonAfter = readFile("RECOVER.MAP"); })
         .wait(4.5)
         .call([&] {
             later = fs::exists("RECOVER.MAP");
@@ -131,7 +133,7 @@ TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
         })
         .wait(0.2);
     run(machine);
-    EXPECT_FALSE(soonAfter) << "written in idle time after the change, not inside the edit";
+    EXPECT_EQ(soonAfter, mapFileText()) << "claimed with the map at the change";
     EXPECT_TRUE(later);
     EXPECT_EQ(bytes, mapFileText());
     EXPECT_EQ(title, "*TESSEL");
