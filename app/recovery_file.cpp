@@ -351,7 +351,7 @@ std::string recoveryFailureToShow() {
     std::string reasons;
     for (const Refusal& refusal : recovery.refusals)
         if (reasons.find(refusal.reason) == std::string::npos)
-            reasons += (reasons.empty() ? "" : ", ") + refusal.reason;
+            reasons += (reasons.empty() ? "" : " AND ") + refusal.reason;
     return reasons;
 }
 

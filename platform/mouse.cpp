@@ -168,6 +168,8 @@ void mouseShow() {
 
 void mouseHide() { --showCounter; }
 
+void mouseShowAgain() { showCounter = 0; }
+
 MouseReading mousePoll() {
     PointerReading pointer = backend().readPointer();
     throwIfTerminationRequested();

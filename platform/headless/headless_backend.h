@@ -99,6 +99,7 @@ public:
     void enterTextMode() override;
     void printLine(std::string_view line) override;
     bool quitRequested() override;
+    void forgetQuitRequest() override { quit_ = false; }
     void setTitle(std::string_view title) override { title_ = title; }
 
 private:

@@ -237,6 +237,7 @@ public:
     }
 
     bool quitRequested() override { return quit_; }
+    void forgetQuitRequest() override { quit_ = false; }
 
     void setTitle(std::string_view title) override {
         title_ = title;
