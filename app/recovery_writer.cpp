@@ -43,7 +43,9 @@ void addTo(std::optional<RecoveryWritten>& outcome, RecoveryWritten done) {
     outcome->lost = done.lost;
 }
 
-// What the writes before this one made of the file it is to replace.
+// What the writes before this one made of the file it is to replace, while
+// the editor has not taken their outcome (and still holds the file replaced,
+// so that its inode number is not given to another).
 struct LastInstalled {
     std::string path;
     FileIdentity replaced, installed;
@@ -100,6 +102,9 @@ public:
     std::optional<RecoveryWritten> take(bool wait) {
         std::unique_lock<std::mutex> hold(mutex_);
         if (wait) wake_.wait(hold, [this] { return !job_ && !writing_; });
+        // Taken, the outcome is the editor's to go by: a file it let go of
+        // may give its inode number to a new one.
+        if (done_) last_ = LastInstalled{};
         return std::exchange(done_, std::nullopt);
     }
 
