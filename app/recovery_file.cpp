@@ -46,6 +46,7 @@ struct RecoveryFile {
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     FileDescriptor held;       // the file at path, kept open and locked
+    long claim = 0;            // counts the names this run claimed
     LevelSnapshot written;     // what it holds
     bool flushed = false;      // whether that reached the disk
     std::vector<Refusal> refusals;  // why no file could be made or written; empty after a good write
@@ -122,6 +123,7 @@ bool claimFileIn(const std::string& folder, const std::string& bytes, const Leve
         if (file.isOpen()) {
             recovery.path = path;
             recovery.held = std::move(file);
+            ++recovery.claim;
             recovery.written = level;
             recovery.flushed = false;
             announceFilesChanged();
@@ -242,13 +244,14 @@ void writeRecoveryFile() {
     }
     prepareForSignals();
     if (recovery.path.empty()) return;
-    handRecoveryWrite({recovery.path, std::move(bytes), identityOf(recovery.held.get()), level});
+    handRecoveryWrite({recovery.path, std::move(bytes), identityOf(recovery.held.get()), recovery.claim, level});
     takeFinishedWrite();  // the web page's write is done already
 }
 
 void removeRecoveryFile() {
     cancelIdleTask(WriteTask);
     take(waitForRecoveryWritten());
+
     recovery.refusals.clear();
     recovery.claimFailed = false;
     if (!recovery.path.empty() && stillOurs() && ::unlink(recovery.path.c_str()) == 0) announceFilesChanged();
@@ -355,6 +358,8 @@ std::string recoveryFailureToShow() {
     return reasons;
 }
 
+void waitForRecoveryWrites() { take(waitForRecoveryWritten()); }
+
 const std::string& recoveryFilePath() { return recovery.path; }
 
 void stopRecovery() {
@@ -363,7 +368,9 @@ void stopRecovery() {
     clearLastResort();
     setLevelStepListener(nullptr);
     cancelIdleTask(WriteTask);
+    const long claim = recovery.claim;
     recovery = RecoveryFile{};
+    recovery.claim = claim;  // the writer tells this run's files apart by it
 }
 
 }  // namespace tessel

@@ -40,6 +40,10 @@ bool unsavedMapKeptNowhere();
 // loop shows it in a box. Empty otherwise and every later time.
 std::string recoveryFailureToShow();
 
+// Waits until the writes handed to the writer are done, and takes their
+// outcome (a test that changes the file behind the editor's back).
+void waitForRecoveryWrites();
+
 // This run's recovery file as it stands; empty when there is none.
 const std::string& recoveryFilePath();
 

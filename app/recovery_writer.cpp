@@ -43,19 +43,21 @@ void addTo(std::optional<RecoveryWritten>& outcome, RecoveryWritten done) {
     outcome->lost = done.lost;
 }
 
-// What the writes before this one made of the file it is to replace, while
-// the editor has not taken their outcome (and still holds the file replaced,
-// so that its inode number is not given to another).
+// The file the writes before this one put at the name: a write handed over
+// before the editor took their outcome names an older file of the same
+// claim, and replaces the newest one instead. Only a file of the same claim
+// counts (a file let go of gives its inode number to the next one).
 struct LastInstalled {
     std::string path;
-    FileIdentity replaced, installed;
+    long claim = -1;
+    FileIdentity installed;
     void resolve(RecoveryWrite& job) const {
-        if (job.path == path && job.replacing == replaced && replaced != FileIdentity{}) job.replacing = installed;
+        if (job.path == path && job.claim == claim) job.replacing = installed;
     }
     void note(const RecoveryWrite& job, const RecoveryWritten& done) {
         if (!done.file.isOpen()) return;
         path = done.path;
-        replaced = job.replacing;
+        claim = job.claim;
         installed = identityOf(done.file.get());
     }
 };
@@ -102,9 +104,6 @@ public:
     std::optional<RecoveryWritten> take(bool wait) {
         std::unique_lock<std::mutex> hold(mutex_);
         if (wait) wake_.wait(hold, [this] { return !job_ && !writing_; });
-        // Taken, the outcome is the editor's to go by: a file it let go of
-        // may give its inode number to a new one.
-        if (done_) last_ = LastInstalled{};
         return std::exchange(done_, std::nullopt);
     }
 
@@ -119,7 +118,7 @@ private:
             last_.resolve(job);
             writing_ = true;
             hold.unlock();
-            const RecoveryWrite asHanded{job.path, {}, job.replacing, {}};
+            const RecoveryWrite asHanded{job.path, {}, job.replacing, job.claim, {}};
             RecoveryWritten done = write(std::move(job));
             hold.lock();
             writing_ = false;

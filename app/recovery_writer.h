@@ -18,6 +18,7 @@ struct RecoveryWrite {
     std::string path;
     std::string bytes;
     FileIdentity replacing;  // the file this run holds at path
+    long claim = 0;          // which claim of a name that file comes from
     LevelSnapshot level;     // what the bytes are
 };
 

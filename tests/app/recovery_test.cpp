@@ -328,6 +328,7 @@ TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
     HeadlessBackend& machine = editOnePiece();
     machine.wait(3)
         .call([] {
+            waitForRecoveryWrites();
             fs::remove("RECOVER.MAP");
             writeFile("RECOVER.MAP", "the other editor's");
         })
@@ -391,7 +392,10 @@ TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
 // map is kept, it is written again.
 TEST_F(EditorRun, AFileTakenAwayIsWrittenAgainBeforeTheEndSaysSo) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] { fs::remove("RECOVER.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3).call([] {
+        waitForRecoveryWrites();
+        fs::remove("RECOVER.MAP");
+    }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText());
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");

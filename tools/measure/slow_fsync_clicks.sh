@@ -10,9 +10,12 @@ delay=${2:-400000}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 command -v strace >/dev/null || { echo "strace is missing (apt-get install strace)" >&2; exit 2; }
 source "$root/tests/e2e/lib.sh"
-E2E_WRAP="strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=$delay --"
 HOLD_MS=40 SETTLE_MS=0
 e2e_begin "$build/tessel" "$build/measure-artifacts"
+# Attached once the window is found (the window is found by the editor's pid).
+strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter="$delay" -p "$E2E_PID" &
+tracer=$!
+sleep 1
 cells=()
 for row in 2 5; do for column in $(seq 1 15); do cells+=("$column,$row"); done; done
 start=$(date +%s.%N)
@@ -34,3 +37,4 @@ done
 echo "fsync delayed ${delay} us: $taken of ${#cells[@]} right-clicks took (over $(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }') s)"
 request_close
 sleep 3
+kill "$tracer" 2>/dev/null || true
