@@ -37,6 +37,7 @@
 #include "ui/message_box.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar.h"
+#include "ui/text_lines.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -168,6 +169,33 @@ void showWhatStartUpFound(const std::string& mapToOpen) {
     offerFoundRecoveryFiles(foundRecoveryFiles());
 }
 
+// Unsaved changes that no recovery file could take are not lost unasked:
+// ENTER or Y ends, ESCAPE or N goes back to editing.
+bool mayLeave() {
+    if (!unsavedMapKeptNowhere()) return true;
+    setMapViewClip();
+    return askInMessageBox("UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+}
+
+// Told once, when no recovery file can take unsaved changes.
+void tellIfWorkCannotBeKept() {
+    const std::string why = recoveryFailureToShow();
+    if (why.empty()) return;
+    messageBox(inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));
+    mouseHide();  // the box shows the cursor; the pass shows it again
+}
+
+// The close button, answered with "go on editing" (the loop it came from,
+// the menu or a dialog, was left half-way): the screen is drawn again.
+void backToEditing() {
+    backend().forgetQuitRequest();
+    endOpenLevelStep(editorLevel());
+    setMapViewClip();
+    drawToolbar();
+    drawMapView(editorLevel());
+    mouseShowAgain();
+}
+
 // The one standard-error line of an ending with unsaved changes.
 void reportKeptMap() {
     const std::string kept = keepUnsavedMap();
@@ -192,6 +220,7 @@ void startUp(const std::string& mapToOpen) {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
+    setLeavingCheck(mayLeave);
     boxesAvailable = true;
     messageBox(TitleText);
     showWhatStartUpFound(mapToOpen);
@@ -215,6 +244,7 @@ void mainLoopPass() {
     else
         restoreCrosshair();
     noticeLevelChanges();
+    tellIfWorkCannotBeKept();
     mouseShow();
     showPage();
 }
@@ -251,12 +281,29 @@ int runEditor(const std::string& mapToOpen) {
     try {
         try {
             startUp(mapToOpen);
-            runMainLoop();
+            for (;;) {
+                try {
+                    runMainLoop();
+                } catch (const CloseRequested&) {
+                    // Asked first when nothing keeps the changes; closed
+                    // again while asking, it ends without another word.
+                    backend().forgetQuitRequest();
+                    mouseHide();
+                    try {
+                        exitEditor();
+                    } catch (const CloseRequested&) {
+                        setLeavingCheck(nullptr);
+                        exitEditor();
+                    }
+                    backToEditing();
+                }
+            }
         } catch (const ServiceError& e) {
             fatalError(e.code, e.detail);
         } catch (const std::bad_alloc&) {
             fatalError(error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
+            setLeavingCheck(nullptr);
             exitEditor();
         }
     } catch (const ProgramExit& e) {
@@ -270,11 +317,13 @@ int runEditor(const std::string& mapToOpen) {
         stopRecovery();
         backend().enterTextMode();
         setLastWork(nullptr);
+        setLeavingCheck(nullptr);
         return status;
     }
     reportKeptMap();
     stopRecovery();
     setLastWork(nullptr);
+    setLeavingCheck(nullptr);
     return status;
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/recovery_companion.h"
 #include "app/recovery_places.h"
+#include "app/recovery_writer.h"
 #include "map/editor_level.h"
 #include "map/level_history.h"
 #include "mapfile/file_access.h"
@@ -17,6 +18,7 @@
 #include "mapfile/map_file.h"
 #include "platform/backend.h"
 #include "platform/file_errors.h"
+#include "platform/file_lock.h"
 #include "platform/idle_tasks.h"
 #include "platform/service_error.h"
 #include "platform/termination_signals.h"
@@ -25,26 +27,38 @@ namespace tessel {
 
 namespace {
 
-// A change reaches the file this long after it is first seen: edits made in
-// one burst share one write, and a sudden end loses at most this much.
+// A change reaches the disk, flushed, this long after it is first seen:
+// edits made in one burst share one write, and a power cut loses at most
+// this much. (The name is claimed, and the handler's copy made, at once.)
 constexpr double WriteDelay = 1.0;
 // Names tried in one folder before it counts as full.
 constexpr int MostNames = 999;
 
 constexpr const char* WriteTask = "recovery.write";
 
+// Why no copy could be made in one place.
+struct Refusal {
+    std::string reason;  // errorText's words: "PERMISSION DENIED"
+    std::string place;   // the folder, absolute
+};
+
 struct RecoveryFile {
     bool watching = false;
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
-    struct stat made {};       // the file as written: one of that name that
-                               // someone else made is not ours
-    Level written;             // what it holds
-    std::string failure;       // why the last write failed; empty after a good one
+    FileDescriptor held;       // the file at path, kept open and locked
+    long claim = 0;            // counts the names this run claimed
+    Level written;     // what it holds
+    bool flushed = false;      // whether that reached the disk
+    std::vector<Refusal> refusals;  // why no file could be made or written; empty after a good write
     std::vector<std::string> found;
     std::string title;         // as last set
-    Level prepared;            // what the signal handler's last resort holds
-    std::string preparedPath;  // and for which file; empty when it holds nothing
+    Level prepared;    // what the signal handler's last resort holds
+    std::string preparedPath;  // and for which file; empty when it holds no map
+    bool preparedLine = false; // it holds only the line "could not be kept"
+    Level triedToClaim;  // the level a name was last claimed for in vain
+    bool claimFailed = false;
+    bool toldInABox = false;   // the box "cannot be kept" is shown once a run
 };
 
 RecoveryFile recovery;
@@ -62,126 +76,208 @@ bool isFound(const std::string& path) {
                        [&](const std::string& found) { return sameFile(found, path); });
 }
 
-// A found file is kept until its level has been saved under another name.
+// A found file is kept until its level has been saved under another name;
+// one that a running editor holds again by now is left to it.
 void removeFoundFileLeftBySave() {
     const std::string left = takeFileLeftBySave();
     if (left.empty()) return;
     for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
         if (sameFile(*it, left)) {
-            ::unlink(it->c_str());
-            removeCompanionOf(*it);
-            announceFilesChanged();
+            if (!heldByAnother(*it) && ::unlink(it->c_str()) == 0) {
+                removeCompanionOf(*it);
+                announceFilesChanged();
+            }
             recovery.found.erase(it);
             return;
         }
     }
 }
 
-// Whether the file at our path is still the one we wrote: another editor
-// may have removed it (its map saved elsewhere) and claimed the name since.
-// (A freed inode number comes back at once, so the time of the last write
-// tells the files apart too.)
+// Whether the file at our path is still the one this run holds: a person
+// may have removed it, and someone else taken the name since.
 bool stillOurs() {
-    struct stat info;
-    const struct stat& made = recovery.made;
-    return ::stat(recovery.path.c_str(), &info) == 0 && info.st_dev == made.st_dev && info.st_ino == made.st_ino &&
-           info.st_mtim.tv_sec == made.st_mtim.tv_sec && info.st_mtim.tv_nsec == made.st_mtim.tv_nsec &&
-           info.st_size == made.st_size;
+    return !recovery.path.empty() && recovery.held.isOpen() &&
+           identityAt(recovery.path) == identityOf(recovery.held.get());
 }
 
-void noteWhichFile() {
-    if (::stat(recovery.path.c_str(), &recovery.made) != 0) recovery.made = {};
+void letGoOfFile() {
+    recovery.path.clear();
+    recovery.held = FileDescriptor{};
+    recovery.flushed = false;
 }
 
-// A new file under the first free name of a folder; false when none could be made.
-bool claimFileIn(const std::string& folder, const std::string& bytes) {
+std::string failureText() {
+    std::string text;
+    for (const Refusal& refusal : recovery.refusals)
+        text += (text.empty() ? "" : "; ") + refusal.reason + " in " + refusal.place;
+    return text;
+}
+
+void refuse(const ServiceError& error, const std::string& place) {
+    recovery.refusals.push_back({std::string(errorText(error.code)), absolutePath(place)});
+}
+
+// A new file under the first free name of a folder, made at once and not
+// yet flushed (a flushed write follows in idle time); false when none could be made.
+bool claimFileIn(const std::string& folder, const std::string& bytes, const Level& level) {
     for (int n = 1; n <= MostNames; ++n) {
         const std::string path = pathIn(folder, recoveryName(n));
         if (isFound(path)) continue;
-        if (createFileSafely(path, bytes)) {
+        FileDescriptor file = writeHeldFile(path, bytes, {}, false);
+        if (file.isOpen()) {
             recovery.path = path;
-            noteWhichFile();
+            recovery.held = std::move(file);
+            ++recovery.claim;
+            recovery.written = level;
+            recovery.flushed = false;
+            announceFilesChanged();
             return true;
         }
     }
-    recovery.failure = "no free recovery name in " + absolutePath(folder);
+    recovery.refusals.push_back({"NO FREE RECOVERY NAME", absolutePath(folder)});
     return false;
 }
 
-void writeInto(const std::string& bytes) {
-    if (!recovery.path.empty() && stillOurs()) {
-        replaceFileSafely(recovery.path, bytes);
-        noteWhichFile();
-        return;
-    }
-    recovery.path.clear();
+// The working folder first; one the editor cannot write in sends the file
+// to the user's state folder.
+void claimName(const std::string& bytes, const Level& level) {
+    letGoOfFile();
+    recovery.refusals.clear();
     try {
-        if (claimFileIn(".", bytes)) return;
+        if (claimFileIn(".", bytes, level)) return;
     } catch (const ServiceError& error) {
-        recovery.failure = std::string(errorText(error.code)) + " in " + absolutePath(".");
+        refuse(error, ".");
     }
-    // A folder the editor cannot write in: the user's state folder instead.
     const std::string state = stateFolder();
     if (state.empty()) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(state, ignored);
-    if (claimFileIn(state, bytes)) recovery.failure.clear();
+    std::error_code made;
+    std::filesystem::create_directories(state, made);
+    if (made) {
+        // The reason is the state folder's own (one it may not create is
+        // "permission denied", not "path not found").
+        recovery.refusals.push_back({std::string(errorText(errorCodeForErrno(made.value()))), state});
+        return;
+    }
+    try {
+        if (claimFileIn(state, bytes, level)) recovery.refusals.clear();
+    } catch (const ServiceError& error) {
+        refuse(error, state);
+    }
 }
 
 // Keeps the signal handler's copy of the level in step, for an end that
-// cannot wait for the editor (see platform/termination_signals.h). Only the
-// file this run already made is rewritten that way.
+// cannot wait for the editor (see platform/termination_signals.h): from the
+// first change on it holds the map for the file this run claimed, or the
+// line that nothing could be kept.
 void prepareForSignals() {
-    if (recovery.path.empty()) {
-        if (!recovery.preparedPath.empty()) clearLastResort();
+    if (!levelHasUnsavedChanges(editorLevel())) {
+        if (!recovery.preparedPath.empty() || recovery.preparedLine) clearLastResort();
         recovery.preparedPath.clear();
+        recovery.preparedLine = false;
+        return;
+    }
+    if (recovery.path.empty()) {
+        if (!recovery.preparedPath.empty() || !recovery.preparedLine) {
+            prepareLastResortLine("tessel: the unsaved map could not be kept\n");
+            recovery.preparedPath.clear();
+            recovery.preparedLine = true;
+        }
         return;
     }
     Level level = editorLevel();
     if (recovery.preparedPath == recovery.path && level == recovery.prepared) return;
     const std::string where = absolutePath(recovery.path);
+    bool prepared = false;
     try {
-        prepareLastResort(where, mapFileText(editorLevel()), "tessel: unsaved map kept in " + where + "\n");
+        prepared = prepareLastResort(where, mapFileText(editorLevel()), "tessel: unsaved map kept in " + where + "\n");
+    } catch (const ServiceError&) {
+    }
+    if (prepared) {
         recovery.prepared = std::move(level);
         recovery.preparedPath = recovery.path;
-    } catch (const ServiceError&) {
-        clearLastResort();
+        recovery.preparedLine = false;
+    } else {
+        prepareLastResortLine("tessel: the unsaved map could not be kept in " + where + "\n");
         recovery.preparedPath.clear();
+        recovery.preparedLine = true;
     }
 }
 
+// The outcome of a flushed write, once it is done.
+void take(std::optional<RecoveryWritten> done) {
+    if (!done || done->path != recovery.path) return;
+    if (done->file.isOpen()) {
+        // The new file took the name, held before it did: the old one goes.
+        recovery.held = std::move(done->file);
+        recovery.written = std::move(done->level);
+        recovery.flushed = true;
+        recovery.refusals.clear();
+        announceFilesChanged();
+    }
+    if (done->lost)
+        letGoOfFile();  // no longer ours: a new name next time
+    else if (!done->failure.empty())
+        recovery.refusals = {{done->failure, absolutePath(recovery.path)}};
+}
+
+void takeFinishedWrite() { take(takeRecoveryWritten()); }
+
+bool upToDate() {
+    return stillOurs() && recovery.flushed && recovery.refusals.empty() && editorLevel() == recovery.written;
+}
+
+// Claims a name when this run has none (at once: the handler needs one), or
+// hands the flushed write to the writer.
 void writeRecoveryFile() {
     if (!levelHasUnsavedChanges(editorLevel())) return;
+    takeFinishedWrite();
     const Level level = editorLevel();
+    std::string bytes;
     try {
-        recovery.failure.clear();
-        writeInto(mapFileText(editorLevel()));
-        if (!recovery.path.empty() && recovery.failure.empty()) {
-            recovery.written = level;
-            noteFileOfRecovery(recovery.path, levelFileName());
-        }
-        prepareForSignals();
+        bytes = mapFileText(editorLevel());
     } catch (const ServiceError& error) {
-        recovery.failure = std::string(errorText(error.code)) +
-                           (recovery.path.empty() ? "" : " in " + absolutePath(recovery.path));
+        recovery.refusals = {{std::string(errorText(error.code)), absolutePath(".")}};
+        return;
     }
+    // A write under way may have put a new file of ours at the name already;
+    // should the name have been taken from this run, its outcome says so.
+    if (!stillOurs() && !(recoveryWriteUnderWay() && !recovery.path.empty())) {
+        claimName(bytes, level);
+        recovery.claimFailed = recovery.path.empty();
+        recovery.triedToClaim = level;
+    }
+    prepareForSignals();
+    if (recovery.path.empty()) return;
+    noteFileOfRecovery(recovery.path, levelFileName());
+    handRecoveryWrite({recovery.path, std::move(bytes), identityOf(recovery.held.get()), recovery.claim, level});
+    takeFinishedWrite();  // the web page's write is done already
 }
 
 void removeRecoveryFile() {
     cancelIdleTask(WriteTask);
-    if (recovery.path.empty()) return;
-    if (stillOurs() && ::unlink(recovery.path.c_str()) == 0) {
+    take(waitForRecoveryWritten());
+
+    recovery.refusals.clear();
+    recovery.claimFailed = false;
+    if (!recovery.path.empty() && stillOurs() && ::unlink(recovery.path.c_str()) == 0) {
         removeCompanionOf(recovery.path);
         announceFilesChanged();
     }
-    recovery.path.clear();
+    letGoOfFile();
     prepareForSignals();
 }
 
-bool upToDate() { return !recovery.path.empty() && recovery.failure.empty() && editorLevel() == recovery.written; }
+// Unsaved changes that no recovery file could take.
+bool keptNowhere() { return levelHasUnsavedChanges(editorLevel()) && !recovery.refusals.empty(); }
 
 void showTitle() {
     std::string title = levelWindowTitle(editorLevel());
+    // "*LEVEL1.MAP - NOT KEPT - TESSEL": unsaved changes that no recovery
+    // file holds.
+    if (watching() && keptNowhere()) {
+        const std::size_t name = title.rfind("TESSEL");
+        if (name != std::string::npos) title.insert(name, "NOT KEPT - ");
+    }
     if (title == recovery.title) return;
     backend().setTitle(title);
     recovery.title = std::move(title);
@@ -190,12 +286,14 @@ void showTitle() {
 }  // namespace
 
 void startRecovery() {
-    recovery = RecoveryFile{};
+    stopRecovery();
     recovery.found = recoveryFilesIn(".");
     const std::string state = stateFolder();
     if (!state.empty() && !sameFile(state, ".")) {
         for (std::string& path : recoveryFilesIn(state)) recovery.found.push_back(std::move(path));
     }
+    // The live file of another running editor is not left over from anything.
+    std::erase_if(recovery.found, heldByAnother);
     recovery.watching = true;
     recovery.backend = backendGeneration();
     // Changes made in the menu (a map opened, a text typed, a save) end a
@@ -207,14 +305,20 @@ const std::vector<std::string>& foundRecoveryFiles() { return recovery.found; }
 
 void noticeLevelChanges() {
     if (!watching()) return;
-    showTitle();
     removeFoundFileLeftBySave();
+    takeFinishedWrite();
     if (!levelHasUnsavedChanges(editorLevel())) {
-        removeRecoveryFile();
+        if (!recovery.path.empty() || !recovery.refusals.empty() || recovery.claimFailed) removeRecoveryFile();
+        showTitle();
         return;
     }
+    // From the first change on the handler has a name and the bytes; a
+    // claim that failed is tried again when the level changes again.
+    if (recovery.path.empty() && !(recovery.claimFailed && editorLevel() == recovery.triedToClaim))
+        writeRecoveryFile();
     prepareForSignals();
-    if (upToDate() || idleTaskScheduled(WriteTask)) return;
+    showTitle();
+    if (recovery.path.empty() || upToDate() || idleTaskScheduled(WriteTask)) return;
     scheduleIdleTask(WriteTask, WriteDelay, writeRecoveryFile);
 }
 
@@ -226,19 +330,55 @@ std::string keepUnsavedMap() {
         return {};
     }
     cancelIdleTask(WriteTask);
-    if (!upToDate()) writeRecoveryFile();
-    if (!recovery.failure.empty() || recovery.path.empty())
-        return "the unsaved map could not be kept (" + recovery.failure + ")";
+    // Before the map is said to be kept, it is on the disk, in this run's own file.
+    take(waitForRecoveryWritten());
+    if (!upToDate()) {
+        writeRecoveryFile();
+        cancelIdleTask(WriteTask);
+        take(waitForRecoveryWritten());
+    }
+    if (!upToDate() && recovery.refusals.empty()) {
+        // Taken from this run while it wrote: once more under a new name.
+        writeRecoveryFile();
+        take(waitForRecoveryWritten());
+    }
+    showTitle();
+    if (!upToDate()) {
+        const std::string why = failureText();
+        return why.empty() ? "the unsaved map could not be kept" : "the unsaved map could not be kept (" + why + ")";
+    }
     return "unsaved map kept in " + absolutePath(recovery.path);
 }
+
+bool unsavedMapKeptNowhere() {
+    if (!watching() || !levelHasUnsavedChanges(editorLevel())) return false;
+    const std::string kept = keepUnsavedMap();
+    return kept.rfind("unsaved map kept in ", 0) != 0;
+}
+
+std::string recoveryFailureToShow() {
+    if (!watching() || recovery.toldInABox || !keptNowhere()) return {};
+    recovery.toldInABox = true;
+    std::string reasons;
+    for (const Refusal& refusal : recovery.refusals)
+        if (reasons.find(refusal.reason) == std::string::npos)
+            reasons += (reasons.empty() ? "" : " AND ") + refusal.reason;
+    return reasons;
+}
+
+void waitForRecoveryWrites() { take(waitForRecoveryWritten()); }
 
 const std::string& recoveryFilePath() { return recovery.path; }
 
 void stopRecovery() {
+    // A write under way finishes first: its file is this run's to remove or keep.
+    take(waitForRecoveryWritten());
     clearLastResort();
     setLevelStepListener(nullptr);
     cancelIdleTask(WriteTask);
+    const long claim = recovery.claim;
     recovery = RecoveryFile{};
+    recovery.claim = claim;  // the writer tells this run's files apart by it
 }
 
 }  // namespace tessel

@@ -1,10 +1,14 @@
 #pragma once
 // The recovery file: while the level has unsaved changes, a copy of it in
-// the ordinary map format, written the safe way "SAVE MAP" writes, at most a
-// second or two after a change and only in idle time. It goes when no
-// unsaved changes are left. A recovery file that an earlier run (or another
+// the ordinary map format. Its name is claimed at the first change (the
+// signal handler's last resort needs one at once); flushed writes follow,
+// written the safe way "SAVE MAP" writes, about a second after a change, by
+// a thread of their own (app/recovery_writer.h). It goes when no unsaved
+// changes are left. A running editor holds its file locked
+// (platform/file_lock.h); a recovery file that an earlier run (or another
 // editor in the same folder) left is never written over: this run takes the
-// next free name.
+// next free name. Should no file take the map anywhere, the title says
+// "NOT KEPT" and the editor tells the user once.
 #include <string>
 #include <vector>
 
@@ -27,6 +31,18 @@ void noticeLevelChanges();
 // the standard-error line's text: "unsaved map kept in /path/RECOVER.MAP",
 // or why it could not be kept; empty when there are no unsaved changes.
 std::string keepUnsavedMap();
+
+// Brings the recovery file up to date now; true when the level has unsaved
+// changes that no file could take (the editor asks before it ends then).
+bool unsavedMapKeptNowhere();
+
+// Why unsaved changes are kept nowhere ("DISK FULL"), once a run: the main
+// loop shows it in a box. Empty otherwise and every later time.
+std::string recoveryFailureToShow();
+
+// Waits until the writes handed to the writer are done, and takes their
+// outcome (a test that changes the file behind the editor's back).
+void waitForRecoveryWrites();
 
 // This run's recovery file as it stands; empty when there is none.
 const std::string& recoveryFilePath();

@@ -71,7 +71,8 @@ std::string pathIn(const std::string& folder, const std::string& name) {
 std::string absolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
     std::unique_ptr<char, void (*)(void*)> here(::getcwd(nullptr, 0), std::free);
-    return here ? pathIn(here.get(), path) : path;
+    if (!here) return path;
+    return path == "." ? std::string(here.get()) : pathIn(here.get(), path);
 }
 
 }  // namespace tessel

@@ -17,6 +17,7 @@
 #include "mapfile/level_file.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/idle_tasks.h"
 
 namespace {
 
@@ -79,5 +80,22 @@ void BM_NoticeLevelChangesAfterAnEdit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NoticeLevelChangesAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+// What the main loop gives to one recovery write: an edit, and the waits of
+// the idle time in which the write comes due (the headless clock is virtual,
+// so the waits themselves take no time). Wall time is how long input waits.
+void BM_MainLoopHeldByARecoveryWrite(benchmark::State& state) {
+    RecoveryScene scene;
+    keepUnsavedMap();
+    int step = 0;
+    for (auto _ : state) {
+        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
+        noticeLevelChanges();
+        idleFor(1.5);
+        idleFor(0);
+        noticeLevelChanges();
+    }
+}
+BENCHMARK(BM_MainLoopHeldByARecoveryWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -85,6 +85,8 @@ void setLevelDocumentKeeper(LevelDocumentKeeper newKeeper) { keeper = newKeeper;
 
 bool levelStepOpen() { return stepStart.has_value(); }
 
+void endOpenLevelStep(const Level& level) { endStep(level); }
+
 bool undoLevelStep(Level& level) { return moveOneStep(level, undoList, redoList); }
 
 bool redoLevelStep(Level& level) {

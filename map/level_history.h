@@ -56,6 +56,10 @@ void setLevelDocumentKeeper(LevelDocumentKeeper keeper);
 // Whether a step has begun and not yet ended.
 bool levelStepOpen();
 
+// Ends a step that an action cut short by an exception left open, as its
+// guard would have (the close button answered with "go on editing").
+void endOpenLevelStep(const Level& level);
+
 // Puts the level back as it was before the last step (redo: after the step
 // undone last), with the file it then belonged to. A step still open (a
 // stroke whose button is held) is ended first and begun again afterwards, so

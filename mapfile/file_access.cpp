@@ -125,7 +125,7 @@ bool writeSafely(const std::string& hostName, std::string_view bytes, bool mayRe
             // A file system without hard links (the web page's) takes the
             // name with an exclusive create, which the complete file then
             // replaces: only an empty file can be seen there in between.
-            FileDescriptor claim(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            FileDescriptor claim(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             if (claim.get() < 0) {
                 if (errno == EEXIST) return false;
                 raiseFileError(errno, hostName, Writing);
@@ -155,6 +155,50 @@ bool createFileSafely(const std::string& hostName, std::string_view bytes) {
     return writeSafely(hostName, bytes, false);
 }
 
+FileDescriptor writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
+                             bool flush) {
+    const std::string folder = folderOf(path);
+    if (!isFolder(folder)) raiseError(error::PathNotFound, path + ": path not found");
+    const bool claiming = replacing == FileIdentity{};
+    if (claiming && identityAt(path) != FileIdentity{}) return {};
+
+    std::string pattern = (folder == "/" ? "" : folder) + "/" + temporaryPrefix + "XXXXXX";
+    FileDescriptor file(::mkstemp(pattern.data()));
+    if (!file.isOpen()) raiseFileError(errno, path, Writing);
+    TemporaryFile temporary(pattern);
+    (void)::fchmod(file.get(), newFileMode());
+    if (!writeAll(file.get(), bytes) || (flush && ::fsync(file.get()) != 0)) raiseFileError(errno, path, Writing);
+    // A new file nobody else has opened yet: the lock cannot be refused.
+    holdFile(file.get());
+
+    if (!claiming) {
+        if (identityAt(path) != replacing) return {};
+        if (::rename(pattern.c_str(), path.c_str()) != 0) raiseFileError(errno, path, Writing);
+        temporary.release();
+    } else if (::link(pattern.c_str(), path.c_str()) != 0) {
+        if (errno == EEXIST) return {};
+        if (!withoutHardLinks(errno)) raiseFileError(errno, path, Writing);
+        // Without hard links: the name taken by an exclusive create, which
+        // the complete file replaces (see writeSafely).
+        FileDescriptor claim(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!claim.isOpen()) {
+            if (errno == EEXIST) return {};
+            raiseFileError(errno, path, Writing);
+        }
+        if (::rename(pattern.c_str(), path.c_str()) != 0) {
+            const int error = errno;
+            ::unlink(path.c_str());
+            raiseFileError(error, path, Writing);
+        }
+        temporary.release();
+    }
+    if (flush) {
+        FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folderHandle.isOpen()) ::fsync(folderHandle.get());
+    }
+    return file;
+}
+
 int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds) {
     std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
     if (!listing) return 0;
@@ -168,6 +212,7 @@ int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds) {
         struct stat info;
         if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
         if (std::difftime(now, info.st_mtime) <= maxAgeSeconds) continue;
+        if (heldByAnother(path)) continue;
         if (::unlink(path.c_str()) == 0) ++removed;
     }
     if (removed > 0) announceFilesChanged();

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_descriptor.h"
+#include "platform/file_lock.h"
+
 namespace tessel {
 
 // The largest map file taken in. One written by the editor is about 3 kB.
@@ -29,9 +32,23 @@ void replaceFileSafely(const std::string& hostName, std::string_view bytes);
 // by another editor).
 bool createFileSafely(const std::string& hostName, std::string_view bytes);
 
+// The recovery file's write (platform/file_lock.h): the bytes go to a new
+// temporary file beside path, which is locked before it takes the name and
+// comes back open, still locked, so the lock holds with no gap across
+// rewrites. With an empty `replacing` it takes the name only when the name
+// is free; otherwise it replaces that file, and only while the name still
+// stands for it. Returns a closed descriptor, having written nothing at
+// path, when the name is taken (or stands for another file). Without flush
+// the fsyncs are left out: a name claimed at once, a flushed write to follow.
+// It tells the backend nothing (it may run on a thread of its own): the
+// caller announces the change. Raises what the file system reports.
+FileDescriptor writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
+                             bool flush);
+
 // The temporary files of saves that were killed before their rename (a power
 // cut, SIGKILL): those in the folder older than maxAgeSeconds are removed. No
-// save takes that long, so a file that old belongs to no running save.
+// save takes that long, so a file that old belongs to no running save; one
+// that a running editor holds (the signal handler's) stays however old.
 // Returns how many were removed.
 int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds = 60);
 

@@ -117,6 +117,9 @@ public:
 
     // True once the user asked the window to close (the close button).
     virtual bool quitRequested() = 0;
+    // The editor asked the user, who chose to go on editing: the request is
+    // answered, and the next press of the close button is a new one.
+    virtual void forgetQuitRequest() {}
 
     // The editor has written to its working folder: a map saved, the recovery
     // file updated or removed. A machine that keeps the folder somewhere else

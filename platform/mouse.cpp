@@ -168,6 +168,8 @@ void mouseShow() {
 
 void mouseHide() { --showCounter; }
 
+void mouseShowAgain() { showCounter = 0; }
+
 // One look, one reading: a quick click that the backend kept comes as its
 // press in one poll and its release in the next (Backend::readPointer), so
 // the loops that poll see it as they see a slow one.

@@ -26,6 +26,9 @@ void buildCursorShapes();  // from their hexadecimal table, once at start
 
 int mouseReset();          // -1 when a pointing device answers; hides the cursor, standard arrow
 void mouseShow();
+// Shows the cursor however often it was hidden (editing resumes after a
+// loop that was left half-way).
+void mouseShowAgain();
 void mouseHide();
 MouseReading mousePoll();
 void mouseMoveTo(int x, int y);

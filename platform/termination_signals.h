@@ -8,9 +8,11 @@
 // Should the editor not have ended within a few seconds (blocked inside a
 // call to a display server that hangs), or should a second signal come, the
 // handler ends the editor itself: it writes the last map the editor handed
-// it, with write(2), to a temporary file that it flushes and renames over
-// the recovery file, writes the prepared line on standard error and ends by
-// the signal. It calls nothing that is unsafe in a signal handler.
+// it, with write(2), to a temporary file made in advance, which it flushes
+// and renames over the recovery file, writes the prepared line on standard error and ends by
+// the signal. It calls nothing that is unsafe in a signal handler. Threads
+// of the editor's own block these signals, so the handler runs on the main
+// thread or on one of a library's.
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,10 @@ struct TerminationRequested {
 
 void installTerminationSignals();
 
+// Keeps the ending signals away from the calling thread (a worker of the
+// editor's own), so that they interrupt the main thread's waits.
+void blockTerminationSignalsHere();
+
 // The signal that asked the editor to end; 0 when none did.
 int terminationSignal();
 
@@ -32,11 +38,20 @@ void throwIfTerminationRequested();
 void clearTerminationRequest();
 
 // What the handler writes when it has to end the editor itself: the map's
-// bytes for the file at path (a temporary file beside it is renamed over
-// it), and the line for standard error. Too long a path or map is not taken.
+// bytes for the file at path, and the line for standard error. The
+// temporary file the handler writes them to (".tessel-save-signal-PID"
+// beside path) is made here, in advance, exclusively and never through a
+// link, and kept open and held (platform/file_lock.h): the handler only
+// writes through that descriptor and renames the file, and renames it only
+// while its name still stands for it. Returns false, and the handler then
+// writes the line "could not be kept", when too long a path or map is given
+// or no temporary file can be made there.
 // Once the orderly end has kept the map, it clears this: the handler then
 // only ends the editor.
-void prepareLastResort(const std::string& path, std::string_view bytes, std::string_view line);
+bool prepareLastResort(const std::string& path, std::string_view bytes, std::string_view line);
+// Nothing can be written: the handler writes only this line.
+void prepareLastResortLine(std::string_view line);
+// The handler has nothing to say (no unsaved changes); its temporary file goes.
 void clearLastResort();
 
 // How long an orderly end may take before the handler ends the editor itself.

@@ -3,7 +3,9 @@
 #include "ui/menu.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "map/editor_level.h"
 #include "map/level.h"
@@ -185,7 +187,12 @@ void menuCommand(int entry) {
         case 2: saveMapAs(dialogArea, Caller::Menu); break;
         case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
-        case 5: exitEditor();
+        case 5:
+            exitEditor();
+            // Asked, the user stays: the box's map redraw wiped the menu.
+            mouseHide();
+            drawMenu();
+            break;
         default: break;
     }
 }
@@ -215,7 +222,14 @@ bool openMapFile(const std::string& name) {
     return true;
 }
 
+namespace {
+std::function<bool()> leavingCheck;
+}  // namespace
+
+void setLeavingCheck(std::function<bool()> mayLeave) { leavingCheck = std::move(mayLeave); }
+
 void exitEditor() {
+    if (leavingCheck && !leavingCheck()) return;
     enterTextMode();
     // There is no web address to give, so the sentence stands alone.
     printLine("FOR MORE FUN VISIT MY OWN PAGE");

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace tessel {
@@ -17,7 +18,13 @@ void saveToLevelFile();
 // Expects the cursor hidden and leaves it so. False when it was refused.
 bool openMapFile(const std::string& name);
 
-// "EXIT EDITOR": back to the text screen with the farewell line, status 0.
-[[noreturn]] void exitEditor();
+// "EXIT EDITOR": back to the text screen with the farewell line, status 0,
+// once the leaving check (when one is set) agrees; otherwise it returns,
+// and editing goes on.
+void exitEditor();
+
+// What the editor asks before it ends by "EXIT EDITOR" or the close button:
+// true to end. Expects the cursor hidden, and leaves it shown.
+void setLeavingCheck(std::function<bool()> mayLeave);
 
 }  // namespace tessel

@@ -96,6 +96,8 @@ bool askInMessageBox(std::string_view text) {
     std::string key;
     while (key != "\r" && key != "\x1b") {
         key = pollKeyUpperCased();
+        if (key == "Y") key = "\r";
+        if (key == "N") key = "\x1b";
         const MouseReading mouse = mousePoll();
         if (onQuestionButton(mouse, buttonTop, 71)) {
             pressDialogButton(71, buttonTop, buttonImage, mouse);

@@ -10,7 +10,7 @@ void messageBox(std::string_view text);
 // The message box as a question, in the widest box: the text broken into
 // lines of 24 at its blanks, one row more for each line past the first, and
 // below them "ACCEPT" and "CANCEL" where the text entry dialog has them.
-// True for Enter or "ACCEPT", false for Escape or "CANCEL". Then, as
+// True for Enter, Y or "ACCEPT", false for Escape, N or "CANCEL". Then, as
 // messageBox, the map view redrawn and the cursor shown.
 bool askInMessageBox(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "ui/text_lines.h"
 
+#include <algorithm>
+
 namespace tessel {
 
 std::vector<std::string> breakIntoLines(std::string_view text, std::size_t width) {
@@ -35,6 +37,15 @@ std::vector<std::string> breakIntoLines(std::string_view text, std::size_t width
     }
     endLine();
     return lines;
+}
+
+std::string inBoxLines(std::string_view words) {
+    constexpr std::size_t BoxLine = 24;
+    const std::vector<std::string> lines = breakIntoLines(words, BoxLine);
+    std::string text;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        text += k + 1 < lines.size() ? lines[k] + std::string(BoxLine - lines[k].size(), ' ') : lines[k];
+    return text;
 }
 
 }  // namespace tessel

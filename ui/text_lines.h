@@ -11,4 +11,8 @@ namespace tessel {
 
 std::vector<std::string> breakIntoLines(std::string_view text, std::size_t width);
 
+// The same lines as one text for the message box, which cuts its text every
+// 24 characters: each line but the last filled up with blanks.
+std::string inBoxLines(std::string_view words);
+
 }  // namespace tessel

@@ -107,6 +107,7 @@ public:
     void enterTextMode() override;
     void printLine(std::string_view line) override;
     bool quitRequested() override;
+    void forgetQuitRequest() override { quit_ = false; }
     void setTitle(std::string_view title) override { title_ = title; }
     MachineRequest takeRequest() override;
     void setIcon(const std::vector<std::uint32_t>& pixels, int size) override { icon_ = pixels; iconSize_ = size; }

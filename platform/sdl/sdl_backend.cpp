@@ -285,6 +285,7 @@ public:
     }
 
     bool quitRequested() override { return quit_; }
+    void forgetQuitRequest() override { quit_ = false; }
 
     void setIcon(const std::vector<std::uint32_t>& pixels, int size) override {
         if (window_) sdl::setWindowIcon(window_.get(), pixels, size);

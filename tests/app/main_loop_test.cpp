@@ -38,6 +38,14 @@ int slotX(int s) { return 14 + 34 * s + 16; }
 int cellMouseX(int vc) { return 14 + 34 * vc + 16; }
 int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
 
+// An editor that edits claims a recovery file at once: it runs in a folder of
+// its own, with the sheet, so that runs never see each other's files.
+struct EditorFolder {
+    EditorFolder() { testing::writeBytes("default.pcx", testing::readBytes(testing::sheetPath())); }
+    ScratchFolder folder;
+    InFolder here{folder.path()};
+};
+
 TEST(StartUp, WithoutAMouseThePrintedMessageIsAllThereIs) {
     HeadlessBackend::Options options;
     options.pointerPresent = false;
@@ -72,6 +80,7 @@ TEST(StartUp, ADamagedPictureSheetIsReportedWithTheFileName) {
 }
 
 TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
+    const EditorFolder folder;
     HeadlessBackend& machine = installHeadless();
     machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3);
     EXPECT_THROW(runEditor(), ScriptEnded);
@@ -82,6 +91,7 @@ TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
 TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     HeadlessBackend::Options options;
     options.startSeconds = 86400.0 - 0.02;
+    const EditorFolder folder;
     HeadlessBackend& machine = installHeadless(options);
     machine.wait(0.5).key("\x1b").wait(0.3).click(cellMouseX(0), cellMouseY(5)).wait(0.2);
     EXPECT_THROW(runEditor(), ScriptEnded);

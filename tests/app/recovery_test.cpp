@@ -1,7 +1,9 @@
 // The recovery file: kept while the level has unsaved changes, in the
 // ordinary map format, brought up to date on every way of ending, never
 // written over one an earlier run left, and named in a box at start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -22,6 +24,8 @@
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "mapfile/map_file.h"
+#include "platform/file_descriptor.h"
+#include "platform/file_lock.h"
 #include "platform/image_bank.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
@@ -135,11 +139,13 @@ HeadlessBackend& editOnePiece() {
     return machine;
 }
 
-TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
+// The name is claimed with the map at the first change (a second ending
+// signal may come at once); the flushed writes follow in idle time.
+TEST_F(EditorRun, IsWrittenAtTheFirstChangeAsSaveMapWouldWriteIt) {
     HeadlessBackend& machine = editOnePiece();
-    bool soonAfter = true, later = false;
-    std::string bytes, title;
-    machine.call([&] { soonAfter = fs::exists("RECOVER.MAP"); })
+    bool later = false;
+    std::string soonAfter, bytes, title;
+    machine.call([&] { soonAfter = readFile("RECOVER.MAP"); })
         .wait(4.5)
         .call([&] {
             later = fs::exists("RECOVER.MAP");
@@ -148,7 +154,7 @@ TEST_F(EditorRun, IsWrittenWithinSecondsOfAChangeAsSaveMapWouldWriteIt) {
         })
         .wait(0.2);
     run(machine);
-    EXPECT_FALSE(soonAfter) << "written in idle time after the change, not inside the edit";
+    EXPECT_EQ(soonAfter, mapFileText(editorLevel())) << "claimed with the map at the change";
     EXPECT_TRUE(later);
     EXPECT_EQ(bytes, mapFileText(editorLevel()));
     EXPECT_EQ(title, "*TESSEL");
@@ -520,6 +526,7 @@ TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
     HeadlessBackend& machine = editOnePiece();
     machine.wait(3)
         .call([] {
+            waitForRecoveryWrites();
             fs::remove("RECOVER.MAP");
             writeFile("RECOVER.MAP", "the other editor's");
         })
@@ -563,6 +570,113 @@ TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "editing goes on with the empty map";
     EXPECT_EQ(machine.title(), "*TESSEL");
 }
+
+// Another running editor's file: held by it, never offered, never removed,
+// never written; this run takes the next name and holds it while it runs.
+TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
+    writeFile("RECOVER.MAP", "the other editor's");
+    FileDescriptor other(::open("RECOVER.MAP", O_RDONLY | O_CLOEXEC));
+    ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
+    HeadlessBackend& machine = installHeadless();
+    bool boxShown = true, oursHeld = false;
+    machine.wait(0.5).key("\r").wait(0.3)
+        .call([&] { boxShown = machine.framePixel(117, 127) == 8 || machine.framePixel(117, 135) == 8; })
+        .click(cellMouseX(3), cellMouseY(6)).wait(0.1)
+        .call([&] { oursHeld = heldByAnother("RECOVER2.MAP"); })
+        .call([] { saveMap(editorLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine), 0);
+    EXPECT_FALSE(boxShown) << "a held file is not left over from anything";
+    EXPECT_TRUE(oursHeld) << "this run's own file is held while it runs";
+    EXPECT_EQ(readFile("RECOVER.MAP"), "the other editor's");
+    EXPECT_FALSE(fs::exists("RECOVER2.MAP")) << "saved, this run's file went";
+}
+
+// The file was taken away after it was written: before the end says the
+// map is kept, it is written again.
+TEST_F(EditorRun, AFileTakenAwayIsWrittenAgainBeforeTheEndSaysSo) {
+    HeadlessBackend& machine = editOnePiece();
+    machine.wait(3).call([] {
+        waitForRecoveryWrites();
+        fs::remove("RECOVER.MAP");
+    }).wait(0.2).requestClose().wait(0.2);
+    EXPECT_EQ(run(machine), 0);
+    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");
+}
+
+// Nothing takes the map: the working folder and the state folder refuse new
+// files (/sys does, even to the superuser).
+class KeptNowhere : public EditorRun {
+protected:
+    void SetUp() override {
+        EditorRun::SetUp();
+        ::setenv("XDG_STATE_HOME", "/sys/tessel-state", 1);
+    }
+    // Title box dismissed, one piece placed in /sys, the box read.
+    HeadlessBackend& editWhereNothingIsKept() {
+        HeadlessBackend& machine = installHeadless();
+        machine.call([] { fs::current_path("/sys"); })
+            .wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3)
+            .call([&] {
+                told = textOnPage(drawingPage(), 68, 104, 24) + textOnPage(drawingPage(), 68, 113, 23);
+                title = machine.title();
+            })
+            .key("\r").wait(0.3);
+        return machine;
+    }
+    static bool asking(const HeadlessBackend& m) { return m.framePixel(71, 127) == 8 && m.framePixel(248, 127) == 8; }
+    std::string told, title;
+};
+
+TEST_F(KeptNowhere, TheEditorSaysSoOnceInABoxAndInTheTitle) {
+    HeadlessBackend& machine = editWhereNothingIsKept();
+    bool toldAgain = true;
+    machine.click(cellMouseX(4), cellMouseY(6)).wait(2.5)
+        .call([&] { toldAgain = machine.framePixel(117, 127) == 8; })
+        .requestClose().wait(0.3).key("y").wait(0.3);
+    EXPECT_EQ(run(machine), 0);
+    EXPECT_EQ(told, "UNSAVED WORK CANNOT BE  KEPT: PERMISSION DENIED");
+    EXPECT_EQ(title, "*NOT KEPT - TESSEL");
+    EXPECT_FALSE(toldAgain) << "once a run";
+    EXPECT_EQ(stderr_, "tessel: the unsaved map could not be kept (PERMISSION DENIED in /sys; "
+                       "PERMISSION DENIED in /sys/tessel-state/tessel)\n");
+}
+
+struct LeavingCase {
+    const char* name;
+    std::function<void(HeadlessBackend&)> leave;  // with the question up after it
+    std::string answer;
+    int status;  // -1: editing goes on
+};
+
+const LeavingCase leavingCases[] = {
+    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "y", 0},
+    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "\r", 0},
+    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "n", -1},
+    {"CloseButtonEnter", [](HeadlessBackend& m) { m.requestClose(); }, "\r", 0},
+    {"CloseButtonEscape", [](HeadlessBackend& m) { m.requestClose(); }, "\x1b", -1},
+    {"CloseButtonTwice", [](HeadlessBackend& m) { m.requestClose().wait(0.3).requestClose(); }, "", 0},
+};
+
+class LeavingUnkept : public KeptNowhere, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(LeavingUnkept, AsksOnceBeforeTheChangesGo) {
+    const LeavingCase& c = GetParam();
+    HeadlessBackend& machine = editWhereNothingIsKept();
+    bool asked = false;
+    c.leave(machine);
+    machine.wait(0.3).call([&] { asked = asking(machine); });
+    if (!c.answer.empty()) machine.key(c.answer).wait(0.3);
+    machine.click(cellMouseX(5), cellMouseY(6)).wait(0.3);
+    EXPECT_EQ(run(machine), c.status);
+    EXPECT_TRUE(asked || c.answer.empty());
+    const ArrayCell cell = viewCellToMapCell(5, 6);
+    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0) << "editing goes on only when the user says so";
+    EXPECT_EQ(machine.printedLines().empty(), c.status < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, LeavingUnkept, ::testing::ValuesIn(leavingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tessel
