@@ -14,11 +14,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +27,7 @@
 #include "platform/idle_tasks.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
+#include "platform/sdl/sdl_signal_wake.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window_surface.h"
 #include "platform/service_error.h"
@@ -194,8 +193,8 @@ public:
     // makes the wait return at once instead.
     void idle(double maxSeconds) override {
         if (!window_) {
-            if (std::isfinite(maxSeconds) && maxSeconds > 0) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+            if (maxSeconds > 0) {
+                signalWake_.sleep(maxSeconds);
                 wakeUps_.count();
             }
             return;
@@ -208,6 +207,7 @@ public:
         if (unseen || !(maxSeconds > 0)) return;
         // A pointer outside the window is not followed: without a button it
         // changes nothing, and with one held the window keeps hearing of it.
+        // A signal to end comes as an event (SignalWake).
         const double bound = maxSeconds;
         if (std::isfinite(bound)) {
             // Rounded up, so a wait for a time never wakes before it.
@@ -364,6 +364,8 @@ private:
     }
 
     std::unique_ptr<VideoSubsystem> video_;
+    // Ends before the video subsystem does: its thread posts to SDL's queue.
+    sdl::SignalWake signalWake_;
     WindowHandle window_;
     std::unique_ptr<sdl::WindowSurface> surface_;
     sdl::Tone tone_;

@@ -70,11 +70,10 @@ void movedAColumnATick(int direction) {
     EXPECT_TRUE(moved == steps || moved == (steps + 1) % 32) << moved << " columns, not " << steps;
 }
 
-// Where nothing is pending: no sleep lasts longer than a second (so that a
-// signal to end is answered); one more for the input that ends the window.
-// Nothing to show.
-constexpr double LongestSleep = 1.0;
-constexpr long QuietWakes = static_cast<long>(Window / LongestSleep) + 1;
+// Where nothing is pending the editor sleeps until input (a signal to end
+// wakes it as input does): the one wake-up is for the input that ends the
+// window. Nothing to show.
+constexpr long QuietWakes = 1;
 // A step of the view each clock tick, with one wake-up for its tick wait.
 constexpr long Steps = static_cast<long>(Window * TicksPerSecond);
 // A held button acts again every 10 ms.
@@ -109,9 +108,11 @@ const WaitCase waitCases[] = {
     {"RightButtonHeldOnTheMap",
      [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(5), cellMouseY(5)); m.buttons(false, true); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0},
-    // The slot acts once and then waits for the release.
+    // The slot acts once and then waits for the release. Its act (the level
+    // number goes up) changes the map: the recovery file is written once, a
+    // second after it.
     {"ButtonHeldOnAToolbarSlot",
-     [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
+     [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes + 1, 0,
      0},
     {"Menu", openMenu, menuUp, 0, QuietWakes, 0, 0},
     {"TextEntry",
