@@ -204,9 +204,11 @@ void mainLoopPass() {
         scrollAtEdges(MouseState);
     else
         restoreCrosshair();
-    noticeLevelChanges();
     mouseShow();
     showPage();
+    // After the picture is shown: keeping the recovery file and the title in
+    // step with an edit need not hold back the edit's picture.
+    noticeLevelChanges();
 }
 
 void runMainLoop() {
