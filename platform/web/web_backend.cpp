@@ -75,7 +75,9 @@ public:
         std::array<std::uint32_t, 16> values{};
         for (std::size_t i = 0; i < values.size(); ++i) values[i] = canvasPixel((*frame.colours)[i]);
         const WindowPixels window{pixels_.data(), ScreenWidth, ScreenHeight, ScreenWidth};
-        web::drawPixels(bytes(), picture_.present(frame, values, CanvasBlack, window));
+        const std::vector<PixelRect> rects = picture_.present(frame, values, CanvasBlack, window);
+        web::drawPixels(bytes(), rects);
+        if (!rects.empty()) web::letThePagePaint();
     }
 
     PointerReading readPointer() override {
