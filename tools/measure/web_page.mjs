@@ -98,7 +98,8 @@ try {
   await editor.park();
   await sleep(300);
   // Placing the selected piece in 20 cells of the inner rows, one click each,
-  // in each of 5 rounds (a round places on the cells of the round before).
+  // in each of 5 rounds; every other round clears them again with the right
+  // button, so that every press changes the picture.
   const rounds = [];
   for (let round = 0; round < 5; ++round) {
     await page.evaluate(() => { window.probe.latencies = []; });
@@ -106,9 +107,10 @@ try {
       const cell = { x: 17 * (i % 10) + 15, y: 17 * (5 + Math.floor(i / 10)) + 35 };
       await editor.move(cell.x, cell.y);
       await sleep(60);
-      await page.mouse.down();
+      const button = round % 2 === 0 ? 'left' : 'right';
+      await page.mouse.down({ button });
       await sleep(80);
-      await page.mouse.up();
+      await page.mouse.up({ button });
       await sleep(120);
     }
     const latencies = await page.evaluate(() => window.probe.latencies);
