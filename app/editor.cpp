@@ -177,12 +177,14 @@ bool mayLeave() {
     return askInMessageBox("UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
-// Told once, when no recovery file can take unsaved changes.
+// Told once, when no recovery file can take unsaved changes; called once a
+// pass's picture is out, with the cursor shown.
 void tellIfWorkCannotBeKept() {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
-    messageBox(inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));
-    mouseHide();  // the box shows the cursor; the pass shows it again
+    mouseHide();
+    messageBox(inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    showPage();
 }
 
 // The close button, answered with "go on editing" (the loop it came from,
@@ -243,10 +245,12 @@ void mainLoopPass() {
         scrollAtEdges(MouseState);
     else
         restoreCrosshair();
-    noticeLevelChanges();
-    tellIfWorkCannotBeKept();
     mouseShow();
     showPage();
+    // After the picture is shown: keeping the recovery file and the title in
+    // step with an edit need not hold back the edit's picture.
+    noticeLevelChanges();
+    tellIfWorkCannotBeKept();
 }
 
 void runMainLoop() {

@@ -11,9 +11,6 @@ namespace tessel {
 namespace {
 
 constexpr double SecondsPerDay = 24 * 3600.0;
-// A signal to end only sets a flag that the waits look at, so no sleep may
-// last longer than this (once a second is still "asleep" for an idle editor).
-constexpr double LongestSleep = 1.0;
 
 struct IdleTask {
     double due;  // on the running clock below
@@ -86,12 +83,15 @@ void runDueIdleTasks() {
     }
 }
 
+// A signal to end wakes the backend's wait (platform/termination_signals.h),
+// so a wait without a bound sleeps until input or that signal.
 void idleFor(double maxSeconds) {
     throwIfTerminationRequested();
     runDueIdleTasks();
-    double wait = std::min(maxSeconds, LongestSleep);
+    double wait = maxSeconds;
     if (const double next = secondsToNextIdleTask(); next >= 0) wait = std::min(wait, next);
     backend().idle(std::max(0.0, wait));
+    throwIfTerminationRequested();
 }
 
 void clearIdleTasks() { tasks.clear(); }

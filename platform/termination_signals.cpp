@@ -20,6 +20,9 @@ namespace tessel {
 namespace {
 
 volatile std::sig_atomic_t noted = 0;
+// The handler writes a byte here, so that a wait that sleeps on it (rather
+// than looking at the flag) wakes: read end, write end; both non-blocking.
+int wakePipe[2] = {-1, -1};
 
 // Two prepared copies: the editor fills the one the handler is not looking
 // at, then makes it the current one with a single atomic store.
@@ -101,9 +104,20 @@ bool writeCopy(const LastResort& copy) {
     ::_exit(128 + signal);
 }
 
+// Async-signal-safe: write, and errno is left as the interrupted code had it.
+void wakeTheWait() {
+    const int savedErrno = errno;
+    const char byte = 1;
+    if (wakePipe[1] >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);  // a full pipe wakes already
+    }
+    errno = savedErrno;
+}
+
 extern "C" void noteTermination(int signal) {
     if (noted != 0) endByTheHandler(noted);  // asked twice: no more waiting
     noted = signal;
+    wakeTheWait();
     ::alarm(LastResortSeconds);
 }
 
@@ -156,6 +170,7 @@ int signalFileIn(const std::string& folder) {
 }  // namespace
 
 void installTerminationSignals() {
+    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     struct sigaction action {};
     action.sa_handler = noteTermination;
     sigemptyset(&action.sa_mask);
@@ -167,6 +182,8 @@ void installTerminationSignals() {
 
 int terminationSignal() { return noted; }
 
+int terminationWakeDescriptor() { return wakePipe[0]; }
+
 void throwIfTerminationRequested() {
     // The alarm stays set: should the orderly end itself hang (closing a
     // window on a display server that hangs), the handler still ends it.
@@ -176,6 +193,9 @@ void throwIfTerminationRequested() {
 void clearTerminationRequest() {
     ::alarm(0);
     noted = 0;
+    char bytes[16];
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
 }
 
 void blockTerminationSignalsHere() {

@@ -1,9 +1,10 @@
 #pragma once
 // SIGTERM, SIGHUP and SIGINT (a logout, a closed terminal, Ctrl+C, a system
 // shutdown) end the editor the orderly way: the handler only notes the
-// signal, and the next wait of the editor (every poll and idle goes through
-// one, and none sleeps longer than a second) throws TerminationRequested, so the unsaved map
-// is kept by ordinary code, never from inside the handler.
+// signal and writes a byte to a pipe that wakes the waiting editor, and the
+// next wait of the editor (every poll and idle goes through one) throws
+// TerminationRequested, so the unsaved map is kept by ordinary code, never
+// from inside the handler.
 //
 // Should the editor not have ended within a few seconds (blocked inside a
 // call to a display server that hangs), or should a second signal come, the
@@ -30,6 +31,10 @@ void blockTerminationSignalsHere();
 
 // The signal that asked the editor to end; 0 when none did.
 int terminationSignal();
+
+// Readable once a signal to end has come (the handler writes a byte to it),
+// for a wait that sleeps on descriptors; -1 before installTerminationSignals.
+int terminationWakeDescriptor();
 
 // Throws TerminationRequested once a signal has come.
 void throwIfTerminationRequested();

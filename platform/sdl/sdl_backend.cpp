@@ -14,7 +14,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +32,7 @@
 #include "platform/pointer_changes.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_lost_display.h"
+#include "platform/sdl/sdl_signal_wake.h"
 #include "platform/sdl/sdl_tone.h"
 #include "platform/sdl/sdl_window_icon.h"
 #include "platform/sdl/sdl_window_surface.h"
@@ -242,8 +242,8 @@ public:
     // not handed out, keys it is reading) makes the wait return at once instead.
     void idle(double maxSeconds) override {
         if (!window_) {
-            if (std::isfinite(maxSeconds) && maxSeconds > 0) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(maxSeconds));
+            if (maxSeconds > 0) {
+                signalWake_.sleep(maxSeconds);
                 wakeUps_.count();
             }
             return;
@@ -256,6 +256,7 @@ public:
         if (unseen || !(maxSeconds > 0)) return;
         // A pointer outside the window is not followed: without a button it
         // changes nothing, and with one held the window keeps hearing of it.
+        // A signal to end comes as an event (SignalWake).
         const double bound = maxSeconds;
         if (std::isfinite(bound)) {
             // Rounded up, so a wait for a time never wakes before it.
@@ -439,6 +440,8 @@ private:
     }
 
     std::unique_ptr<VideoSubsystem> video_;
+    // Ends before the video subsystem does: its thread posts to SDL's queue.
+    sdl::SignalWake signalWake_;
     WindowHandle window_;
     std::unique_ptr<sdl::WindowSurface> surface_;
     sdl::Tone tone_;

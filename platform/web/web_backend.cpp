@@ -11,6 +11,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -23,6 +24,7 @@
 #include "platform/picture_fit.h"
 #include "platform/pointer_changes.h"
 #include "platform/service_error.h"
+#include "platform/window_picture.h"
 #include "platform/web/web_bell.h"
 #include "platform/web/web_folder.h"
 #include "platform/web/web_keys.h"
@@ -62,24 +64,23 @@ public:
     void openWindow() override {
         if (open_) return;
         open_ = true;
-        rgba_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight * 4, 0);
-        for (std::size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+        pixels_.assign(static_cast<std::size_t>(ScreenWidth) * ScreenHeight, CanvasBlack);
         web::showCanvas();
         layOut();
-        web::drawPixels(rgba_.data());
+        web::drawPixels(bytes(), {PixelRect{0, 0, ScreenWidth, ScreenHeight}});
         installHandlers();
     }
 
+    // Only what changed since the last frame is written and taken to the
+    // canvas (platform/window_picture.h), as in the window.
     void present(const Frame& frame) override {
         if (!open_) return;
-        const std::size_t pixels = static_cast<std::size_t>(ScreenWidth) * ScreenHeight;
-        for (std::size_t i = 0; i < pixels; ++i) {
-            const std::uint32_t colour = (*frame.colours)[frame.attributes[i] & 0x0F];
-            rgba_[4 * i + 0] = static_cast<std::uint8_t>(colour >> 16);
-            rgba_[4 * i + 1] = static_cast<std::uint8_t>(colour >> 8);
-            rgba_[4 * i + 2] = static_cast<std::uint8_t>(colour);
-        }
-        web::drawPixels(rgba_.data());
+        std::array<std::uint32_t, 16> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) values[i] = canvasPixel((*frame.colours)[i]);
+        const WindowPixels window{pixels_.data(), ScreenWidth, ScreenHeight, ScreenWidth};
+        const std::vector<PixelRect> rects = picture_.present(frame, values, CanvasBlack, window);
+        web::drawPixels(bytes(), rects);
+        if (!rects.empty()) web::letThePagePaint();
     }
 
     PointerReading readPointer() override {
@@ -165,6 +166,14 @@ public:
     MachineRequest takeRequest() override { return web::takePageRequest(); }
 
 private:
+    // A canvas pixel is red, green, blue and 255 in memory: on this
+    // little-endian machine, 0xFFBBGGRR.
+    static constexpr std::uint32_t CanvasBlack = 0xFF000000;
+    static std::uint32_t canvasPixel(std::uint32_t rgb) {
+        return CanvasBlack | ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+    }
+    const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(pixels_.data()); }
+
     void layOut() {
         stage_ = web::measureStage();
         web::placeCanvas(web::canvasPlace(stage_));
@@ -323,7 +332,8 @@ private:
     const bool keepsFiles_;
     bool open_ = false;
     bool handlersInstalled_ = false;
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint32_t> pixels_;  // the canvas's pixels
+    WindowPicture picture_;
     web::StageGeometry stage_;
     MouseUnits units_{ScreenWidth, ScreenHeight / 2};
     bool overStage_ = false;

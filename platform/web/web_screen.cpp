@@ -16,14 +16,20 @@ EM_JS(void, jsShowCanvas, (), {
     document.getElementById("screen").hidden = false;
 });
 
-EM_JS(void, jsDrawPixels, (const std::uint8_t* rgba, int width, int height), {
-    const canvas = document.getElementById("screen");
-    if (!Module.screenContext) {
-        Module.screenContext = canvas.getContext("2d", { alpha: false });
-        Module.screenImage = Module.screenContext.createImageData(width, height);
+// An image over the editor's own pixels, made again only when the memory
+// has grown (which moves them); each rectangle goes to the canvas alone, as
+// a window's changed rectangles do.
+EM_JS(void, jsDrawPixels, (const std::uint8_t* rgba, int width, int height, const int* rects, int count), {
+    if (!Module.screenContext) Module.screenContext = document.getElementById("screen").getContext("2d", { alpha: false });
+    const image = Module.screenImage;
+    if (!image || Module.screenImageAt !== rgba || image.data.buffer !== HEAPU8.buffer) {
+        Module.screenImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+        Module.screenImageAt = rgba;
     }
-    Module.screenImage.data.set(HEAPU8.subarray(rgba, rgba + width * height * 4));
-    Module.screenContext.putImageData(Module.screenImage, 0, 0);
+    for (let i = 0; i < count; ++i) {
+        const r = (rects >> 2) + 4 * i;
+        Module.screenContext.putImageData(Module.screenImage, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+    }
 });
 
 EM_JS(void, jsMeasureStage, (double* out), {
@@ -81,7 +87,11 @@ EM_JS(void, jsToggleFullScreen, (), {
 
 void showCanvas() { jsShowCanvas(); }
 
-void drawPixels(const std::uint8_t* rgba) { jsDrawPixels(rgba, ScreenWidth, ScreenHeight); }
+void drawPixels(const std::uint8_t* rgba, const std::vector<PixelRect>& rects) {
+    static_assert(sizeof(PixelRect) == 4 * sizeof(int), "the page reads a rectangle as four ints");
+    if (rects.empty()) return;
+    jsDrawPixels(rgba, ScreenWidth, ScreenHeight, &rects.front().x, static_cast<int>(rects.size()));
+}
 
 StageGeometry measureStage() {
     double values[5] = {0, 0, 0, 0, 1};

@@ -5,6 +5,9 @@
 // those of the project's page (platform/web/page/index.html).
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "platform/window_picture.h"
 
 #include "platform/web/web_layout.h"
 
@@ -12,8 +15,10 @@ namespace tessel::web {
 
 // Shows the canvas (and hides the text screen).
 void showCanvas();
-// Writes a whole frame: 320 x 200 pixels, 4 bytes each (red, green, blue, 255).
-void drawPixels(const std::uint8_t* rgba);
+// Takes the given rectangles of a picture of 320 x 200 pixels, 4 bytes each
+// (red, green, blue, 255), to the canvas; the rest of the canvas stays as it
+// is. The canvas reads the pixels where they are, without a copy.
+void drawPixels(const std::uint8_t* rgba, const std::vector<PixelRect>& rects);
 StageGeometry measureStage();
 void placeCanvas(const CanvasPlace& place);
 

@@ -30,6 +30,14 @@ EM_ASYNC_JS(void, jsWaitForInput, (double milliseconds), {
     });
 });
 
+EM_ASYNC_JS(void, jsLetThePagePaint, (), {
+    await new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { channel.port1.close(); resolve(); };
+        channel.port2.postMessage(0);
+    });
+});
+
 EM_JS(void, jsWakeFromWait, (), {
     if (Module.endWait) Module.endWait();
 });
@@ -45,5 +53,7 @@ void waitForInput(double seconds) {
 }
 
 void wakeFromWait() { jsWakeFromWait(); }
+
+void letThePagePaint() { jsLetThePagePaint(); }
 
 }  // namespace tessel::web

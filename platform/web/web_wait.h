@@ -11,4 +11,8 @@ void waitForInput(double seconds);
 // Called by the input handlers: ends the wait now under way, if any.
 void wakeFromWait();
 
+// Hands the page back to the browser for a moment, so that a picture just
+// drawn reaches the screen before the editor goes on.
+void letThePagePaint();
+
 }  // namespace tessel::web

@@ -70,15 +70,17 @@ void movedAColumnATick(int direction) {
     EXPECT_TRUE(moved == steps || moved == (steps + 1) % 32) << moved << " columns, not " << steps;
 }
 
-// Where nothing is pending: no sleep lasts longer than a second (so that a
-// signal to end is answered); one more for the input that ends the window.
-// Nothing to show.
-constexpr double LongestSleep = 1.0;
-constexpr long QuietWakes = static_cast<long>(Window / LongestSleep) + 1;
+// Where nothing is pending the editor sleeps until input (a signal to end
+// wakes it as input does): the one wake-up is for the input that ends the
+// window. Nothing to show.
+constexpr long QuietWakes = 1;
 // A step of the view each clock tick, with one wake-up for its tick wait.
 constexpr long Steps = static_cast<long>(Window * TicksPerSecond);
 // A held palette arrow or level number steps ten times a second.
 constexpr long HeldSteps = static_cast<long>(Window * 10);
+// A level that keeps changing has its recovery file written a second after a
+// change, at most once a second.
+constexpr long RecoveryWrites = static_cast<long>(Window) + 1;
 // A held button acts again every 10 ms.
 constexpr long Repeats = static_cast<long>(Window / 0.01);
 
@@ -116,10 +118,12 @@ const WaitCase waitCases[] = {
      [](HeadlessBackend& m) { toMainLoop(m, slotX(4), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
      0},
     // A level number steps ten times a second, each step waiting out its
-    // clock tick: about two wake-ups and two pictures (its flash) a step.
+    // clock tick: about two wake-ups and two pictures (its flash) a step, and
+    // as the level keeps changing, the recovery file's write at most once a
+    // second.
     {"LevelNumberHeld",
      [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, HeldSteps - 2,
-     2 * HeldSteps + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
+     2 * HeldSteps + RecoveryWrites + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
     {"Menu", openMenu, menuUp, 0, QuietWakes, 0, 0},
     {"TextEntry",
      [](HeadlessBackend& m) {

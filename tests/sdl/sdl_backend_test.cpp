@@ -4,9 +4,14 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/backend.h"
 #include "platform/idle_tasks.h"
@@ -15,6 +20,8 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/service_error.h"
+#include "platform/termination_signals.h"
+#include "platform/wait_for_input.h"
 #include "tests/sdl/dummy_sdl.h"
 #include "tests/support/named_cases.h"
 
@@ -68,6 +75,33 @@ TEST_F(SdlBackendTest, ATerminationSignalIsNoCloseRequest) {
     struct sigaction previous {};
     ASSERT_EQ(::sigaction(SIGTERM, nullptr, &previous), 0);
     EXPECT_TRUE(previous.sa_handler == SIG_DFL || previous.sa_handler == SIG_IGN) << "SDL installed a handler";
+}
+
+// A wait without a bound sleeps until input, and a signal to end is input:
+// the handler's byte reaches the window's wait as an event. (Should it not,
+// the handler's own deadline ends the test by the signal.)
+TEST_F(SdlBackendTest, ASignalToEndWakesAWaitWithoutABound) {
+    installTerminationSignals();
+    testing::installDummySdl();
+    openScreen();
+    for (const bool windowOpen : {true, false}) {
+        SCOPED_TRACE(windowOpen ? "in the window's wait" : "with the window closed");
+        if (!windowOpen) backend().enterTextMode();
+        backend().idle(0.001);  // whatever was queued is taken in
+        std::thread sender([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ::kill(::getpid(), SIGTERM);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        backend().idle(UntilInput);
+        const double slept = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        sender.join();
+        EXPECT_EQ(terminationSignal(), SIGTERM);
+        EXPECT_GT(slept, 0.03) << "the wait slept until the signal came";
+        EXPECT_THROW(idleFor(UntilInput), TerminationRequested);
+        clearTerminationRequest();
+    }
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGALRM}) std::signal(signal, SIG_DFL);
 }
 
 TEST_F(SdlBackendTest, ClosingTheWindowIsAskedOfTheEditor) {

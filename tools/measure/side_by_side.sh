@@ -130,6 +130,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
     fi
 
     # ---- the editor ---------------------------------------------------------
+    rm -f "$E2E_WORK"/RECOVER*.MAP  # kept by the round before, which ended by a signal
     e2e_start_editor
     wait_until 15 "the title box" message_box_up 1
     click 160 135

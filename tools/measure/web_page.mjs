@@ -1,11 +1,11 @@
 // Measures the editor's web page in Debian's headless chromium (run by
 // tools/measure/web_page.sh): the sizes of its files (and gzipped), the time
 // from navigation to the title box on the screen, press-to-picture latency
-// in the page, the CPU that the whole browser uses with the editor idle (with
-// the stored maps, and with a folder open through the File System Access
-// API, an origin-private one) against a blank page in the same run, and the
-// time to the title box again with the network gone (from the service
-// worker's copy).
+// in the page (5 rounds), the CPU that the whole browser uses with the editor
+// idle (with the stored maps, and with a folder open through the File System
+// Access API, an origin-private one) against a blank page in the same run
+// (IDLE_SECONDS, 20, each after SETTLE_SECONDS, 10), and the time to the
+// title box again with the network gone (from the service worker's copy).
 //   node web_page.mjs --page DIR --server serve_static.mjs --chromium PATH
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -97,27 +97,44 @@ try {
               `${median(titles).toFixed(0)} ms (${titles.map(t => t.toFixed(0)).join(', ')} ms in 5 loads; ` +
               `from the second on the service worker answers)`);
 
-  await editor.click(160, 135);
+  await editor.click(160, 135);  // a user's click: it readies the sound as well
   await editor.park();
   await sleep(300);
-  await page.evaluate(() => { window.probe.latencies = []; });
-  // Placing the selected piece in 20 cells of the inner rows, one click each.
-  for (let i = 0; i < 20; ++i) {
-    const cell = { x: 17 * (i % 10) + 15, y: 17 * (5 + Math.floor(i / 10)) + 35 };
-    await editor.move(cell.x, cell.y);
-    await sleep(60);
-    await page.mouse.down();
-    await sleep(80);
-    await page.mouse.up();
-    await sleep(120);
+  // Placing the selected piece in 20 cells of the inner rows, one click each,
+  // in each of 5 rounds; every other round clears them again with the right
+  // button, so that every press changes the picture.
+  const rounds = [];
+  for (let round = 0; round < 5; ++round) {
+    await page.evaluate(() => { window.probe.latencies = []; });
+    for (let i = 0; i < 20; ++i) {
+      const cell = { x: 17 * (i % 10) + 15, y: 17 * (5 + Math.floor(i / 10)) + 35 };
+      await editor.move(cell.x, cell.y);
+      await sleep(60);
+      const button = round % 2 === 0 ? 'left' : 'right';
+      await page.mouse.down({ button });
+      await sleep(80);
+      await page.mouse.up({ button });
+      await sleep(120);
+    }
+    const latencies = await page.evaluate(() => window.probe.latencies);
+    rounds.push({ median: median(latencies), min: Math.min(...latencies), max: Math.max(...latencies), count: latencies.length });
   }
-  const latencies = await page.evaluate(() => window.probe.latencies);
-  console.log(`Press to picture (press event to the first frame after the editor's picture): median ` +
-              `${median(latencies).toFixed(1)} ms, max ${Math.max(...latencies).toFixed(1)} ms over ${latencies.length} presses`);
+  const medians = rounds.map(r => r.median);
+  console.log(`Press to picture (press event to the first frame after the editor's picture), 5 rounds of 20 presses: ` +
+              `median ${median(medians).toFixed(2)} ms (round medians ${Math.min(...medians).toFixed(2)}-` +
+              `${Math.max(...medians).toFixed(2)} ms), range ${Math.min(...rounds.map(r => r.min)).toFixed(2)}-` +
+              `${Math.max(...rounds.map(r => r.max)).toFixed(2)} ms`);
+  for (const [i, r] of rounds.entries())
+    console.log(`  round ${i + 1}: median ${r.median.toFixed(2)} ms, ${r.min.toFixed(2)}-${r.max.toFixed(2)} ms over ${r.count} presses`);
 
+  // Each figure after the browser has settled (the sound's service ends a
+  // while after the sound sleeps).
+  const settle = Number(process.env.SETTLE_SECONDS || 10);
+  const seconds = Number(process.env.IDLE_SECONDS || 20);
   await editor.park();
-  await sleep(1000);
-  const editorIdle = await idleCpu(browser, 10);
+  await sleep(settle * 1000);
+  const editorIdle = await idleCpu(browser, seconds);
+  const sound = await page.evaluate(() => Module.bell && Module.bell.context.state);
   await page.evaluate(async () => {
     const folder = await (await navigator.storage.getDirectory()).getDirectoryHandle('measure', { create: true });
     for (let i = 1; i <= 20; ++i) {
@@ -129,8 +146,8 @@ try {
   });
   await waitFor('the folder open', () => page.evaluate(() => Boolean(Module.currentFolder)));
   await editor.park();
-  await sleep(1000);
-  const folderIdle = await idleCpu(browser, 10);
+  await sleep(settle * 1000);
+  const folderIdle = await idleCpu(browser, seconds);
 
   const offline = [];
   await page.setOfflineMode(true);
@@ -145,11 +162,11 @@ try {
               `(${offline.map(t => t.toFixed(0)).join(', ')} ms in 5 loads)`);
 
   await page.goto('about:blank');
-  await sleep(1000);
-  const blankIdle = await idleCpu(browser, 10);
-  console.log(`Idle CPU of the whole browser over 10 s: editor idle ${(100 * editorIdle).toFixed(1)} % of a core, ` +
-              `with a folder of 20 maps open ${(100 * folderIdle).toFixed(1)} %, ` +
-              `blank page ${(100 * blankIdle).toFixed(1)} % of a core`);
+  await sleep(settle * 1000);
+  const blankIdle = await idleCpu(browser, seconds);
+  console.log(`Idle CPU of the whole browser over ${seconds} s, after ${settle} s to settle: editor idle ` +
+              `${(100 * editorIdle).toFixed(2)} % of a core (sound ${sound}), with a folder of 20 maps open ` +
+              `${(100 * folderIdle).toFixed(2)} %, blank page ${(100 * blankIdle).toFixed(2)} % of a core`);
 } finally {
   await browser.close().catch(() => {});
   server.close();

@@ -363,8 +363,17 @@ try {
     await editor.park();
     const after = await page.evaluate(() => Module.bellsRung || 0);
     expect(after > before, 'no bell');
-    const audio = await page.evaluate(() => Module.bell && Module.bell.context.state);
-    expect(audio === 'running', `the sound is ${audio} after the user's clicks`);
+    const tones = await page.evaluate(() => Module.bell && Module.bell.tonesStarted);
+    expect(tones > 0, `no tone sounded after the user's clicks (${tones})`);
+    // The sound sleeps between tones: a quiet page keeps no audio running.
+    await waitFor('the sound to sleep after the tone',
+                  () => page.evaluate(() => Module.bell.context.state === 'suspended'), 3);
+    const again = await page.evaluate(() => Module.bellsRung);
+    await editor.click(49, 35);
+    await editor.park();
+    expect(await page.evaluate(() => Module.bellsRung) > again, 'no bell the second time');
+    await waitFor('a tone after the sound woke again',
+                  () => page.evaluate(t => Module.bell.tonesStarted > t, tones), 3);
   });
 
   await check('the Full screen button shows the stage alone, picture centred; F11 leaves it', async () => {
