@@ -4,6 +4,7 @@
 #include "map/level_history.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
+#include "platform/wait_for_input.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 
@@ -12,6 +13,10 @@ namespace tessel {
 void handleMachineRequests() {
     for (;;) {
         const MachineRequest request = backend().takeRequest();
+        if (request.kind == MachineRequest::Kind::None) return;
+        // A request is news like input: what it draws is shown before the
+        // next wait sleeps.
+        noteActivity();
         switch (request.kind) {
             case MachineRequest::Kind::None: return;
             case MachineRequest::Kind::OpenMap: {

@@ -176,7 +176,12 @@ void mouseShowAgain() { showCounter = 0; }
 MouseReading mousePoll() {
     PointerReading pointer = backend().readPointer();
     throwIfTerminationRequested();
-    if (backend().quitRequested()) throw CloseRequested{};
+    if (backend().quitRequested()) {
+        // News like any input: whoever catches it draws (the question before
+        // leaving) and must show that before the next wait sleeps.
+        noteActivity();
+        throw CloseRequested{};
+    }
     MouseReading reading;
     reading.left = pointer.left ? -1 : 0;
     reading.right = pointer.right ? -1 : 0;
