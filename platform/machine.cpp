@@ -23,7 +23,10 @@ double toTick(double seconds) { return std::floor(seconds * TicksPerSecond) / Ti
 std::optional<KeyPress> pollKeyPress() {
     Backend& machine = backend();
     throwIfTerminationRequested();
-    if (machine.quitRequested()) throw CloseRequested{};
+    if (machine.quitRequested()) {
+        noteActivity();  // as in mousePoll: what the close brings is shown at once
+        throw CloseRequested{};
+    }
     std::optional<KeyPress> key = machine.nextKey();
     if (key) noteActivity();
     return key;
