@@ -47,6 +47,7 @@ struct RecoveryFile {
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     FileDescriptor held;       // the file at path, kept open and locked
+    FileIdentity heldIdentity; // which file that is (as it was when it took the name)
     long claim = 0;            // counts the names this run claimed
     Level written;     // what it holds
     bool flushed = false;      // whether that reached the disk
@@ -97,12 +98,13 @@ void removeFoundFileLeftBySave() {
 // may have removed it, and someone else taken the name since.
 bool stillOurs() {
     return !recovery.path.empty() && recovery.held.isOpen() &&
-           identityAt(recovery.path) == identityOf(recovery.held.get());
+           identityAt(recovery.path) == recovery.heldIdentity;
 }
 
 void letGoOfFile() {
     recovery.path.clear();
     recovery.held = FileDescriptor{};
+    recovery.heldIdentity = {};
     recovery.flushed = false;
 }
 
@@ -123,10 +125,11 @@ bool claimFileIn(const std::string& folder, const std::string& bytes, const Leve
     for (int n = 1; n <= MostNames; ++n) {
         const std::string path = pathIn(folder, recoveryName(n));
         if (isFound(path)) continue;
-        FileDescriptor file = writeHeldFile(path, bytes, {}, false);
-        if (file.isOpen()) {
+        HeldFile file = writeHeldFile(path, bytes, {}, false);
+        if (file.file.isOpen()) {
             recovery.path = path;
-            recovery.held = std::move(file);
+            recovery.held = std::move(file.file);
+            recovery.heldIdentity = file.identity;
             ++recovery.claim;
             recovery.written = level;
             recovery.flushed = false;
@@ -209,6 +212,7 @@ void take(std::optional<RecoveryWritten> done) {
     if (done->file.isOpen()) {
         // The new file took the name, held before it did: the old one goes.
         recovery.held = std::move(done->file);
+        recovery.heldIdentity = done->identity;
         recovery.written = std::move(done->level);
         recovery.flushed = true;
         recovery.refusals.clear();
@@ -249,7 +253,7 @@ void writeRecoveryFile() {
     prepareForSignals();
     if (recovery.path.empty()) return;
     noteFileOfRecovery(recovery.path, levelFileName());
-    handRecoveryWrite({recovery.path, std::move(bytes), identityOf(recovery.held.get()), recovery.claim, level});
+    handRecoveryWrite({recovery.path, std::move(bytes), recovery.heldIdentity, recovery.claim, level});
     takeFinishedWrite();  // the web page's write is done already
 }
 

@@ -22,9 +22,11 @@ namespace tessel {
 namespace {
 
 RecoveryWritten write(RecoveryWrite job) {
-    RecoveryWritten done{std::move(job.path), std::move(job.level), FileDescriptor{}, {}, false};
+    RecoveryWritten done{std::move(job.path), std::move(job.level), FileDescriptor{}, {}, {}, false};
     try {
-        done.file = writeHeldFile(done.path, job.bytes, job.replacing, true);
+        HeldFile written = writeHeldFile(done.path, job.bytes, job.replacing, true);
+        done.file = std::move(written.file);
+        done.identity = written.identity;
         done.lost = !done.file.isOpen();
     } catch (const ServiceError& error) {
         done.failure = errorText(error.code);
@@ -58,7 +60,7 @@ struct LastInstalled {
         if (!done.file.isOpen()) return;
         path = done.path;
         claim = job.claim;
-        installed = identityOf(done.file.get());
+        installed = done.identity;
     }
 };
 

@@ -26,6 +26,7 @@ struct RecoveryWritten {
     std::string path;
     Level level;
     FileDescriptor file;  // the newest file written at path, held; closed when none was
+    FileIdentity identity;  // which file that was when it took the name
     std::string failure;  // why the last write failed
     bool lost = false;    // the last write found the name no longer holding this run's file
 };

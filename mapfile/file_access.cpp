@@ -155,7 +155,7 @@ bool createFileSafely(const std::string& hostName, std::string_view bytes) {
     return writeSafely(hostName, bytes, false);
 }
 
-FileDescriptor writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
+HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
                              bool flush) {
     const std::string folder = folderOf(path);
     if (!isFolder(folder)) raiseError(error::PathNotFound, path + ": path not found");
@@ -196,7 +196,8 @@ FileDescriptor writeHeldFile(const std::string& path, std::string_view bytes, co
         FileDescriptor folderHandle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (folderHandle.isOpen()) ::fsync(folderHandle.get());
     }
-    return file;
+    const FileIdentity identity = identityOfNamed(file.get(), path);
+    return {std::move(file), identity};
 }
 
 int removeStaleTemporaryFiles(const std::string& folder, double maxAgeSeconds) {

@@ -37,12 +37,12 @@ bool createFileSafely(const std::string& hostName, std::string_view bytes);
 // comes back open, still locked, so the lock holds with no gap across
 // rewrites. With an empty `replacing` it takes the name only when the name
 // is free; otherwise it replaces that file, and only while the name still
-// stands for it. Returns a closed descriptor, having written nothing at
+// stands for it. Returns a closed file, having written nothing at
 // path, when the name is taken (or stands for another file). Without flush
 // the fsyncs are left out: a name claimed at once, a flushed write to follow.
 // It tells the backend nothing (it may run on a thread of its own): the
 // caller announces the change. Raises what the file system reports.
-FileDescriptor writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
+HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
                              bool flush);
 
 // The temporary files of saves that were killed before their rename (a power

@@ -15,6 +15,8 @@ namespace {
 struct LevelFile {
     std::string name;           // host name; empty for none
     std::string recoveredFrom;  // the recovery file it was opened from, until saved
+    std::string key;            // which file that is (fileKey), fixed when named: the
+                                // web page's editor may change folder afterwards
 };
 
 LevelFile current;
@@ -30,6 +32,10 @@ std::string fileKey(const std::string& name) {
     if (name.empty()) return name;
     std::error_code ignored;
     return std::filesystem::absolute(name, ignored).lexically_normal().string();
+}
+
+LevelFile fileNamed(const std::string& name, const std::string& recoveredFrom = {}) {
+    return {name, recoveredFrom, fileKey(name)};
 }
 
 void restoreLevelFile(const std::any& document) {
@@ -51,13 +57,13 @@ void levelHasNoFile(const Level& level) {
 }
 
 void levelOpenedFrom(const Level& level, const std::string& hostName) {
-    current = {hostName, {}};
+    current = fileNamed(hostName);
     fileLeftBySave.clear();
-    knownContents[fileKey(hostName)] = level;
+    knownContents[current.key] = level;
 }
 
 void levelRecoveredFrom(const std::string& recoveryFile, const std::string& originalName) {
-    current = {originalName, recoveryFile};
+    current = fileNamed(originalName, recoveryFile);
     fileLeftBySave.clear();
 }
 
@@ -66,14 +72,14 @@ void levelSavedTo(const Level& level, const std::string& hostName) {
         fileLeftBySave = current.recoveredFrom;
     else if (hostName != current.name)
         fileLeftBySave = current.name;
-    current = {hostName, {}};
-    knownContents[fileKey(hostName)] = level;
+    current = fileNamed(hostName);
+    knownContents[current.key] = level;
 }
 
 bool levelHasUnsavedChanges(const Level& level) {
     // A recovered level is the unsaved state of its file until it is saved.
     if (!current.recoveredFrom.empty()) return true;
-    const auto known = knownContents.find(fileKey(current.name));
+    const auto known = knownContents.find(current.key);
     return known == knownContents.end() || !(level == known->second);
 }
 

@@ -35,6 +35,11 @@ FileIdentity identityOf(int fd) {
     return {info.st_dev, info.st_ino};
 }
 
+FileIdentity identityOfNamed(int fd, const std::string& name) {
+    const FileIdentity behind = identityOf(fd);
+    return behind == FileIdentity{} ? identityAt(name) : behind;
+}
+
 FileIdentity identityAt(const std::string& path) {
     struct stat info;
     if (::lstat(path.c_str(), &info) != 0) return {};

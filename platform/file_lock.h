@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/file_descriptor.h"
+
 namespace tessel {
 
 // Which file an open descriptor or a name stands for.
@@ -30,5 +32,18 @@ FileIdentity identityOf(int fd);
 
 // The file the name stands for, links not followed; empty when there is none.
 FileIdentity identityAt(const std::string& path);
+
+// The file behind a descriptor that has just been given `name` (by rename or
+// link). The web page's file system tells a descriptor's file only through
+// the name it was opened under, which a rename took away: there the name it
+// has now answers. Taken when the name is given, it tells later whether the
+// name still stands for the file.
+FileIdentity identityOfNamed(int fd, const std::string& name);
+
+// A file held open and locked, and which file it was when it took its name.
+struct HeldFile {
+    FileDescriptor file;
+    FileIdentity identity;
+};
 
 }  // namespace tessel
