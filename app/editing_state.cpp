@@ -1,5 +1,6 @@
 #include "app/editing_state.h"
 
+#include "app/block_gestures.h"
 #include "app/drag_trail.h"
 #include "map/editor_level.h"
 #include "map/level.h"
@@ -21,6 +22,7 @@ void resetEditingState() {
     cursorChanged = 0;
     LeftDrag = {};
     RightDrag = {};
+    resetBlockGestures();
 }
 
 }  // namespace tessel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/block_gestures.h"
 #include "app/drag_trail.h"
 #include "app/edge_scrolling.h"
 #include "app/editing_state.h"
@@ -235,8 +236,13 @@ void mainLoopPass() {
         handleToolbarClick();
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    markStroke();
-    editAlongDrags();
+    if (blockGesturesTakeButtons()) {
+        endDrag(LeftDrag);
+        endDrag(RightDrag);
+    } else {
+        markStroke();
+        editAlongDrags();
+    }
     if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys();
     handleMachineRequests();
@@ -245,6 +251,7 @@ void mainLoopPass() {
         scrollAtEdges(MouseState);
     else
         restoreCrosshair();
+    showBlockFrames();
     mouseShow();
     showPage();
     // After the picture is shown: keeping the recovery file and the title in

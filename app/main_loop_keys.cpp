@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/block_gestures.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
 #include "platform/key_codes.h"
@@ -27,6 +28,11 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Home), viewHome},
     {ctrlLetter('s'), saveToLevelFile},
     {KeyPress{"\t"}, runPiecePicker},
+    {ctrlLetter('c'), copySelection},
+    {ctrlLetter('x'), cutSelection},
+    {ctrlLetter('v'), pasteAtPointer},
+    {scanKey(ScanCode::Delete), clearSelection},
+    {KeyPress{"\x1b"}, cancelBlockGesture},
 };
 
 }  // namespace

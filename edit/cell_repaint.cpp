@@ -88,4 +88,14 @@ void showLevelChange(const Level& level, const LevelChange& change) {
             if (squares[squareIndex(vc, vr)]) repaintSquare(level.grid, vc, vr);
 }
 
+void showCombinedChange(const Level& level, const CombinedChange& change) {
+    if (change.bell) beep();
+    if (change.markerBForgotten) {
+        rewriteLevelNumber(2);
+        rewriteLevelNumber(3);
+        setMapViewClip();
+    }
+    if (change.changedCells(level.grid)) drawMapViewNow(level);
+}
+
 }  // namespace tessel

@@ -7,6 +7,7 @@
 // over three neighbouring squares and the grid lines), before or after the
 // edit, the whole view is redrawn instead, so the screen always equals a
 // full redraw.
+#include "edit/combined_change.h"
 #include "edit/level_change.h"
 #include "map/level.h"
 
@@ -17,5 +18,10 @@ namespace tessel {
 // level numbers 2 and 3 when marker B was forgotten, and rings the bell of a
 // refused edit.
 void showLevelChange(const Level& level, const LevelChange& change);
+
+// Shows a tool's many edits: the whole view is drawn again when any cell
+// changed (one redraw costs less than many cells' repaints and cannot miss
+// an overhang), the level numbers as above, and the one bell.
+void showCombinedChange(const Level& level, const CombinedChange& change);
 
 }  // namespace tessel

@@ -37,6 +37,10 @@ struct PointerReading {
     int wheelDown = 0;
     int wheelRight = 0;
     bool wheelShift = false;  // Shift was held while the wheel turned
+    // Shift and Ctrl as they were at this reading (for a kept press or
+    // release, as they were then): they turn a click into another tool.
+    bool shift = false;
+    bool ctrl = false;
     // False while the pointer is outside a window (it is then reported at the
     // nearest point of the window's edge). Full screen it is always true.
     bool inWindow = true;
@@ -138,6 +142,11 @@ public:
     // The window's icon: size x size pixels, 0x00RRGGBB row by row. A
     // machine without a window has none to set.
     virtual void setIcon(const std::vector<std::uint32_t>& pixels, int size) { (void)pixels; (void)size; }
+
+    // The desktop's clipboard, as text. A machine without one keeps nothing
+    // and gives nullopt; so does one whose clipboard holds no text.
+    virtual void setClipboardText(const std::string& text) { (void)text; }
+    virtual std::optional<std::string> clipboardText() { return std::nullopt; }
 };
 
 // The backend the editor runs on; installed by main() or by a test.

@@ -1,6 +1,7 @@
 #include "platform/display.h"
 
 #include "platform/backend.h"
+#include "platform/frame_overlay.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -18,6 +19,7 @@ long presented = 0;
 
 void presentVisiblePage() {
     frame = visiblePage();
+    composeOverlayFrames(frame.data());
     composeCursor(frame.data());
     const auto& colours = displayColours();
     // The editor copies its page on every pass of its loops; handing the

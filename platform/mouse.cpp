@@ -131,6 +131,7 @@ int currentShape = -1;  // -1: the standard arrow
 MouseReading lastReading{};
 WheelTurn pendingWheel{};
 bool lastInWindow = true;
+bool lastShift = false, lastCtrl = false;
 
 const std::string& currentShapeBytes() {
     return currentShape < 0 ? standardArrow() : cursorShapes[static_cast<std::size_t>(currentShape)];
@@ -194,6 +195,8 @@ MouseReading mousePoll() {
         pendingWheel.right += pointer.wheelRight;
         pendingWheel.shift = pointer.wheelShift;
     }
+    lastShift = pointer.shift;
+    lastCtrl = pointer.ctrl;
     const bool crossed = pointer.inWindow != lastInWindow;
     lastInWindow = pointer.inWindow;
 
@@ -241,6 +244,8 @@ void mouseSetCursor(int hotX, int hotY, int shape) {
 WheelTurn takeWheelTurn() { return std::exchange(pendingWheel, WheelTurn{}); }
 
 bool mouseInWindow() { return lastInWindow; }
+bool mouseShiftHeld() { return lastShift; }
+bool mouseCtrlHeld() { return lastCtrl; }
 
 bool mouseCursorVisible() { return showCounter == 0; }
 

@@ -40,6 +40,9 @@ WheelTurn takeWheelTurn();
 // Whether the last poll found the pointer inside the window (always true full
 // screen).
 bool mouseInWindow();
+// Whether Shift and Ctrl were held at the last poll's reading.
+bool mouseShiftHeld();
+bool mouseCtrlHeld();
 
 // Read access for the presentation layer and tests.
 bool mouseCursorVisible();

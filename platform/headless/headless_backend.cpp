@@ -73,6 +73,13 @@ HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
     });
 }
 
+HeadlessBackend& HeadlessBackend::modifiers(bool shift, bool ctrl) {
+    return append([shift, ctrl](HeadlessBackend& m) {
+        m.pointer_.shift = shift;
+        m.pointer_.ctrl = ctrl;
+    });
+}
+
 HeadlessBackend& HeadlessBackend::wheel(int down, int right, bool shift) {
     return append([down, right, shift](HeadlessBackend& m) {
         m.pointer_.wheelDown += down;

@@ -46,6 +46,8 @@ public:
     HeadlessBackend& wait(double seconds);
     HeadlessBackend& moveTo(int x, int y);             // mouse units
     HeadlessBackend& buttons(bool left, bool right);
+    // Shift and Ctrl held (or let go) from now on; presses carry them.
+    HeadlessBackend& modifiers(bool shift, bool ctrl);
     // Wheel notches (down and right positive), delivered with the next reading.
     HeadlessBackend& wheel(int down, int right = 0, bool shift = false);
     // The pointer leaves the window (and is then seen at its nearest edge
@@ -93,6 +95,7 @@ public:
     long wakeUpCount() const { return wakeUps_; }
     bool scriptDone() const { return events_.empty(); }
     const std::string& title() const { return title_; }
+    const std::string& clipboard() const { return clipboard_; }
 
     // Backend.
     bool pointerPresent() override;
@@ -113,6 +116,9 @@ public:
     void setIcon(const std::vector<std::uint32_t>& pixels, int size) override { icon_ = pixels; iconSize_ = size; }
     const std::vector<std::uint32_t>& icon() const { return icon_; }
     int iconSize() const { return iconSize_; }
+    // An in-memory clipboard that a test may also fill itself.
+    void setClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::optional<std::string> clipboardText() override { return clipboard_; }
 
 private:
     struct Event {
@@ -146,6 +152,7 @@ private:
     double lastPresentAt_ = -1;
     std::vector<std::string> printed_;
     std::string title_ = "TESSEL";  // as a window opens
+    std::string clipboard_;
     std::vector<std::uint32_t> icon_;
     int iconSize_ = 0;
     std::vector<std::uint8_t> lastFrame_;

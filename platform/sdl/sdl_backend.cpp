@@ -185,6 +185,7 @@ public:
                 }
                 reading.left = (held & SDL_BUTTON_LMASK) != 0;
                 reading.right = (held & SDL_BUTTON_RMASK) != 0;
+                withModifiers(reading);
             }
         } else {
             reading = parked_;
@@ -423,7 +424,29 @@ private:
         change.left = (buttonsSeen_ & SDL_BUTTON_LMASK) != 0;
         change.right = (buttonsSeen_ & SDL_BUTTON_RMASK) != 0;
         change.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
+        withModifiers(change);
         changes_.note(change);
+    }
+
+    // Shift and Ctrl as the keyboard holds them now (a button event is
+    // taken in as it comes, so that is as they were at the press).
+    static void withModifiers(PointerReading& reading) {
+        const SDL_Keymod held = SDL_GetModState();
+        reading.shift = (held & KMOD_SHIFT) != 0;
+        reading.ctrl = (held & KMOD_CTRL) != 0;
+    }
+
+    void setClipboardText(const std::string& text) override {
+        if (window_) SDL_SetClipboardText(text.c_str());
+    }
+
+    std::optional<std::string> clipboardText() override {
+        if (!window_ || !SDL_HasClipboardText()) return std::nullopt;
+        char* text = SDL_GetClipboardText();
+        if (!text) return std::nullopt;
+        std::string copy(text);
+        SDL_free(text);
+        return copy;
     }
 
     void keyDown(const SDL_Keysym& key, bool repeat) {

@@ -26,6 +26,7 @@
 #include "platform/service_error.h"
 #include "platform/window_picture.h"
 #include "platform/web/web_bell.h"
+#include "platform/web/web_clipboard.h"
 #include "platform/web/web_folder.h"
 #include "platform/web/web_keys.h"
 #include "platform/web/web_layout.h"
@@ -100,6 +101,8 @@ public:
             reading.x = at.x;
             reading.y = at.y;
             reading.inWindow = open_ && attentive_ && overStage_;
+            reading.shift = shift_;
+            reading.ctrl = ctrl_;
         }
         reading.wheelDown = std::exchange(wheel_.down, 0);
         reading.wheelRight = std::exchange(wheel_.right, 0);
@@ -193,8 +196,18 @@ private:
         warped_ = false;
     }
 
+    // Shift and Ctrl as the last mouse event found them.
+    void noteModifiers(const EmscriptenMouseEvent& e) {
+        shift_ = e.shiftKey != 0;
+        ctrl_ = e.ctrlKey != 0;
+    }
+
+    void setClipboardText(const std::string& text) override { web::writeClipboard(text); }
+    std::optional<std::string> clipboardText() override { return web::lastPastedText(); }
+
     bool mouseDown(const EmscriptenMouseEvent& e) {
         web::readyBell();
+        noteModifiers(e);
         attentive_ = true;
         pointerAt(e.clientX, e.clientY);
         const unsigned short bit = buttonBit(e.button);
@@ -204,12 +217,14 @@ private:
     }
 
     void mouseUp(const EmscriptenMouseEvent& e) {
+        noteModifiers(e);
         setHeld(static_cast<unsigned short>(held_ & ~buttonBit(e.button)));
         noteInput();
     }
 
     void mouseMove(const EmscriptenMouseEvent& e) {
         // `buttons` says what is held now: a release outside the page is not missed.
+        noteModifiers(e);
         setHeld(static_cast<unsigned short>(held_ & (e.buttons & (LeftButtonBit | RightButtonBit))));
         attentive_ = true;
         pointerAt(e.clientX, e.clientY);
@@ -228,6 +243,8 @@ private:
         change.left = (held_ & LeftButtonBit) != 0;
         change.right = (held_ & RightButtonBit) != 0;
         change.inWindow = overStage_;
+        change.shift = shift_;
+        change.ctrl = ctrl_;
         changes_.note(change);
     }
 
@@ -266,7 +283,9 @@ private:
                 if (repeatIsDropped(keys_, action.press, e.repeat != 0)) return true;
                 keys_.push_back(action.press);
                 noteInput();
-                return true;
+                // Ctrl+V is let through, so that the browser hands the page
+                // the clipboard's text in a paste event before the editor looks.
+                return !(action.press.ctrl && action.press.code == "\x16");
         }
         return false;
     }
@@ -274,6 +293,7 @@ private:
     void installHandlers() {
         if (handlersInstalled_) return;
         handlersInstalled_ = true;
+        web::watchPastes();
         void* self = this;
         emscripten_set_mousedown_callback("#stage", self, true, [](int, const EmscriptenMouseEvent* e, void* b) -> EM_BOOL {
             return static_cast<WebBackend*>(b)->mouseDown(*e);
@@ -339,6 +359,7 @@ private:
     bool overStage_ = false;
     bool attentive_ = true;
     unsigned short held_ = 0;
+    bool shift_ = false, ctrl_ = false;
     PointerChanges changes_;  // presses and releases not handed out yet
     bool warped_ = false;
     MouseUnits warpedTo_;
