@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
 #include "platform/key_codes.h"
@@ -27,6 +28,7 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Home), viewHome},
     {ctrlLetter('s'), saveToLevelFile},
     {KeyPress{"\t"}, runPiecePicker},
+    {scanKey(ScanCode::F1 + 1), toggleStatusLine},
 };
 
 }  // namespace
