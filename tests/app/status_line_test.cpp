@@ -11,6 +11,8 @@
 #include "app/editor_settings.h"
 #include "app/status_line.h"
 #include "app/status_line_text.h"
+#include "app/status_message.h"
+#include "ui/toolbar_state.h"
 #include "platform/key_codes.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
@@ -116,6 +118,32 @@ TEST_F(StatusLine, ThePageIsTheSameShownOrHidden) {
     const auto hidden = session();
     EXPECT_TRUE(shown.first == hidden.first);
     EXPECT_TRUE(shown.second == hidden.second);
+}
+
+// Where the bell rings, the line says why, for a while.
+TEST_F(StatusLine, RefusalsAreSaid) {
+    struct Case {
+        const char* what;
+        int selected;
+        bool undo;
+        const char* said;
+    };
+    for (const Case& c : {Case{"marker A above the inner rows", 64, false, "MARKER A STAYS IN ROWS 5..24"},
+                          Case{"nothing to undo", 2, true, "NOTHING TO UNDO"}}) {
+        SetUp();
+        SelectedPiece = static_cast<std::int16_t>(c.selected);
+        machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.1);
+        if (c.undo)
+            machine->ctrlKey('z').wait(0.1);
+        else
+            machine->click(cellMouseX(3), cellMouseY(1)).wait(0.1);
+        runScript();
+        EXPECT_GE(machine->beepCount(), 1) << c.what;
+        EXPECT_EQ(statusLineText(currentStatusFacts(MouseState))[2], c.said) << c.what;
+        machine->wait(RefusalSeconds + 0.5).moveTo(cellMouseX(4), cellMouseY(1)).wait(0.1);
+        runScript();
+        EXPECT_EQ(statusLineText(currentStatusFacts(MouseState))[2].find("NO FILE"), 0u) << c.what << ": gone again";
+    }
 }
 
 TEST_F(StatusLine, F2IsRemembered) {

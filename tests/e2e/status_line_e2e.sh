@@ -27,3 +27,17 @@ E2E_STATUS_LINE=0 e2e_geometry
 ((WIN_H < 229 * SCALE)) || fail "F2 left the window ${WIN_H} high"
 e2e_shot "hidden"
 grep -q "status-line=off" "$XDG_CONFIG_HOME/tessel/settings" || fail "F2's choice was not kept"
+
+# A refused marker: the bell rings, the line says why, and the sound
+# library (no sound device here) writes nothing on standard error.
+key F2
+sleep_ms 500
+e2e_geometry
+key Tab
+wait_until 5 "the piece picker" pixel_is 23 51 "$COLOUR_DARK"
+click 31 127
+wait_until 5 "the picker to close" pixel_is_not 23 51 "$COLOUR_DARK"
+click_cell 3 0
+sleep_ms 300
+e2e_shot "refused"
+[[ ! -s $E2E_WORK/editor.err ]] || fail "standard error got: $(head -3 "$E2E_WORK/editor.err")"
