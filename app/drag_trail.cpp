@@ -1,5 +1,7 @@
 #include "app/drag_trail.h"
 
+#include "app/status_message.h"
+
 #include <cstdlib>
 
 #include "edit/cell_repaint.h"
@@ -42,7 +44,9 @@ LevelChange paintCurrentWall(Level& level, MapCell cell) { return paintWall(leve
 void editViewCell(ViewCell at, Level& level, CellRule rule) {
     if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
     const ArrayCell cell = viewCellToMapCell(at.column, at.row);
-    showLevelChange(level, rule(level, MapCell{cell.column, cell.row}));
+    const LevelChange change = rule(level, MapCell{cell.column, cell.row});
+    showLevelChange(level, change);
+    if (change.bell && !change.refusal.empty()) sayOnStatusLine(change.refusal, RefusalSeconds);
 }
 
 void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule) {

@@ -16,6 +16,7 @@
 #include "app/main_loop_keys.h"
 #include "app/recovery_file.h"
 #include "app/screen_regions.h"
+#include "app/status_line.h"
 #include "app/wheel_scrolling.h"
 #include "app/window_icon.h"
 #include "map/editor_level.h"
@@ -217,6 +218,8 @@ void startUp(const std::string& mapToOpen) {
     loadPictureSheet();
     resetEditingState();
     drawFirstScreen();
+    startStatusLine();
+    updateStatusLine(MouseState);
     showWindowIcon();
     startRecovery();
     setLastWork([] {
@@ -257,6 +260,7 @@ void mainLoopPass() {
     // After the picture is shown: keeping the recovery file and the title in
     // step with an edit need not hold back the edit's picture.
     noticeLevelChanges();
+    updateStatusLine(MouseState);
     tellIfWorkCannotBeKept();
 }
 

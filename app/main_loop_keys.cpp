@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/block_gestures.h"
+#include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
 #include "platform/key_codes.h"
@@ -33,6 +34,7 @@ const std::vector<KeyBinding> Bindings{
     {ctrlLetter('v'), pasteAtPointer},
     {scanKey(ScanCode::Delete), clearSelection},
     {KeyPress{"\x1b"}, cancelBlockGesture},
+    {scanKey(ScanCode::F1 + 1), toggleStatusLine},
 };
 
 }  // namespace

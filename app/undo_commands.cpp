@@ -1,5 +1,7 @@
 #include "app/undo_commands.h"
 
+#include "app/status_message.h"
+
 #include "map/editor_level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -19,16 +21,18 @@ void showRestoredLevel() {
     drawMapView(editorLevel());
 }
 
-void takeStep(bool (*step)(Level&)) {
-    if (step(editorLevel()))
+void takeStep(bool (*step)(Level&), const char* refusal) {
+    if (step(editorLevel())) {
         showRestoredLevel();
-    else
+    } else {
         beep();
+        sayOnStatusLine(refusal, RefusalSeconds);
+    }
 }
 
 }  // namespace
 
-void undoCommand() { takeStep(undoLevelStep); }
-void redoCommand() { takeStep(redoLevelStep); }
+void undoCommand() { takeStep(undoLevelStep, "NOTHING TO UNDO"); }
+void redoCommand() { takeStep(redoLevelStep, "NOTHING TO REDO"); }
 
 }  // namespace tessel

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "map/level.h"
 #include "map/map_grid.h"
@@ -36,6 +37,8 @@ public:
 
     bool markerBForgotten = false;
     bool bell = false;
+    // Why the edit was refused, in the editor's font, when the bell rings.
+    std::string refusal;
 
 private:
     // More than any one edit writes: a two-cell object placed where four

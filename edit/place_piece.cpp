@@ -1,5 +1,9 @@
 #include "edit/place_piece.h"
 
+#include <string>
+
+#include "map/piece_names.h"
+
 #include "edit/double_piece.h"
 #include "edit/markers.h"
 #include "map/map_grid.h"
@@ -75,6 +79,11 @@ void writePiece(LevelEdit& edit, MapCell at, int p) {
         placeDouble(edit, at, p == LeftDoublePiece ? CellCode{99} : CellCode{98});
 }
 
+std::string refusalOutsideInnerRows(int p) {
+    const std::string what = isMarkerAPiece(p) ? "MARKER A" : isMarkerBPiece(p) ? "MARKER B" : pieceName(p);
+    return what + " STAYS IN ROWS " + std::to_string(InnerRowFirst) + ".." + std::to_string(InnerRowLast);
+}
+
 }  // namespace
 
 LevelChange placePiece(Level& level, MapCell at, int p) {
@@ -82,6 +91,7 @@ LevelChange placePiece(Level& level, MapCell at, int p) {
     if (!isPlaceable(p)) return {};
     if (mustStayInInnerRows(p) && !innerRows(at.row)) {
         edit.change().bell = true;
+        edit.change().refusal = refusalOutsideInnerRows(p);
         return edit.takeChange();
     }
 

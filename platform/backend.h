@@ -24,6 +24,14 @@ struct Frame {
     const std::array<std::uint32_t, 16>* colours;   // 0x00RRGGBB for attributes 0..15
 };
 
+// The status line's strip below the picture: StatusLineHeight rows of
+// ScreenWidth attributes, shown with the picture's colours at its scale.
+constexpr int StatusLineHeight = 29;
+struct StatusStrip {
+    const std::uint8_t* attributes;                 // ScreenWidth * StatusLineHeight, row by row
+    const std::array<std::uint32_t, 16>* colours;   // as Frame::colours
+};
+
 // What the pointing device reports, in mouse units: x 0..639 (half pixels),
 // y 0..199. The backend clamps to the screen; the mouse module clamps to the
 // limits the editor set.
@@ -83,6 +91,13 @@ public:
     // exactly as a full present of this frame (platform/window_picture.h
     // does that for a window of 32-bit pixels).
     virtual void present(const Frame& frame) = 0;
+
+    // Shows the strip below the picture, outside it (a window grows by the
+    // strip's height at the picture's scale), or takes it away (nullptr).
+    // Called only when the strip changed. The picture and the pointer's
+    // mouse units stay as they are; a pointer over the strip counts as the
+    // picture's nearest edge. A machine without a window has none to show.
+    virtual void showStatusStrip(const StatusStrip* strip) { (void)strip; }
 
     // Handles pending window events and returns the next reading: the oldest
     // press or release that the backend has seen and not handed out yet, as

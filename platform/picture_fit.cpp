@@ -33,6 +33,28 @@ PictureBox pictureBoxIn(int width, int height) {
     return PictureBox{(width - w) / 2, (height - h) / 2, w, h};
 }
 
+PictureBox pictureBoxAbove(int width, int height, int stripRows) {
+    if (stripRows <= 0) return pictureBoxIn(width, height);
+    const int tall = ScreenHeight + stripRows;
+    int w, h, strip;
+    if (width >= ScreenWidth && height >= tall) {
+        const int scale = std::max(1, std::min(width / ScreenWidth, height / tall));
+        w = ScreenWidth * scale;
+        h = ScreenHeight * scale;
+        strip = stripRows * scale;
+    } else {
+        const double shrink = std::min(static_cast<double>(width) / ScreenWidth, static_cast<double>(height) / tall);
+        w = std::max(1, static_cast<int>(ScreenWidth * shrink));
+        h = std::max(1, static_cast<int>(ScreenHeight * shrink));
+        strip = static_cast<int>(stripRows * shrink);
+    }
+    return PictureBox{(width - w) / 2, std::max(0, (height - h - strip) / 2), w, h};
+}
+
+PictureBox stripBoxBelow(const PictureBox& picture, int stripRows) {
+    return PictureBox{picture.x, picture.y + picture.height, picture.width, picture.height * stripRows / ScreenHeight};
+}
+
 MouseUnits mouseUnitsAt(double x, double y, const PictureBox& box) {
     const double ox = (x - box.x) * MouseUnitsWide / std::max(1, box.width);
     const double oy = (y - box.y) * ScreenHeight / std::max(1, box.height);

@@ -26,6 +26,13 @@ int wholeScaleFor(int width, int height);
 // Where the picture sits in an area of the given size (in the area's pixels).
 PictureBox pictureBoxIn(int width, int height);
 
+// The same with a strip of stripRows picture rows right below the picture,
+// as wide and at the same scale (the status line): where the picture sits.
+// With no strip it is pictureBoxIn.
+PictureBox pictureBoxAbove(int width, int height, int stripRows);
+// The strip's place below a picture box.
+PictureBox stripBoxBelow(const PictureBox& picture, int stripRows);
+
 // The mouse units (x 0..639, y 0..199) of a point of the area, given in the
 // area's pixels (fractions allowed); points on the bars or outside the area
 // count as the nearest point of the picture.

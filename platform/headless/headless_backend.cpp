@@ -181,6 +181,14 @@ void HeadlessBackend::openWindow() {
     textMode_ = false;
 }
 
+void HeadlessBackend::showStatusStrip(const StatusStrip* strip) {
+    ++strips_;
+    if (strip == nullptr)
+        strip_.clear();
+    else
+        strip_.assign(strip->attributes, strip->attributes + ScreenWidth * StatusLineHeight);
+}
+
 void HeadlessBackend::present(const Frame& frame) {
     lastFrame_.assign(frame.attributes, frame.attributes + ScreenWidth * ScreenHeight);
     lastColours_ = *frame.colours;

@@ -114,6 +114,10 @@ public:
     void setTitle(std::string_view title) override { title_ = title; }
     MachineRequest takeRequest() override;
     void setIcon(const std::vector<std::uint32_t>& pixels, int size) override { icon_ = pixels; iconSize_ = size; }
+    void showStatusStrip(const StatusStrip* strip) override;
+    // The status line's strip as last shown; empty while none is shown.
+    const std::vector<std::uint8_t>& statusStrip() const { return strip_; }
+    long stripCount() const { return strips_; }
     const std::vector<std::uint32_t>& icon() const { return icon_; }
     int iconSize() const { return iconSize_; }
     // An in-memory clipboard that a test may also fill itself.
@@ -121,6 +125,8 @@ public:
     std::optional<std::string> clipboardText() override { return clipboard_; }
 
 private:
+    std::vector<std::uint8_t> strip_;
+    long strips_ = 0;
     struct Event {
         double at;
         std::function<void(HeadlessBackend&)> apply;

@@ -163,6 +163,23 @@ public:
         surface_->present(frame);
     }
 
+    // The window grows (or shrinks back) by the strip at the picture's
+    // scale, unless it fills the screen, where the picture shrinks instead.
+    void showStatusStrip(const StatusStrip* strip) override {
+        if (!window_) return;
+        const bool was = surface_->stripShown();
+        const int scale = std::max(1, pictureBox().w / ScreenWidth);
+        surface_->showStrip(strip);
+        if (was == surface_->stripShown()) return;
+        const Uint32 flags = SDL_GetWindowFlags(window_.get());
+        if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) != 0) return;
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        const double perWindow = outputScale();
+        const int grow = static_cast<int>(std::lround(StatusLineHeight * scale / perWindow));
+        SDL_SetWindowSize(window_.get(), w, std::max(1, was ? h - grow : h + grow));
+    }
+
     PointerReading readPointer() override {
         pumpEvents();
         pointerSinceLook_ = false;

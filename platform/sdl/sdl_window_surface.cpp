@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_window_surface.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "platform/picture_fit.h"
 
 namespace tessel::sdl {
 
@@ -43,19 +46,77 @@ void WindowSurface::send(SDL_Surface* surface, const std::vector<PixelRect>& rec
     if (!sdlRects.empty()) SDL_UpdateWindowSurfaceRects(window_, sdlRects.data(), static_cast<int>(sdlRects.size()));
 }
 
+std::array<std::uint32_t, 16> WindowSurface::pixelValues(const std::array<std::uint32_t, 16>& colours,
+                                                        const SDL_PixelFormat* format) {
+    std::array<std::uint32_t, 16> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::uint32_t rgb = colours[i];
+        values[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                               static_cast<Uint8>(rgb));
+    }
+    return values;
+}
+
+WindowPixels WindowSurface::pictureArea(const WindowPixels& window, SDL_Rect& box) {
+    // Without a strip the picture places itself in the whole window, as it always has.
+    if (strip_.empty()) {
+        box = SDL_Rect{0, 0, window.width, window.height};
+        return window;
+    }
+    const PictureBox at = pictureBoxAbove(window.width, window.height, strip_.empty() ? 0 : StatusLineHeight);
+    box = SDL_Rect{at.x, at.y, at.width, at.height};
+    return WindowPixels{window.pixels + static_cast<std::ptrdiff_t>(at.y) * window.pitch + at.x, at.width, at.height,
+                        window.pitch};
+}
+
+void WindowSurface::writeAroundPicture(const WindowPixels& window, const SDL_Rect& box) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const SDL_PixelFormat* format = shadow_ && surface && surface->format->BytesPerPixel != 4 ? shadow_->format
+                                    : surface                                              ? surface->format
+                                                                                           : nullptr;
+    if (format == nullptr) return;
+    const std::uint32_t black = SDL_MapRGB(format, 0, 0, 0);
+    for (int y = 0; y < window.height; ++y)
+        std::fill_n(window.pixels + static_cast<std::ptrdiff_t>(y) * window.pitch, window.width, black);
+    if (!strip_.empty()) writeStrip(window, box, format);
+}
+
+PictureBox WindowSurface::writeStrip(const WindowPixels& window, const SDL_Rect& box, const SDL_PixelFormat* format) {
+    const std::array<std::uint32_t, 16> values = pixelValues(stripColours_, format);
+    const PictureBox strip = stripBoxBelow(PictureBox{box.x, box.y, box.w, box.h}, StatusLineHeight);
+    const int rows = std::min(strip.height, window.height - strip.y);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* from = strip_.data() + static_cast<std::size_t>(y * StatusLineHeight / strip.height) * ScreenWidth;
+        std::uint32_t* to = window.pixels + static_cast<std::ptrdiff_t>(strip.y + y) * window.pitch + strip.x;
+        for (int x = 0; x < strip.width; ++x) to[x] = values[from[x * ScreenWidth / strip.width] & 0x0F];
+    }
+    return PictureBox{strip.x, strip.y, strip.width, std::max(0, rows)};
+}
+
 void WindowSurface::present(const Frame& frame) {
     SDL_Surface* surface = nullptr;
     WindowPixels pixels{};
     if (!target(pixels, surface)) return;
     const SDL_PixelFormat* format = shadow_ && surface->format->BytesPerPixel != 4 ? shadow_->format : surface->format;
-    std::array<std::uint32_t, 16> values{};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::uint32_t rgb = (*frame.colours)[i];
-        values[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                               static_cast<Uint8>(rgb));
-    }
+    const std::array<std::uint32_t, 16> values = pixelValues(*frame.colours, format);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    std::vector<PixelRect> rects = picture_.present(frame, values, SDL_MapRGB(format, 0, 0, 0), pixels);
+    SDL_Rect box{};
+    const WindowPixels area = pictureArea(pixels, box);
+    const bool relaid = pixels.width != laidOutWidth_ || pixels.height != laidOutHeight_ ||
+                        laidOutWithStrip_ != stripShown();
+    if (relaid) {
+        writeAroundPicture(pixels, box);
+        picture_.invalidate();
+        laidOutWidth_ = pixels.width;
+        laidOutHeight_ = pixels.height;
+        laidOutWithStrip_ = stripShown();
+    }
+    std::vector<PixelRect> rects = picture_.present(frame, values, SDL_MapRGB(format, 0, 0, 0), area);
+    for (PixelRect& r : rects) {
+        r.x += box.x;
+        r.y += box.y;
+    }
+    if (relaid) rects = {PixelRect{0, 0, pixels.width, pixels.height}};
     if (locked) SDL_UnlockSurface(surface);
     send(surface, rects);
 }
@@ -65,9 +126,40 @@ void WindowSurface::redraw() {
     WindowPixels pixels{};
     if (!target(pixels, surface)) return;
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    std::vector<PixelRect> rects = picture_.redraw(pixels);
+    SDL_Rect box{};
+    const WindowPixels area = pictureArea(pixels, box);
+    writeAroundPicture(pixels, box);
+    picture_.redraw(area);
+    laidOutWidth_ = pixels.width;
+    laidOutHeight_ = pixels.height;
+    laidOutWithStrip_ = stripShown();
     if (locked) SDL_UnlockSurface(surface);
-    send(surface, rects);
+    send(surface, {PixelRect{0, 0, pixels.width, pixels.height}});
+}
+
+void WindowSurface::showStrip(const StatusStrip* strip) {
+    const bool wasShown = stripShown();
+    if (strip == nullptr) {
+        strip_.clear();
+    } else {
+        strip_.assign(strip->attributes, strip->attributes + ScreenWidth * StatusLineHeight);
+        stripColours_ = *strip->colours;
+    }
+    if (wasShown != stripShown() || !picture_.hasFrame()) {
+        redraw();
+        return;
+    }
+    // Only the strip's own pixels change.
+    SDL_Surface* surface = nullptr;
+    WindowPixels pixels{};
+    if (!target(pixels, surface)) return;
+    const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+    SDL_Rect box{};
+    pictureArea(pixels, box);
+    const PictureBox at =
+        writeStrip(pixels, box, shadow_ && surface->format->BytesPerPixel != 4 ? shadow_->format : surface->format);
+    if (locked) SDL_UnlockSurface(surface);
+    send(surface, {PixelRect{at.x, at.y, at.width, at.height}});
 }
 
 SDL_Rect WindowSurface::pictureBox() {
@@ -79,8 +171,8 @@ SDL_Rect WindowSurface::pictureBox() {
     } else {
         SDL_GetWindowSize(window_, &w, &h);
     }
-    const PixelRect box = tessel::pictureBox(w, h);
-    return SDL_Rect{box.x, box.y, box.w, box.h};
+    const PictureBox box = pictureBoxAbove(w, h, strip_.empty() ? 0 : StatusLineHeight);
+    return SDL_Rect{box.x, box.y, box.width, box.height};
 }
 
 double WindowSurface::outputScale() {

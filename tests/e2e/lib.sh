@@ -57,6 +57,15 @@ e2e_setup() {
     E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/tessel-e2e.XXXXXX")
     # Recovery files of a folder that cannot take them stay with the test.
     export XDG_STATE_HOME="$E2E_WORK/state"
+    # The status line below the picture is off unless a scenario asks for it
+    # (E2E_STATUS_LINE=1), so the picture is centred as it always was.
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
+    mkdir -p "$XDG_CONFIG_HOME/tessel"
+    if [[ ${E2E_STATUS_LINE:-0} == 1 ]]; then
+        echo "status-line=on" >"$XDG_CONFIG_HOME/tessel/settings"
+    else
+        echo "status-line=off" >"$XDG_CONFIG_HOME/tessel/settings"
+    fi
     E2E_SHOTS=0
     E2E_PID=
     E2E_XVFB_PID=
@@ -158,11 +167,14 @@ e2e_geometry() {
     WIN_Y=$(sed -n 's/^Y=//p' <<<"$geometry")
     WIN_W=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
     WIN_H=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
-    local kx=$((WIN_W / 320)) ky=$((WIN_H / 200))
+    # With the status line the picture and its 29-row strip are centred together.
+    local rows=200
+    [[ ${E2E_STATUS_LINE:-0} == 1 ]] && rows=229
+    local kx=$((WIN_W / 320)) ky=$((WIN_H / rows))
     SCALE=$((kx < ky ? kx : ky))
-    ((SCALE >= 1)) || fail "window ${WIN_W}x${WIN_H} is smaller than 320x200"
+    ((SCALE >= 1)) || fail "window ${WIN_W}x${WIN_H} is smaller than 320x$rows"
     OFF_X=$(((WIN_W - 320 * SCALE) / 2))
-    OFF_Y=$(((WIN_H - 200 * SCALE) / 2))
+    OFF_Y=$(((WIN_H - rows * SCALE) / 2))
     log "window ${WIN_W}x${WIN_H} at ${WIN_X},${WIN_Y}: scale $SCALE, picture at +${OFF_X}+${OFF_Y}"
 }
 
