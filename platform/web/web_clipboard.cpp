@@ -26,7 +26,11 @@ EM_JS(void, jsWriteClipboard, (const char* text), {
 
 EM_JS(char*, jsPastedText, (), {
     if (typeof Module.pastedText !== 'string') return 0;
-    return stringToNewUTF8(Module.pastedText);
+    // This emscripten has no stringToNewUTF8: the copy is made by hand.
+    const size = lengthBytesUTF8(Module.pastedText) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(Module.pastedText, copy, size);
+    return copy;
 });
 // clang-format on
 

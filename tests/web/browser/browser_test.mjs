@@ -563,6 +563,51 @@ try {
     expect(changedIn(9, 5) === 0, 'a wall between the two cells: the clicks were taken as a drag');
   });
 
+  await check('a room with Shift + right drag, a block selected, copied with Ctrl+C and pasted with Ctrl+V, then undone', async () => {
+    await editor.park();
+    await sleep(300);
+    const before = await editor.pixels();
+    const cellChanged = (a, b, vc, vr) => {
+      let changed = 0;
+      for (let y = 17 * vr + 28; y <= 17 * vr + 43; ++y)
+        for (let x = 17 * vc + 8; x <= 17 * vc + 23; ++x) changed += a[y * 320 + x] !== b[y * 320 + x];
+      return changed > 0;
+    };
+    const centre = (vc, vr) => [17 * vc + 15, 17 * vr + 35];
+    await page.keyboard.down('Shift');
+    await editor.drag('right', ...centre(1, 1), ...centre(3, 2));
+    await page.keyboard.up('Shift');
+    await editor.park();
+    await sleep(300);
+    const room = await editor.pixels();
+    for (let vr = 1; vr <= 2; ++vr)
+      for (let vc = 1; vc <= 3; ++vc) expect(cellChanged(before, room, vc, vr), `no wall of the room in view cell (${vc},${vr})`);
+    expect(!cellChanged(before, room, 4, 1), 'the room reaches past its rectangle');
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Shift');
+    await editor.drag('left', ...centre(1, 1), ...centre(3, 2));
+    await page.keyboard.up('Shift');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await sleep(150);
+    await editor.move(...centre(8, 5));
+    await sleep(100);
+    await withCtrl('v');
+    await editor.key('Escape');  // the selection's frame goes
+    await editor.park();
+    await sleep(300);
+    const pasted = await editor.pixels();
+    await saveShot('room-copied-and-pasted');
+    for (let vr = 5; vr <= 6; ++vr)
+      for (let vc = 8; vc <= 10; ++vc) expect(cellChanged(before, pasted, vc, vr), `nothing pasted in view cell (${vc},${vr})`);
+    await withCtrl('z');
+    await withCtrl('z');
+    await editor.park();
+    await sleep(300);
+    const undone = difference(await editor.pixels(), before);
+    expect(undone.count === 0, `two undos do not bring back the map before the room: ${undone.count} pixels differ`);
+  });
+
   await check('with the network gone the page starts again, opens a stored map and saves', async () => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     await waitFor('the service worker in control', () => page.evaluate(() => Boolean(navigator.serviceWorker.controller)));
