@@ -7,6 +7,7 @@
 #include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
+#include "platform/backend.h"
 #include "platform/key_codes.h"
 #include "platform/machine.h"
 #include "ui/menu.h"
@@ -15,6 +16,11 @@
 namespace tessel {
 
 namespace {
+
+struct KeyBinding {
+    KeyPress key;  // matched on its code and modifiers
+    void (*command)();
+};
 
 KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
 
@@ -38,8 +44,6 @@ const std::vector<KeyBinding> Bindings{
 };
 
 }  // namespace
-
-std::span<const KeyBinding> mainLoopKeyBindings() { return Bindings; }
 
 void handleMainLoopKeys() {
     while (std::optional<KeyPress> key = pollKeyPress()) {

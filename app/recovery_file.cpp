@@ -372,7 +372,6 @@ std::string recoveryFailureToShow() {
 
 void waitForRecoveryWrites() { take(waitForRecoveryWritten()); }
 
-const std::string& recoveryFilePath() { return recovery.path; }
 
 void stopRecovery() {
     // A write under way finishes first: its file is this run's to remove or keep.

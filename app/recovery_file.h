@@ -44,9 +44,6 @@ std::string recoveryFailureToShow();
 // outcome (a test that changes the file behind the editor's back).
 void waitForRecoveryWrites();
 
-// This run's recovery file as it stands; empty when there is none.
-const std::string& recoveryFilePath();
-
 // Stops watching and forgets this run's file (a new run in the same process: tests).
 void stopRecovery();
 

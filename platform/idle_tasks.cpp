@@ -94,6 +94,5 @@ void idleFor(double maxSeconds) {
     throwIfTerminationRequested();
 }
 
-void clearIdleTasks() { tasks.clear(); }
 
 }  // namespace tessel

@@ -24,7 +24,4 @@ void runDueIdleTasks();
 // at most maxSeconds and no later than the next task.
 void idleFor(double maxSeconds);
 
-// Forgets every task (a new backend starts with none).
-void clearIdleTasks();
-
 }  // namespace tessel
