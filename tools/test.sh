@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test of TESSEL, installing what is missing:
+#   0. the shell scripts, through shellcheck,
 #   1. the unit and scenario tests (headless machine),
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets for a bounded time,
@@ -12,6 +13,9 @@ jobs=$(nproc)
 "$root/tools/install-deps.sh" --tests
 
 step() { printf '\n==== %s\n' "$*"; }
+
+step "Scripts (shellcheck)"
+(cd "$root" && git ls-files -z '*.sh' | xargs -0 shellcheck -S warning -x)
 
 step "Build and unit tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON -DTESSEL_WERROR=ON >/dev/null

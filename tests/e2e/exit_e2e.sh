@@ -16,7 +16,7 @@ output=$(cat "$E2E_WORK/editor.out")
 [[ $output == "FOR MORE FUN VISIT MY OWN PAGE" ]] \
     || fail "standard output was \"$output\", expected the line FOR MORE FUN VISIT MY OWN PAGE alone"
 xdotool search --onlyvisible --name '(?i)tessel' >/dev/null 2>&1 && fail "the window is still shown"
-leftovers=$(cd "$E2E_WORK" && ls | grep -v -e '^editor\.' -e '^display$' -e '^xvfb\.log$' -e '\.ppm$' -e '^RECOVER\.MAP$' -e '^config$' || true)
+leftovers=$(find "$E2E_WORK" -mindepth 1 -maxdepth 1 -printf '%f\n' | grep -v -e '^editor\.' -e '^display$' -e '^xvfb\.log$' -e '\.ppm$' -e '^RECOVER\.MAP$' -e '^config$' || true)
 [[ -z $leftovers ]] || fail "the editor left files behind: $leftovers"
 expected_map "$E2E_ART/expected-RECOVER.MAP" --cell 3,6,3
 cmp -s "$E2E_WORK/RECOVER.MAP" "$E2E_ART/expected-RECOVER.MAP" || fail "RECOVER.MAP does not hold the unsaved edit"

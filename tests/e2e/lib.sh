@@ -123,7 +123,8 @@ e2e_start_xvfb() {
         sleep 0.05
     done
     [[ -s $fdfile ]] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+    DISPLAY=":$(tr -dc '0-9' <"$fdfile")"
+    export DISPLAY
     read -r SCREEN_W SCREEN_H < <(xdpyinfo 2>/dev/null | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }' || true)
     if [[ -z ${SCREEN_W:-} ]]; then
         SCREEN_W=${screen%%x*}

@@ -56,7 +56,7 @@ run_dir="$E2E_WORK/run"
 mkdir -p "$run_dir"
 
 window_of() {  # window_of PID: waits for its visible top-level window, sets X Y WIDTH HEIGHT
-    local wid= i
+    local wid='' i
     for ((i = 0; i < 150; i++)); do
         wid=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | while read -r w; do
             eval "$(xdotool getwindowgeometry --shell "$w")"
