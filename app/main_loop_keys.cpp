@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/block_gestures.h"
+#include "app/finding_steps.h"
 #include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
@@ -35,6 +36,7 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Delete), clearSelection},
     {KeyPress{"\x1b"}, cancelBlockGesture},
     {scanKey(ScanCode::F1 + 1), toggleStatusLine},
+    {scanKey(ScanCode::F1 + 2), showNextFinding},
 };
 
 }  // namespace
