@@ -12,6 +12,7 @@
 #include "platform/machine.h"
 #include "ui/menu.h"
 #include "ui/piece_picker.h"
+#include "ui/whole_map_overview.h"
 
 namespace tessel {
 
@@ -37,6 +38,8 @@ const std::vector<KeyBinding> Bindings{
     {KeyPress{"\x1b"}, cancelBlockGesture},
     {scanKey(ScanCode::F1 + 1), toggleStatusLine},
     {scanKey(ScanCode::F1 + 2), showNextFinding},
+    {KeyPress{"m"}, runWholeMapOverview},
+    {KeyPress{"M"}, runWholeMapOverview},
 };
 
 }  // namespace
