@@ -2,6 +2,7 @@
 
 #include "app/block_gestures.h"
 #include "app/drag_trail.h"
+#include "app/finding_steps.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -23,6 +24,7 @@ void resetEditingState() {
     LeftDrag = {};
     RightDrag = {};
     resetBlockGestures();
+    restartFindingSteps();
 }
 
 }  // namespace tessel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/block_gestures.h"
+#include "app/finding_steps.h"
 #include "app/status_line.h"
 #include "app/undo_commands.h"
 #include "app/view_commands.h"
@@ -12,6 +13,7 @@
 #include "platform/machine.h"
 #include "ui/menu.h"
 #include "ui/piece_picker.h"
+#include "ui/whole_map_overview.h"
 
 namespace tessel {
 
@@ -41,6 +43,9 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Delete), clearSelection},
     {KeyPress{"\x1b"}, cancelBlockGesture},
     {scanKey(ScanCode::F1 + 1), toggleStatusLine},
+    {scanKey(ScanCode::F1 + 2), showNextFinding},
+    {KeyPress{"m"}, runWholeMapOverview},
+    {KeyPress{"M"}, runWholeMapOverview},
 };
 
 }  // namespace

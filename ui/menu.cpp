@@ -122,7 +122,8 @@ void showOpenedMap() {
 }
 
 void openMap(const ImageBank& dialogArea) {
-    const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "");
+    EntryHelp help = EntryHelp::forFileNames();
+    const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (name.empty() || name == Cancelled) {
         putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
         return;
@@ -138,7 +139,8 @@ void openMap(const ImageBank& dialogArea) {
 }
 
 void saveMapAs(const ImageBank& dialogArea, Caller caller) {
-    const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "");
+    EntryHelp help = EntryHelp::forFileNames();
+    const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(editorLevel(), name);
@@ -158,7 +160,8 @@ ImageBank dialogAreaNow() {
 }
 
 void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
-    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText);
+    EntryHelp help = EntryHelp::forLevelText(text);
+    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText, &help);
     if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
 }

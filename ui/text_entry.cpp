@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/image_bank.h"
@@ -41,7 +42,8 @@ bool onCancel(const MouseReading& m) { return m.left != 0 && onRow(m) && m.x >= 
 
 }  // namespace
 
-std::string textEntry(std::string_view prompt, double limit, std::string_view reference, EntryKind kind) {
+std::string textEntry(std::string_view prompt, double limit, std::string_view reference, EntryKind kind,
+                      EntryHelp* help) {
     ImageBank buttonImage(1, 88 * 18);
     const std::size_t most = static_cast<std::size_t>(std::max(0L, std::lround(limit)));
     const std::string cursorMark = prompt.empty() ? std::string() : std::string(1, prompt.back());
@@ -59,10 +61,10 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
 
     std::string buffer;
     std::string key;
-    auto drawEditLine = [&] {
+    auto drawEditLine = [&](std::size_t blanks = 1) {
         const std::size_t from = buffer.size() > VisibleTail ? buffer.size() - VisibleTail : 0;
         // The trailing blank wipes the cursor mark a longer line left behind.
-        drawText(143, 96, buffer.substr(from) + cursorMark + " ");
+        drawText(143, 96, buffer.substr(from) + cursorMark + std::string(blanks, ' '));
     };
 
     for (;;) {
@@ -79,6 +81,13 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
             }
             showPageWithCursor();
         } while (key.empty() || (key[0] == Backspace && buffer.empty()));
+
+        if (const std::optional<std::string> helped = help ? help->answer(key, buffer) : std::nullopt) {
+            const std::size_t shown = std::min(buffer.size(), VisibleTail);
+            buffer = helped->substr(0, most);
+            drawEditLine(1 + shown - std::min(shown, buffer.size()));
+            continue;
+        }
 
         switch (key[0]) {
             case Backspace:

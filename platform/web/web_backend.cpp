@@ -32,6 +32,7 @@
 #include "platform/web/web_layout.h"
 #include "platform/web/web_requests.h"
 #include "platform/web/web_screen.h"
+#include "platform/web/web_status_strip.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_wheel.h"
 #include "platform/web/web_wait.h"
@@ -82,6 +83,12 @@ public:
         const std::vector<PixelRect> rects = picture_.present(frame, values, CanvasBlack, window);
         web::drawPixels(bytes(), rects);
         if (!rects.empty()) web::letThePagePaint();
+    }
+
+    // The strip on its own canvas (platform/web/web_status_strip.h), where
+    // the picture leaves room for it.
+    void showStatusStrip(const StatusStrip* strip) override {
+        if (open_) web::drawStatusStrip(strip);
     }
 
     PointerReading readPointer() override {
@@ -179,7 +186,9 @@ private:
 
     void layOut() {
         stage_ = web::measureStage();
-        web::placeCanvas(web::canvasPlace(stage_));
+        const web::CanvasPlace place = web::canvasPlace(stage_);
+        web::placeCanvas(place);
+        web::placeStatusStrip(stage_, place);
     }
 
     void noteInput() {

@@ -51,6 +51,8 @@ EM_JS(void, jsPlaceCanvas, (double left, double top, double width, double height
 
 EM_JS(void, jsShowTextScreen, (), {
     document.getElementById("screen").hidden = true;
+    const strip = document.getElementById("status-strip");  // platform/web/web_status_strip.h
+    if (strip) strip.hidden = true;
     const text = document.getElementById("text-screen");
     text.textContent = "";
     text.hidden = false;

@@ -237,6 +237,23 @@ try {
     await editor.park();
   });
 
+  await check('the status line shows in the side panel where the picture fills the stage\'s height', async () => {
+    await waitFor('the status strip', () => page.evaluate(() => {
+      const strip = document.getElementById('status-strip');
+      return strip && !strip.hidden && strip.parentElement.id === 'side' && strip.getBoundingClientRect().width > 0;
+    }));
+    const shown = await page.evaluate(() => {
+      const strip = document.getElementById('status-strip');
+      const pixels = strip.getContext('2d').getImageData(0, 0, strip.width, strip.height).data;
+      const colours = new Set();
+      for (let i = 0; i < pixels.length; i += 4) colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      return { width: strip.width, height: strip.height, colours: colours.size };
+    });
+    expect(shown.width === 320 && shown.height === 29, `the strip is ${shown.width} x ${shown.height}`);
+    expect(shown.colours >= 2, 'the strip holds no text');
+    await page.screenshot({ path: join(options.artifacts, 'page-status-strip.png') });
+  });
+
   await check('the stored maps are listed with download links', async () => {
     const listed = await editor.listedMaps();
     expect(JSON.stringify(listed) === JSON.stringify(['AGAIN.MAP', 'SESSION.MAP']), `listed: ${listed.join(', ')}`);

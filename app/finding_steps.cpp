@@ -1,0 +1,51 @@
+#include "app/finding_steps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/status_message.h"
+#include "map/editor_level.h"
+#include "map/map_view.h"
+
+namespace tessel {
+
+namespace {
+
+// How many findings F3 has stepped through since start-up.
+std::size_t findingsShown = 0;
+
+constexpr int wrapColumn(int c) { return ((c % 32) + 32) % 32; }
+
+}  // namespace
+
+ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origin) {
+    const bool columnShows = wrapColumn(cell.column - origin.column) < ViewColumns;
+    const bool rowShows = cell.row >= origin.row && cell.row < origin.row + ViewRows;
+    if (columnShows && rowShows) return origin;
+    ViewOriginState moved = origin;
+    if (!columnShows) moved.column = static_cast<std::int16_t>(cell.column - ViewColumns / 2 + 1);
+    if (!rowShows) moved.row = static_cast<std::int16_t>(std::clamp(cell.row - ViewRows / 2 + 1, 0, 20));
+    return moved;
+}
+
+void restartFindingSteps() { findingsShown = 0; }
+
+void showNextFinding() {
+    const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
+    if (findings.empty()) {
+        sayOnStatusLine("NO FINDINGS", RefusalSeconds);
+        return;
+    }
+    const std::size_t index = findingStep(findingsShown++, findings.size());
+    const LevelFinding& finding = findings[index];
+    if (finding.cell) {
+        const ViewOriginState origin = viewOriginShowing(*finding.cell, ViewOrigin);
+        if (origin.column != ViewOrigin.column || origin.row != ViewOrigin.row) {
+            ViewOrigin = origin;
+            drawMapView(editorLevel());
+        }
+    }
+    sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);
+}
+
+}  // namespace tessel
