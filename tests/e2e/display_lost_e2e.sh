@@ -8,6 +8,21 @@
 # writing nothing, instead of running on without a window.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$@"
+
+# Waits at most a second for the editor to end; sets EXIT_STATUS and TOOK.
+ends_within_a_second() {
+    local since=$1 i
+    for ((i = 0; i < 20; i++)); do
+        kill -0 "$E2E_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$E2E_PID" 2>/dev/null && fail "$2: the editor still runs a second later"
+    TOOK=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+    EXIT_STATUS=0
+    wait "$E2E_PID" || EXIT_STATUS=$?
+    E2E_PID=
+}
+
 runs=${E2E_LOST_RUNS:-20}
 recover="$E2E_WORK/RECOVER.MAP"
 expected_map "$E2E_ART/expected.map" --cell 3,6,3
@@ -26,16 +41,8 @@ for ((run = 1; run <= runs; run++)); do
     kill -KILL "$E2E_XVFB_PID"
     wait "$E2E_XVFB_PID" 2>/dev/null || true
     E2E_XVFB_PID=
-    gone=$(date +%s.%N)
-    for ((i = 0; i < 20; i++)); do
-        kill -0 "$E2E_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$E2E_PID" 2>/dev/null && fail "run $run: the editor still runs a second after its display went"
-    took=$(awk -v a="$gone" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-    EXIT_STATUS=0
-    wait "$E2E_PID" || EXIT_STATUS=$?
-    E2E_PID=
+    ends_within_a_second "$(date +%s.%N)" "run $run, its display gone"
+    took=$TOOK
     ((EXIT_STATUS == 1)) || fail "run $run: status $EXIT_STATUS, expected 1"
     errors=$(cat "$E2E_WORK/editor.err")
     if ((edited)); then
@@ -47,20 +54,6 @@ for ((run = 1; run <= runs; run++)); do
     [[ $errors == "$expected" ]] || fail "run $run: standard error was: $errors"
     log "run $run: ended in ${took}s with status 1${edited:+, }$( ((edited)) && echo "edit kept" || echo "no edit")"
 done
-
-# Waits at most a second for the editor to end; sets EXIT_STATUS and TOOK.
-ends_within_a_second() {
-    local since=$1 i
-    for ((i = 0; i < 20; i++)); do
-        kill -0 "$E2E_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$E2E_PID" 2>/dev/null && fail "$2: the editor still runs a second later"
-    TOOK=$(awk -v a="$since" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
-    EXIT_STATUS=0
-    wait "$E2E_PID" || EXIT_STATUS=$?
-    E2E_PID=
-}
 
 # Another program destroys the window, with and without an unsaved edit.
 e2e_start_xvfb
