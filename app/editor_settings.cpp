@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
 
 #include "mapfile/file_access.h"
 #include "platform/service_error.h"
@@ -49,9 +49,12 @@ std::string settingsFile() {
 
 EditorSettings parseSettings(const std::string& text) {
     EditorSettings settings;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
+    // Split by hand: string streams would bring the whole locale machinery
+    // into the web page's code for two lines of settings.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line == "status-line=off") settings.statusLineShown = false;
         if (line == "status-line=on") settings.statusLineShown = true;
