@@ -69,7 +69,7 @@ HeadlessBackend& HeadlessBackend::buttons(bool left, bool right) {
         if (m.pointer_.left == left && m.pointer_.right == right) return;
         m.pointer_.left = left;
         m.pointer_.right = right;
-        m.changes_.note(m.pointer_);
+        m.input_.addButtonChange(m.pointer_);
     });
 }
 
@@ -81,11 +81,7 @@ HeadlessBackend& HeadlessBackend::modifiers(bool shift, bool ctrl) {
 }
 
 HeadlessBackend& HeadlessBackend::wheel(int down, int right, bool shift) {
-    return append([down, right, shift](HeadlessBackend& m) {
-        m.pointer_.wheelDown += down;
-        m.pointer_.wheelRight += right;
-        m.pointer_.wheelShift = shift;
-    });
+    return append([down, right, shift](HeadlessBackend& m) { m.input_.addWheel(WheelTurn{down, right, shift}); });
 }
 
 HeadlessBackend& HeadlessBackend::leaveWindow() {
@@ -99,7 +95,7 @@ HeadlessBackend& HeadlessBackend::enterWindow() {
 HeadlessBackend& HeadlessBackend::key(std::string k) { return key(KeyPress{std::move(k)}); }
 
 HeadlessBackend& HeadlessBackend::key(KeyPress k) {
-    return append([k = std::move(k)](HeadlessBackend& m) { m.keys_.push_back(k); });
+    return append([k = std::move(k)](HeadlessBackend& m) { m.input_.addKey(k); });
 }
 
 HeadlessBackend& HeadlessBackend::ctrlKey(char letter, bool shift) { return key(ctrlLetter(letter, shift)); }
@@ -161,17 +157,17 @@ bool HeadlessBackend::runDueEvents(bool inPoll) {
         if (events_.front().editorCall && !inPoll) break;
         Event event = std::move(events_.front());
         events_.pop_front();
-        const std::size_t keysBefore = keys_.size();
+        const std::size_t keysBefore = input_.keysWaiting();
         event.apply(*this);
         applied = true;
-        if (keys_.size() > keysBefore || quit_) keysSinceWait_ = true;
+        if (input_.keysWaiting() > keysBefore || quit_) keysSinceWait_ = true;
     }
     return applied;
 }
 
 bool HeadlessBackend::scriptOver() const {
     if (!events_.empty() || now_ + Slack < scriptEnd_) return false;
-    return keys_.empty() || now_ + Slack >= scriptEnd_ + options_.keyGrace;
+    return input_.keysWaiting() == 0 || now_ + Slack >= scriptEnd_ + options_.keyGrace;
 }
 
 bool HeadlessBackend::pointerPresent() { return options_.pointerPresent; }
@@ -203,13 +199,10 @@ void HeadlessBackend::present(const Frame& frame) {
 PointerReading HeadlessBackend::readPointer() {
     runDueEvents(true);
     PointerReading reading = pointer_;
-    if (const auto change = changes_.take()) {
+    if (const auto change = input_.takeButtonChange()) {
         reading = *change;
-        reading.wheelDown = pointer_.wheelDown;
-        reading.wheelRight = pointer_.wheelRight;
-        reading.wheelShift = pointer_.wheelShift;
         // The last change of a finished script may already show its final state.
-        const bool final = !changes_.waiting() && reading.x == pointer_.x && reading.y == pointer_.y &&
+        const bool final = !input_.buttonChangesWaiting() && reading.x == pointer_.x && reading.y == pointer_.y &&
                            reading.left == pointer_.left && reading.right == pointer_.right &&
                            reading.inWindow == pointer_.inWindow;
         if (final && scriptOver()) deliveredLast_ = true;
@@ -218,7 +211,7 @@ PointerReading HeadlessBackend::readPointer() {
         if (deliveredLast_) throw ScriptEnded{};
         deliveredLast_ = true;
     }
-    pointer_.wheelDown = pointer_.wheelRight = 0;  // notches count once
+    input_.handOutWheel(reading);  // notches count once
     advance(options_.pollStep);
     return reading;
 }
@@ -230,10 +223,8 @@ void HeadlessBackend::warpPointer(int x, int y) {
 
 std::optional<KeyPress> HeadlessBackend::nextKey() {
     runDueEvents(true);
-    if (keys_.empty()) return std::nullopt;
-    KeyPress k = std::move(keys_.front());
-    keys_.pop_front();
-    keyTakenSinceWait_ = true;
+    std::optional<KeyPress> k = input_.takeKey();
+    if (k) keyTakenSinceWait_ = true;
     return k;
 }
 
@@ -254,7 +245,8 @@ double HeadlessBackend::nextInputTime() const {
                                      ? std::numeric_limits<double>::infinity()
                                      : events_.front().at;
     if (now_ + Slack < scriptEnd_) return scriptEnd_;
-    if (!keys_.empty() && now_ + Slack < scriptEnd_ + options_.keyGrace) return scriptEnd_ + options_.keyGrace;
+    if (input_.keysWaiting() != 0 && now_ + Slack < scriptEnd_ + options_.keyGrace)
+        return scriptEnd_ + options_.keyGrace;
     return std::numeric_limits<double>::infinity();
 }
 
@@ -263,8 +255,8 @@ double HeadlessBackend::nextInputTime() const {
 // the editor is reading keys and more keys wait.
 void HeadlessBackend::idle(double maxSeconds) {
     const bool arrivedNow = runDueEvents(false);
-    const bool keysToRead = keyTakenSinceWait_ && !keys_.empty();
-    const bool unseen = arrivedNow || keysSinceWait_ || keysToRead || changes_.waiting();
+    const bool keysToRead = keyTakenSinceWait_ && input_.keysWaiting() != 0;
+    const bool unseen = arrivedNow || keysSinceWait_ || keysToRead || input_.buttonChangesWaiting();
     keyTakenSinceWait_ = false;
     keysSinceWait_ = false;
     if (unseen) return;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/pointer_changes.h"
+#include "platform/input_queue.h"
 #include "platform/window_picture.h"
 
 namespace tessel {
@@ -89,7 +89,7 @@ public:
     // The window is uncovered: its pixels are lost and drawn again whole.
     void exposeWindow();
     bool closeRequested() const { return quit_; }
-    std::size_t keysWaiting() const { return keys_.size(); }
+    std::size_t keysWaiting() const { return input_.keysWaiting(); }
     double virtualSeconds() const { return now_; }
     // Waits that slept (moved virtual time on), as a real machine would be woken from them.
     long wakeUpCount() const { return wakeUps_; }
@@ -142,10 +142,9 @@ private:
     double now_;
     double scriptEnd_;
     std::deque<Event> events_;
-    std::deque<KeyPress> keys_;
     std::deque<MachineRequest> requests_;
     PointerReading pointer_;
-    PointerChanges changes_;  // presses and releases not handed out yet
+    InputQueue input_;  // keys, presses and releases, wheel notches not handed out yet
     bool quit_ = false;
     bool textMode_ = false;
     bool windowOpen_ = false;

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -29,7 +28,7 @@
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
 #include "platform/idle_tasks.h"
-#include "platform/pointer_changes.h"
+#include "platform/input_queue.h"
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/sdl_lost_display.h"
 #include "backends/sdl/sdl_signal_wake.h"
@@ -186,7 +185,7 @@ public:
         if (!window_) return parked_;
         PointerReading reading;
         if (hasFocus()) {
-            if (const auto change = changes_.take()) {
+            if (const auto change = input_.takeButtonChange()) {
                 // A press or release not handed out yet, as it was then.
                 reading = *change;
             } else {
@@ -211,20 +210,14 @@ public:
                 SDL_GetMouseState(&at.x, &at.y);
                 reading = unitsAt(at);
             }
-            const MouseUnits parked = awayFromBorder(MouseUnits{reading.x, reading.y});
-            reading.x = parked.x;
-            reading.y = parked.y;
-            reading.left = reading.right = false;
-            changes_.clear();
+            input_.park(reading);
             buttonsSeen_ = 0;
         }
         parked_ = reading;
         reading.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
         // Changes still kept are input the editor has not looked at yet.
-        pointerSinceLook_ = changes_.waiting();
-        reading.wheelDown = std::exchange(wheel_.down, 0);
-        reading.wheelRight = std::exchange(wheel_.right, 0);
-        reading.wheelShift = wheel_.shift;
+        pointerSinceLook_ = input_.buttonChangesWaiting();
+        input_.handOutWheel(reading);
         return reading;
     }
 
@@ -245,10 +238,8 @@ public:
 
     std::optional<KeyPress> nextKey() override {
         pumpEvents();
-        if (keys_.empty()) return std::nullopt;
-        KeyPress key = std::move(keys_.front());
-        keys_.pop_front();
-        keyTakenSinceWait_ = true;
+        std::optional<KeyPress> key = input_.takeKey();
+        if (key) keyTakenSinceWait_ = true;
         return key;
     }
 
@@ -266,8 +257,8 @@ public:
             }
             return;
         }
-        const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && !keys_.empty()) ||
-                            pointerSinceLook_ || changes_.waiting() || quit_;
+        const bool unseen = pumpEvents() || keysSinceWait_ || (keyTakenSinceWait_ && input_.keysWaiting() != 0) ||
+                            pointerSinceLook_ || input_.buttonChangesWaiting() || quit_;
         keysSinceWait_ = false;
         keyTakenSinceWait_ = false;
         pointerSinceLook_ = false;
@@ -380,7 +371,7 @@ private:
     bool pumpEvents() {
         bool redraw = false;
         bool any = false;
-        const std::size_t keysBefore = keys_.size();
+        const std::size_t keysBefore = input_.keysWaiting();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             any = true;
@@ -403,22 +394,19 @@ private:
                     break;
                 case SDL_MOUSEMOTION: pointerSinceLook_ = true; break;
                 case SDL_MOUSEWHEEL: {
-                    const WheelTurn turn = sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0);
-                    wheel_.down += turn.down;
-                    wheel_.right += turn.right;
-                    wheel_.shift = turn.shift;
+                    input_.addWheel(sdl::wheelTurn(event.wheel, (SDL_GetModState() & KMOD_SHIFT) != 0));
                     pointerSinceLook_ = true;
                     break;
                 }
                 case SDL_KEYDOWN: keyDown(event.key.keysym, event.key.repeat != 0); break;
                 case SDL_TEXTINPUT:
                     for (std::string& c : sdl::typedCharacters(event.text.text))
-                        keys_.push_back(KeyPress{std::move(c), false, (SDL_GetModState() & KMOD_SHIFT) != 0});
+                        input_.addKey(KeyPress{std::move(c), false, (SDL_GetModState() & KMOD_SHIFT) != 0});
                     break;
                 default: break;
             }
         }
-        if (keys_.size() > keysBefore) keysSinceWait_ = true;
+        if (input_.keysWaiting() > keysBefore) keysSinceWait_ = true;
         if (redraw) render();
         return any;
     }
@@ -442,7 +430,7 @@ private:
         change.right = (buttonsSeen_ & SDL_BUTTON_RMASK) != 0;
         change.inWindow = fullScreen() || SDL_GetMouseFocus() == window_.get();
         withModifiers(change);
-        changes_.note(change);
+        input_.addButtonChange(change);
     }
 
     // Shift and Ctrl as the keyboard holds them now (a button event is
@@ -475,8 +463,7 @@ private:
         }
         std::optional<KeyPress> press = sdl::keyPress(key);
         if (!press) return;
-        if (repeatIsDropped(keys_, *press, repeat)) return;
-        keys_.push_back(std::move(*press));
+        input_.addKey(std::move(*press), repeat);
     }
 
     std::unique_ptr<VideoSubsystem> video_;
@@ -485,11 +472,9 @@ private:
     WindowHandle window_;
     std::unique_ptr<sdl::WindowSurface> surface_;
     sdl::Tone tone_;
-    std::deque<KeyPress> keys_;
+    InputQueue input_;  // keys, presses and releases, wheel notches not handed out yet
     PointerReading parked_{ScreenWidth, ScreenHeight / 2, false, false};
-    PointerChanges changes_;  // presses and releases not handed out yet
     Uint32 buttonsSeen_ = 0;  // the buttons as the last kept change (or reading) left them
-    WheelTurn wheel_;  // notches since the last reading
     bool warped_ = false;
     SDL_Point warpedTo_{};
     SDL_Point warpedUnits_{};

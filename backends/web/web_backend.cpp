@@ -14,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +21,7 @@
 #include "platform/key_codes.h"
 #include "platform/local_clock.h"
 #include "platform/picture_fit.h"
-#include "platform/pointer_changes.h"
+#include "platform/input_queue.h"
 #include "platform/service_error.h"
 #include "platform/window_picture.h"
 #include "backends/web/web_bell.h"
@@ -93,27 +92,25 @@ public:
 
     PointerReading readPointer() override {
         PointerReading reading;
-        if (const auto change = changes_.take()) {
+        if (const auto change = input_.takeButtonChange()) {
             // A press or release not handed out yet, as it was then.
             reading = *change;
         } else {
             const bool working = open_ && attentive_ && (overStage_ || held_ != 0);
-            MouseUnits at = warped_ ? warpedTo_ : units_;
+            const MouseUnits at = warped_ ? warpedTo_ : units_;
+            reading.x = at.x;
+            reading.y = at.y;
             if (working) {
                 reading.left = (held_ & LeftButtonBit) != 0;
                 reading.right = (held_ & RightButtonBit) != 0;
             } else {
-                at = awayFromBorder(at);
+                input_.park(reading);
             }
-            reading.x = at.x;
-            reading.y = at.y;
             reading.inWindow = open_ && attentive_ && overStage_;
             reading.shift = shift_;
             reading.ctrl = ctrl_;
         }
-        reading.wheelDown = std::exchange(wheel_.down, 0);
-        reading.wheelRight = std::exchange(wheel_.right, 0);
-        reading.wheelShift = wheel_.shift;
+        input_.handOutWheel(reading);
         return reading;
     }
 
@@ -125,10 +122,7 @@ public:
     }
 
     std::optional<KeyPress> nextKey() override {
-        if (keys_.empty()) return std::nullopt;
-        KeyPress key = std::move(keys_.front());
-        keys_.pop_front();
-        return key;
+        return input_.takeKey();
     }
 
     double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
@@ -138,7 +132,7 @@ public:
     // time the page runs), and presses and releases not handed out yet, end
     // the next wait before it starts.
     void idle(double maxSeconds) override {
-        if (inputSinceWait_ || changes_.waiting()) {
+        if (inputSinceWait_ || input_.buttonChangesWaiting()) {
             inputSinceWait_ = false;
             return;
         }
@@ -254,7 +248,7 @@ private:
         change.inWindow = overStage_;
         change.shift = shift_;
         change.ctrl = ctrl_;
-        changes_.note(change);
+        input_.addButtonChange(change);
     }
 
     void pointerGone() {
@@ -266,16 +260,14 @@ private:
     void inattentive() {
         attentive_ = false;
         held_ = 0;
-        changes_.clear();
+        input_.forgetButtonChanges();
         noteInput();
     }
 
     void wheel(const EmscriptenWheelEvent& e) {
         const WheelTurn turn = wheelNotches_.add(e.deltaX, e.deltaY, static_cast<web::WheelUnit>(e.deltaMode),
                                                  e.mouse.shiftKey != 0);
-        wheel_.down += turn.down;
-        wheel_.right += turn.right;
-        wheel_.shift = turn.shift;
+        input_.addWheel(turn);
         if (turn.down != 0 || turn.right != 0) noteInput();
     }
 
@@ -289,8 +281,7 @@ private:
                 if (!e.repeat) web::toggleFullScreen();
                 return true;
             case web::KeyAction::Kind::ToEditor:
-                if (repeatIsDropped(keys_, action.press, e.repeat != 0)) return true;
-                keys_.push_back(action.press);
+                if (!input_.addKey(action.press, e.repeat != 0)) return true;
                 noteInput();
                 // Ctrl+V is let through, so that the browser hands the page
                 // the clipboard's text in a paste event before the editor looks.
@@ -369,12 +360,10 @@ private:
     bool attentive_ = true;
     unsigned short held_ = 0;
     bool shift_ = false, ctrl_ = false;
-    PointerChanges changes_;  // presses and releases not handed out yet
     bool warped_ = false;
     MouseUnits warpedTo_;
     web::WheelNotches wheelNotches_;
-    WheelTurn wheel_;  // notches since the last reading
-    std::deque<KeyPress> keys_;
+    InputQueue input_;  // keys, presses and releases, wheel notches not handed out yet
     bool inputSinceWait_ = false;
     LocalClock clock_;
 };
