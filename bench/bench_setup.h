@@ -11,7 +11,7 @@
 #include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "sheet/sheet_loading.h"
 

@@ -12,7 +12,7 @@
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "sheet/sheet_loading.h"

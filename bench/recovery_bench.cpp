@@ -16,7 +16,7 @@
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
 #include "platform/backend.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/idle_tasks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/display.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/image_bank.h"
 #include "platform/screen.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"

@@ -7,7 +7,7 @@
 #include "map/editor_level.h"
 #include "map/whole_map_picture.h"
 #include "mapfile/map_file.h"
-#include "tools/png/png_writer.h"
+#include "programs/png/png_writer.h"
 
 namespace tessel {
 namespace {

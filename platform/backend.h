@@ -2,8 +2,8 @@
 // The one small interface between the editor and the machine. Everything the
 // editor needs of a window, a pointer, a keyboard, a clock, a bell and a text
 // screen goes through here; the implementations are the SDL2 window
-// (platform/sdl), the web page (platform/web) and the in-memory headless
-// machine used by tests (platform/headless). Drawing itself is portable (platform/screen.h): the
+// (backends/sdl), the web page (backends/web) and the in-memory headless
+// machine used by tests (backends/headless). Drawing itself is portable (platform/screen.h): the
 // backend only ever sees finished frames.
 #include <array>
 #include <cstdint>

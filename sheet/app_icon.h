@@ -1,7 +1,7 @@
 #pragma once
 // The application's icon: one map picture of the sheet in the colours the
 // editor shows it, enlarged by whole pixels. The packaged icons are drawn
-// by this too (tools/make_icon), so the window's icon is the packaged one.
+// by this too (programs/make_icon), so the window's icon is the packaged one.
 #include <cstdint>
 #include <vector>
 

@@ -31,7 +31,7 @@ cmake --build "$native" -j"$(nproc)" --target sheet make_icon
 web="$root/build-web"
 # TESSEL_WERROR=ON (as tools/test.sh sets it) treats warnings as errors.
 emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DTESSEL_WEB_SHEET="$native/default.pcx" \
-  -DTESSEL_WEB_MAKE_ICON="$native/tools/make_icon" \
+  -DTESSEL_WEB_MAKE_ICON="$native/programs/make_icon/make_icon" \
   -DTESSEL_WERROR="${TESSEL_WERROR:-OFF}" >/dev/null
 cmake --build "$web" -j"$(nproc)"
 echo "The page is in $web/page"

@@ -6,7 +6,7 @@
 #include "app/editor.h"
 #include "map/editor_level.h"
 #include "map/map_view.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "tests/support/page_checks.h"
 #include "ui/level_number_box.h"

@@ -81,7 +81,7 @@ TEST(SheetFile, PaletteGivesEachValueTheColourTheEditorShows) {
         EXPECT_EQ(paletteEntry(f, v), displayColours()[pcxColourMap[v - 241]]) << "run value " << v;
 }
 
-std::string makeSheetTool() { return std::string(TESSEL_BINARY_DIR) + "/tools/make_sheet"; }
+std::string makeSheetTool() { return std::string(TESSEL_BINARY_DIR) + "/programs/make_sheet/make_sheet"; }
 std::string artFolder() { return std::string(TESSEL_SOURCE_DIR) + "/assets/art"; }
 
 TEST(SheetFile, RebuildingFromTheArtGivesTheSameBytes) {

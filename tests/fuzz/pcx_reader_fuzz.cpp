@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"

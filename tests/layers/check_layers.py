@@ -2,11 +2,16 @@
 """Fails when a source file includes a header it may not use.
 
 The editor's layers, lowest first; each may include only its own folder and
-the folders below it. The machine's backends are reached only by the program
-that installs one (app/main.cpp, app/web_main.cpp) and by tests and tools; a
-backend never includes another backend. Nothing in the product includes the
-programs (cli/), the tools, the benchmarks or the tests. Both spellings of an
-include count: "folder/file.h" and <folder/file.h> reach the same header.
+the folders below it. The machine's backends live in backends/<name>: a
+backend builds on the platform alone and never includes another backend,
+and no layer includes a backend; a backend's own main() (backends/<name>/main.cpp)
+starts the editor on it and may include every layer. Nothing in the product
+(layers and backends) includes the programs, the tools, the benchmarks or the
+tests, nor reaches a header by a relative path. Both spellings of an include
+count: "folder/file.h" and <folder/file.h> reach the same header.
+
+The build refuses the same includes on its own (each library publishes only
+its folder); a relative path is the one thing only this check sees.
 
 With --each-file-faulty ROOT the check is turned round, for its own fixture
 tree: it fails unless every file there is refused.
@@ -16,49 +21,64 @@ import re
 import sys
 
 LAYERS = ["platform", "sheet", "map", "mapfile", "ui", "edit", "check", "app"]
-OUTSIDE_PRODUCT = ["cli", "tools", "bench", "tests"]
-BACKENDS = ("platform/sdl/", "platform/headless/", "platform/web/")
-BACKEND_USERS = {"app/main.cpp", "app/web_main.cpp"}
+BACKENDS = "backends"
+OUTSIDE_PRODUCT = ["programs", "tools", "bench", "tests"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
 
 
 def backend_of(path: str):
-    return next((backend for backend in BACKENDS if path.startswith(backend)), None)
+    """backends/<name>/ for a path in a backend's folder, else None."""
+    parts = path.split("/")
+    return "/".join(parts[:2]) + "/" if len(parts) > 2 and parts[0] == BACKENDS else None
 
 
 def includes(path: pathlib.Path):
     for quoted, angled in INCLUDE.findall(path.read_text(encoding="utf-8")):
         target = quoted or angled
         # <map>, <SDL.h>, <gtest/gtest.h>: not ours.
-        if angled and ("/" not in target or target.split("/", 1)[0] not in LAYERS + OUTSIDE_PRODUCT):
+        if angled and ("/" not in target or target.split("/", 1)[0] not in LAYERS + [BACKENDS] + OUTSIDE_PRODUCT):
             continue
         yield target
 
 
-def faults_of(source: str, layer: str, targets):
-    rank = LAYERS.index(layer)
-    allowed = set(LAYERS[: rank + 1])
+def allowed_folders(source: str):
+    """The layers a source may include, and the name of what it belongs to."""
+    own_backend = backend_of(source)
+    if own_backend:
+        if source == own_backend + "main.cpp":
+            return LAYERS, f"the program {source}"
+        return LAYERS[:1], f"the backend {own_backend}"
+    layer = source.split("/", 1)[0]
+    return LAYERS[: LAYERS.index(layer) + 1], layer
+
+
+def faults_of(source: str, targets):
+    allowed, owner = allowed_folders(source)
     own_backend = backend_of(source)
     for target in targets:
         folder = target.split("/", 1)[0]
         target_backend = backend_of(target)
-        if folder in OUTSIDE_PRODUCT:
+        if folder in (".", "..") or "/../" in target:
+            yield f"{source}: includes {target} by a relative path; name its folder"
+        elif folder in OUTSIDE_PRODUCT:
             yield f"{source}: includes {target}, which is not part of the editor"
-        elif folder not in allowed:
-            yield f"{source}: includes {target}, but {layer} may use only {', '.join(LAYERS[: rank + 1])}"
         elif target_backend and own_backend and target_backend != own_backend:
             yield f"{source}: the backend {own_backend} includes another backend's header {target}"
-        elif target_backend and not own_backend and source not in BACKEND_USERS:
+        elif target_backend and not own_backend:
             yield f"{source}: includes the backend header {target}"
+        elif not target_backend and folder not in allowed:
+            yield f"{source}: includes {target}, but {owner} may use only {', '.join(allowed)}"
 
 
 def faults_by_file(root: pathlib.Path):
-    for layer in LAYERS:
-        for path in sorted((root / layer).rglob("*")):
+    for folder in LAYERS + [BACKENDS]:
+        for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h"):
                 continue
             source = path.relative_to(root).as_posix()
-            yield source, list(faults_of(source, layer, includes(path)))
+            if folder == BACKENDS and not backend_of(source):
+                continue
+            yield source, list(faults_of(source, includes(path)))
 
 
 def main() -> int:
@@ -76,7 +96,7 @@ def main() -> int:
         for source in passed:
             print(f"{source}: should have been refused, but was let through")
         return 1 if passed or not files else 0
-    print(f"{len(found)} include(s) against the layer order {' < '.join(LAYERS)}")
+    print(f"{len(found)} include(s) against the layer order {' < '.join(LAYERS)} and the backends' folders")
     return 1 if found else 0
 
 

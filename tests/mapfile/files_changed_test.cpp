@@ -8,7 +8,7 @@
 
 #include "map/editor_level.h"
 #include "mapfile/map_file.h"
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/service_error.h"
 #include "tests/mapfile/map_file_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 
 namespace tessel {
 namespace {

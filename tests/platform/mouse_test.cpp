@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"

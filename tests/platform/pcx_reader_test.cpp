@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 #include "platform/pcx_reader.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"

@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "tests/support/scratch_folder.h"
-#include "tools/png/png_writer.h"
+#include "programs/png/png_writer.h"
 
 namespace tessel {
 namespace {

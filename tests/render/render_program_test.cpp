@@ -13,7 +13,7 @@
 #include "tests/support/page_checks.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/png/png_writer.h"
+#include "programs/png/png_writer.h"
 
 namespace tessel {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
 
 namespace tessel::testing {
 

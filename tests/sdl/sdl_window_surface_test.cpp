@@ -14,7 +14,7 @@
 #include "platform/backend.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "platform/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_backend.h"
 #include "platform/window_picture.h"
 #include "tests/sdl/dummy_sdl.h"
 

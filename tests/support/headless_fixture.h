@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"
 
 namespace tessel::testing {
 

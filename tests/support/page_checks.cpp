@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/test_name.h"
-#include "tools/png/png_writer.h"
+#include "programs/png/png_writer.h"
 
 namespace tessel::testing {
 

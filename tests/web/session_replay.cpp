@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/editor.h"
-#include "platform/headless/headless_backend.h"
-#include "tools/png/png_writer.h"
+#include "backends/headless/headless_backend.h"
+#include "programs/png/png_writer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // in the side panel when not even scale 1 fits. The picture never moves.
 #include <gtest/gtest.h>
 
-#include "platform/web/strip_place.h"
-#include "platform/web/web_layout.h"
+#include "backends/web/strip_place.h"
+#include "backends/web/web_layout.h"
 
 namespace tessel::web {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/web/web_keys.h"
-#include "platform/web/web_layout.h"
-#include "platform/web/web_wheel.h"
+#include "backends/web/web_keys.h"
+#include "backends/web/web_layout.h"
+#include "backends/web/web_wheel.h"
 
 namespace tessel::web {
 namespace {

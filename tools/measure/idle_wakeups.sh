@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # How often the waiting editor wakes up, and what its waiting costs, state by
 # state, in the real window under Xvfb, side by side in the same run with a
-# bare SDL2 window (tools/measure/bare_window.cpp) that waits for events, and
+# bare SDL2 window (programs/measure/bare_window.cpp) that waits for events, and
 # the same window presenting every frame as a game loop does.
 #
 # For each state the pointer is put in place, the state is left to settle
@@ -21,7 +21,7 @@ build=$(cd "${1:-$root/build}" && pwd)
 SECONDS_PER_STATE=${SECONDS_PER_STATE:-30}
 
 cmake --build "$build" --target tessel bare_window >/dev/null
-bare="$build/tools/bare_window"
+bare="$build/programs/measure/bare_window"
 [[ -x $bare ]] || { echo "bare_window needs the SDL2 development files" >&2; exit 2; }
 
 # shellcheck source=../../tests/e2e/lib.sh

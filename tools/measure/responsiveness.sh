@@ -3,7 +3,7 @@
 # notice it, and prints a table of the figures:
 #   - time from process start to the first picture on the screen, against a
 #     bare SDL2 program that opens a window of the same size and presents one
-#     scaled 320 x 200 frame (tools/measure/bare_window.cpp), in the same run;
+#     scaled 320 x 200 frame (programs/measure/bare_window.cpp), in the same run;
 #   - idle CPU with the pointer still: the title box, the main loop, the open
 #     menu, the text entry dialog and an error box;
 #   - time from a button press to the changed picture on the screen: placing
@@ -25,8 +25,8 @@ IDLE_SECONDS=${IDLE_SECONDS:-10}
 STARTS=${STARTS:-5}
 
 cmake --build "$build" --target tessel bare_window x_probe >/dev/null
-probe="$build/tools/x_probe"
-bare="$build/tools/bare_window"
+probe="$build/programs/measure/x_probe"
+bare="$build/programs/measure/bare_window"
 [[ -x $probe && -x $bare ]] || { echo "bare_window and x_probe need SDL2 and X11 development files" >&2; exit 2; }
 
 # The e2e harness gives a private Xvfb, the editor's window and the pointer.

@@ -23,8 +23,8 @@ MOVE_SECONDS=${MOVE_SECONDS:-10}
 PRESSES=${PRESSES:-10}
 
 cmake --build "$build" --target tessel bare_window x_probe >/dev/null
-probe="$build/tools/x_probe"
-bare="$build/tools/bare_window"
+probe="$build/programs/measure/x_probe"
+bare="$build/programs/measure/bare_window"
 [[ -x $probe && -x $bare ]] || { echo "bare_window and x_probe need SDL2 and X11 development files" >&2; exit 2; }
 tiled=$(command -v tiled || true)
 

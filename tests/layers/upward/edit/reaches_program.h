@@ -1,2 +1,2 @@
-// The product reaching into a program.
-#include <cli/render/render_options.h>
+// The product reaching into a program, from a header.
+#include <programs/make_levels/level_art.h>

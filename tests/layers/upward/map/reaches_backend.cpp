@@ -1,2 +1,2 @@
 // A map file that reaches a backend directly.
-#include "platform/headless/headless_backend.h"
+#include "backends/headless/headless_backend.h"

@@ -1,2 +1,2 @@
 // A map file that reaches a backend through an angled include.
-#include <platform/sdl/sdl_backend.h>
+#include <backends/sdl/sdl_backend.h>

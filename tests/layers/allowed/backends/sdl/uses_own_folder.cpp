@@ -1,0 +1,2 @@
+// A backend may use its own folder and the platform.
+#include "backends/sdl/sdl_keys.h"

@@ -1,0 +1,2 @@
+// The page's backend may use its own folder.
+#include <backends/web/web_keys.h>

@@ -1,0 +1,2 @@
+// The product reaching into the benchmarks.
+#include "bench/bench_setup.h"

@@ -1,0 +1,2 @@
+// The headless machine reaching the window's backend.
+#include "backends/sdl/sdl_keys.h"

@@ -1,0 +1,2 @@
+// A backend that includes another backend.
+#include "backends/headless/headless_backend.h"

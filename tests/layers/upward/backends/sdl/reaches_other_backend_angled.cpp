@@ -1,0 +1,2 @@
+// A backend that includes another backend through an angled include.
+#include <backends/web/web_keys.h>

@@ -1,0 +1,2 @@
+// The page's backend reaching the window's backend.
+#include "backends/sdl/sdl_backend.h"

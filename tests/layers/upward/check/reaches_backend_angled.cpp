@@ -1,0 +1,2 @@
+// The checker reaching a backend through an angled include.
+#include <backends/web/web_layout.h>

@@ -1,0 +1,2 @@
+// The product reaching into a program.
+#include "programs/make_levels/level_art.h"

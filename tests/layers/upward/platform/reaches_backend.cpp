@@ -1,0 +1,2 @@
+// The platform reaching one of the backends built on it.
+#include "backends/sdl/sdl_backend.h"

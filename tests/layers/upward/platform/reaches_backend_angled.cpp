@@ -1,0 +1,2 @@
+// The platform reaching a backend through an angled include.
+#include <backends/headless/headless_backend.h>

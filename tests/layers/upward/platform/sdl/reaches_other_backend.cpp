@@ -1,2 +1,0 @@
-// A backend that includes another backend.
-#include "platform/headless/headless_backend.h"
