@@ -14,8 +14,12 @@ namespace {
 
 bool onPage(long long x, long long y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
 
+[[noreturn]] void refuseColour(int colour, const char* what) {
+    raiseError(error::IllegalFunctionCall, std::string(what) + " colour " + std::to_string(colour) + " is not 0..15");
+}
+
 void checkColour(int colour, const char* what) {
-    if (colour < 0 || colour > 15) raiseError(error::IllegalFunctionCall, std::string(what) + " colour " + std::to_string(colour) + " is not 0..15");
+    if (colour < 0 || colour > 15) [[unlikely]] refuseColour(colour, what);
 }
 
 int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
@@ -132,10 +136,10 @@ void DrawingSurface::fillBox(int x1, int y1, int x2, int y2, int colour) {
     const int left = std::max(x1, clip_.x1), right = std::min(x2, clip_.x2);
     const int top = std::max(y1, clip_.y1), bottom = std::min(y2, clip_.y2);
     if (left > right || top > bottom) return;
-    for (int y = top; y <= bottom; ++y) {
-        std::uint8_t* row = target_.pixels + offset(left, y);
-        std::fill(row, row + (right - left + 1), static_cast<std::uint8_t>(colour));
-    }
+    const std::size_t stride = static_cast<std::size_t>(target_.width);
+    const std::size_t width = static_cast<std::size_t>(right - left + 1);
+    std::uint8_t* row = target_.pixels + offset(left, top);
+    for (int y = top; y <= bottom; ++y, row += stride) std::fill(row, row + width, static_cast<std::uint8_t>(colour));
 }
 
 void DrawingSurface::floodFill(int x, int y, int paint, int border) {
@@ -188,14 +192,17 @@ void DrawingSurface::putBlock(int x, int y, const ImageBank& bank, int slot, Put
     if (x < 0 || y < 0 || !inClip(right, bottom))
         raiseError(error::IllegalFunctionCall, "put of a " + std::to_string(block.width) + "x" + std::to_string(block.height) + " block at (" +
                           std::to_string(x) + "," + std::to_string(y) + ") outside the clip");
-    std::uint8_t* page = target_.pixels;
-    for (int row = 0; row < block.height; ++row) {
-        const std::uint8_t* from = block.pixels.data() + static_cast<std::ptrdiff_t>(row * block.width);
-        std::uint8_t* to = page + offset(x, y + row);
+    // Held in locals: a byte written may alias anything, and would make
+    // every row read the sizes again.
+    const int width = block.width, height = block.height;
+    const std::size_t stride = static_cast<std::size_t>(target_.width);
+    const std::uint8_t* from = block.pixels.data();
+    std::uint8_t* to = target_.pixels + offset(x, y);
+    for (int row = 0; row < height; ++row, from += width, to += stride) {
         if (mode == PutMode::Overwrite)
-            std::copy(from, from + block.width, to);
+            std::copy(from, from + width, to);
         else
-            for (int i = 0; i < block.width; ++i) to[i] = static_cast<std::uint8_t>(to[i] ^ from[i]);
+            for (int i = 0; i < width; ++i) to[i] = static_cast<std::uint8_t>(to[i] ^ from[i]);
     }
 }
 
