@@ -35,7 +35,8 @@ private:
     OverlayClip clip_{0, 0, ScreenWidth - 1, ScreenHeight - 1};
 };
 
-// The installed machine's overlay (platform/emulated_machine.h).
+// The program's calls on the installed machine's overlay (platform/emulated_machine.h).
+
 // Replaces the frames shown (none: nothing is shown). Presented with the next frame.
 void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip);
 const std::vector<OverlayFrame>& overlayFrames();
