@@ -164,8 +164,12 @@ public:
     virtual std::optional<std::string> clipboardText() { return std::nullopt; }
 };
 
-// The backend the editor runs on; installed by main() or by a test.
+// The backend the editor runs on; installed by main() or by a test. Each
+// installation builds the emulated machine over it anew
+// (platform/emulated_machine.h): fresh pages, palette, mouse driver, idle
+// tasks and waits. nullptr takes the backend away.
 void installBackend(std::unique_ptr<Backend> backend);
+// Raises std::logic_error when none is installed.
 Backend& backend();
 
 // Tells the installed backend, if there is one, that the editor wrote to its

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
+#include "platform/emulated_machine.h"
 
 namespace tessel {
 
@@ -11,36 +11,34 @@ namespace {
 // White, as the grid's dots are not: the frame stands out over any piece.
 constexpr std::uint8_t FrameColour = 15;
 
-std::vector<OverlayFrame> shown;
-OverlayClip shownClip{0, 0, ScreenWidth - 1, ScreenHeight - 1};
-
-void putPixel(std::uint8_t* frame, int x, int y) {
-    if (x < shownClip.left || x > shownClip.right || y < shownClip.top || y > shownClip.bottom) return;
-    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return;
-    frame[y * ScreenWidth + x] = FrameColour;
-}
-
 }  // namespace
 
-void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip) {
-    shown = frames;
-    shownClip = clip;
+void FrameOverlay::set(const std::vector<OverlayFrame>& frames, OverlayClip clip) {
+    shown_ = frames;
+    clip_ = clip;
 }
 
-const std::vector<OverlayFrame>& overlayFrames() { return shown; }
-
-void composeOverlayFrames(std::uint8_t* frame) {
-    for (const OverlayFrame& f : shown) {
+void FrameOverlay::compose(std::uint8_t* frame) const {
+    auto putPixel = [&](int x, int y) {
+        if (x < clip_.left || x > clip_.right || y < clip_.top || y > clip_.bottom) return;
+        if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight) return;
+        frame[y * ScreenWidth + x] = FrameColour;
+    };
+    for (const OverlayFrame& f : shown_) {
         // Only the part of an outline near the screen is walked.
         for (int x = std::max(f.left, -1); x <= std::min(f.right, ScreenWidth); ++x) {
-            putPixel(frame, x, f.top);
-            putPixel(frame, x, f.bottom);
+            putPixel(x, f.top);
+            putPixel(x, f.bottom);
         }
         for (int y = std::max(f.top, -1); y <= std::min(f.bottom, ScreenHeight); ++y) {
-            putPixel(frame, f.left, y);
-            putPixel(frame, f.right, y);
+            putPixel(f.left, y);
+            putPixel(f.right, y);
         }
     }
 }
+
+void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip) { installedMachine().overlay().set(frames, clip); }
+
+const std::vector<OverlayFrame>& overlayFrames() { return installedMachine().overlay().frames(); }
 
 }  // namespace tessel

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backend.h"
+
 namespace tessel {
 
 // A one-pixel outline from (left, top) to (right, bottom), screen pixels,
@@ -19,11 +21,24 @@ struct OverlayClip {
     bool operator==(const OverlayClip&) const = default;
 };
 
+// The frames the machine shows over its visible page.
+class FrameOverlay {
+public:
+    // Replaces the frames shown (none: nothing is shown).
+    void set(const std::vector<OverlayFrame>& frames, OverlayClip clip);
+    const std::vector<OverlayFrame>& frames() const { return shown_; }
+    // Puts the frames onto a 320 x 200 attribute frame (a copy of the visible page).
+    void compose(std::uint8_t* frame) const;
+
+private:
+    std::vector<OverlayFrame> shown_;
+    OverlayClip clip_{0, 0, ScreenWidth - 1, ScreenHeight - 1};
+};
+
+// The program's calls on the installed machine's overlay (platform/emulated_machine.h).
+
 // Replaces the frames shown (none: nothing is shown). Presented with the next frame.
 void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip);
 const std::vector<OverlayFrame>& overlayFrames();
-
-// Puts the frames onto a 320 x 200 attribute frame (a copy of the visible page).
-void composeOverlayFrames(std::uint8_t* frame);
 
 }  // namespace tessel

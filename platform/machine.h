@@ -1,5 +1,6 @@
 #pragma once
-// Keyboard, timer, bell and text screen.
+// Keyboard, timer, bell and text screen: the program's calls on the
+// installed machine (platform/emulated_machine.h).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -4,25 +4,20 @@
 // x 0..639 (two per pixel), y 0..199. The cursor is never drawn into a page:
 // it is composited onto the visible page whenever that is presented, and a
 // shown cursor follows the pointer in every poll, as a driver's cursor does.
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "platform/mouse_driver.h"
 #include "platform/wheel.h"
 
 namespace tessel {
 
-struct MouseReading {
-    std::int16_t left = 0;   // -1 while held, 0 otherwise
-    std::int16_t right = 0;  // -1 while held, 0 otherwise
-    std::int16_t x = 0;      // 0..639
-    std::int16_t y = 0;      // 0..199
-};
+// The program's calls on the installed machine's mouse driver
+// (platform/emulated_machine.h, platform/mouse_driver.h).
 
-// The nine cursor shapes: 16 screen-mask words then 16 cursor-mask words,
-// each stored low byte first, bit 15 the leftmost pixel. Index 9 stays empty.
-extern std::array<std::string, 10> cursorShapes;
-void buildCursorShapes();  // from their hexadecimal table, once at start
+// The nine cursor shapes are the driver's own, built when the machine starts;
+// this builds them again from their hexadecimal table.
+void buildCursorShapes();
 
 int mouseReset();          // -1 when a pointing device answers; hides the cursor, standard arrow
 void mouseShow();

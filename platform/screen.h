@@ -2,24 +2,17 @@
 // The paletted drawing surface: 320 x 200 pixels of attributes 0..15 on two
 // pages. Page 0 is drawn on and never seen; page 1 is what the screen shows.
 // Coordinates are absolute pixels, (0,0) top left, corners inclusive.
+// These are the program's calls on the installed machine's surface and
+// palette (platform/emulated_machine.h).
 #include <array>
 #include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/drawing_surface.h"
 #include "platform/image_bank.h"
+#include "platform/palette.h"
 
 namespace tessel {
-
-using Page = std::array<std::uint8_t, ScreenWidth * ScreenHeight>;
-
-enum class PutMode { Overwrite, Xor };
-
-// An 8-pixel-wide fill pattern: each row is four bytes, one per colour bit
-// 0..3, bit 7 the leftmost pixel. Screen row y uses pattern row y mod rows.
-struct FillPattern {
-    std::array<std::array<std::uint8_t, 4>, 8> rows{};
-    int rowCount = 0;
-};
 
 void openScreen();          // drawing page 0, visible page 1, both cleared
 void showPage();            // copies page 0 to page 1 (clip ignored) and presents it
@@ -46,10 +39,6 @@ std::uint8_t pixelAt(int page, int x, int y);
 int paletteColour(int attribute);                     // the standard colour 0..15 shown
 const std::array<std::uint32_t, 16>& displayColours(); // RGB of attributes 0..15 as shown
 
-struct ClipRect { int x1, y1, x2, y2; };
 ClipRect currentClip();      // the page itself when no clip is set
-
-// The 16 standard display colours, 0 black .. 15 white, as 0x00RRGGBB.
-extern const std::array<std::uint32_t, 16> StandardColours;
 
 }  // namespace tessel

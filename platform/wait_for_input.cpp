@@ -2,47 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/backend.h"
-#include "platform/idle_tasks.h"
+#include "platform/emulated_machine.h"
 
 namespace tessel {
 
-namespace {
+void InputWait::wakeWithin(double seconds) { askedBound_ = std::min(askedBound_, std::max(0.0, seconds)); }
 
-double askedBound = UntilInput;
-bool activity = true;
-long activityGeneration = -1;
-
-// A new machine starts with a pass to run: its first look never sleeps.
-void forgetAnEarlierBackend() {
-    if (activityGeneration == backendGeneration()) return;
-    activityGeneration = backendGeneration();
-    activity = true;
-    askedBound = UntilInput;
-}
-
-}  // namespace
-
-void wakeWithin(double seconds) {
-    forgetAnEarlierBackend();
-    askedBound = std::min(askedBound, std::max(0.0, seconds));
-}
-
-void noteActivity() {
-    forgetAnEarlierBackend();
-    activity = true;
-    askedBound = UntilInput;
-}
-
-void waitForInput() {
-    forgetAnEarlierBackend();
-    const double bound = askedBound;
-    askedBound = UntilInput;
-    if (activity) {
-        activity = false;
-        return;
+std::optional<double> InputWait::begin() {
+    const double bound = askedBound_;
+    askedBound_ = UntilInput;
+    if (activity_) {
+        activity_ = false;
+        return std::nullopt;
     }
-    idleFor(bound);
+    return bound;
 }
+
+void wakeWithin(double seconds) { installedMachine().inputWait().wakeWithin(seconds); }
+
+void noteActivity() { installedMachine().inputWait().noteActivity(); }
+
+void waitForInput() { installedMachine().waitForInput(); }
 
 }  // namespace tessel

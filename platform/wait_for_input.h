@@ -10,11 +10,32 @@
 // first quiet look after it returns at once and lets that pass show its
 // picture; only a whole pass in which nothing happened lets the editor sleep.
 #include <limits>
+#include <optional>
 
 namespace tessel {
 
 // A wait that ends only on input (or at the next idle task).
 constexpr double UntilInput = std::numeric_limits<double>::infinity();
+
+// What the machine remembers between its waits: whether something happened
+// since the last one, and the bound its next one was asked for.
+class InputWait {
+public:
+    void wakeWithin(double seconds);
+    void noteActivity() {
+        activity_ = true;
+        askedBound_ = UntilInput;
+    }
+    // The next wait begins: the bound it may sleep for, or nullopt when
+    // something happened since the last one (it returns at once). Forgets both.
+    std::optional<double> begin();
+
+private:
+    double askedBound_ = UntilInput;
+    bool activity_ = true;  // a new machine has a pass to run: its first look never sleeps
+};
+
+// The program's calls on the installed machine's wait (platform/emulated_machine.h).
 
 // The next wait for input ends after at most this many seconds; when several
 // are asked before it, the shortest holds. 0 means the next pass is due now.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/headless/headless_backend.h"
+#include "platform/emulated_machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
@@ -52,6 +53,7 @@ unsigned maskWord(const std::string& shape, int index) {
 }
 
 TEST_F(MouseTest, ShapesAreStoredLowByteFirstAndUseOnlyTheThreePixelKinds) {
+    const CursorShapes& cursorShapes = installedMachine().mouse().cursorShapes();
     EXPECT_EQ(static_cast<unsigned char>(cursorShapes[0][0]), 0xFF);  // crosshair row 0 is FEFF
     EXPECT_EQ(static_cast<unsigned char>(cursorShapes[0][1]), 0xFE);
     EXPECT_TRUE(cursorShapes[9].empty());
