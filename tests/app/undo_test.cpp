@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"MarkerBMoved", markerBWithNumbers, [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
         StepCase{"MarkerBPaintedOverTakesNumbersTwoAndThree", markerBWithNumbers,
                  [](HeadlessBackend& m) { m.click(cellMouseX(3), cellMouseY(5), false); }},
-        StepCase{"ATwoCellObjectOverAMarker",
+        StepCase{"ADoublePieceOverAMarker",
                  [] {
                      select(65);
                      placeInView(4, 6);
