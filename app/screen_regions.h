@@ -4,15 +4,20 @@
 #include <cmath>
 
 #include "platform/mouse.h"
+#include "ui/screen_positions.h"
 
 namespace tessel {
 
-constexpr bool inToolbarStrip(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 7 && m.y <= 24; }
-constexpr bool inMapArea(const MouseReading& m) { return m.x >= 14 && m.x <= 625 && m.y >= 27 && m.y <= 194; }
+constexpr bool inToolbarStrip(const MouseReading& m) { return ToolbarStrip.holds(m.x, m.y); }
+constexpr bool inMapArea(const MouseReading& m) { return MapArea.holds(m.x, m.y); }
 
 // Toolbar slot 0..17, and the view column 0..17 below it.
-inline int slotUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.x - 14) / 34.0)); }
-inline int viewRowUnder(const MouseReading& m) { return static_cast<int>(std::floor((m.y - 27) / 17.0)); }
+inline int slotUnder(const MouseReading& m) {
+    return static_cast<int>(std::floor((m.x - ToolbarStrip.left) / static_cast<double>(MouseSlotWidth)));
+}
+inline int viewRowUnder(const MouseReading& m) {
+    return static_cast<int>(std::floor((m.y - MapArea.top) / static_cast<double>(MouseCellHeight)));
+}
 
 // The palette with its two arrow buttons: slots 1..11.
 inline bool onPalette(const MouseReading& m) { return inToolbarStrip(m) && slotUnder(m) >= 1 && slotUnder(m) <= 11; }

@@ -23,6 +23,7 @@
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/pointer_state.h"
+#include "ui/screen_positions.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
@@ -45,7 +46,7 @@ public:
     tessel::PointerReading readPointer() override {
         if (!over() || !clickClose_) return {400, 150, false, false};
         // Press on the close box for a few readings, then let go there.
-        return {420, 60, ++closeReads_ < 5, false};
+        return {tessel::MenuClosePoint.x, tessel::MenuClosePoint.y, ++closeReads_ < 5, false};
     }
     void warpPointer(int, int) override {}
     std::optional<tessel::KeyPress> nextKey() override {
@@ -124,7 +125,8 @@ BENCHMARK(BM_IdleTextEntry)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRe
 
 void BM_IdleMenu(benchmark::State& state) {
     measureIdle(state, "", true, [] {
-        tessel::MouseState = {0, 0, 602, 15};
+        tessel::MouseState = {0, 0, static_cast<std::int16_t>(tessel::slotPoint(17).x),
+                              static_cast<std::int16_t>(tessel::slotPoint(17).y)};
         tessel::runMenu();
     });
 }

@@ -28,7 +28,7 @@ void markSquare(ViewSquares& squares, int viewColumn, int viewRow) {
 }
 
 // The squares whose picture the edit changed: a cell whose code changed, and
-// the cell above one that held or holds a double-piece half (its upper image).
+// the cell above one that held or holds a double piece's half (its upper image).
 ViewSquares changedSquares(const Level& level, const LevelChange& change) {
     ViewSquares squares;
     for (const LevelChange::Cell& cell : change.cells()) {

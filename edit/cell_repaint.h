@@ -1,7 +1,7 @@
 #pragma once
 // How an edit meets the screen: each square in view whose picture the edit
 // changed is blanked and drawn again as the full redraw draws it (its own
-// picture, then the upper image of a double-piece half below it), and the
+// picture, then the upper image of a double piece's half below it), and the
 // square above a half that came or went gets its upper image anew. When one
 // of those squares lies under the overhang of a -8 picture (which reaches
 // over three neighbouring squares and the grid lines), before or after the

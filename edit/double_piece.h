@@ -3,7 +3,7 @@
 
 namespace tessel {
 
-// Removes the two-cell object with a half in array cell (column 0..33, row);
+// Removes the double piece with a half in array cell (column 0..33, row);
 // any other code there is left alone.
 void removeDouble(LevelEdit& edit, int column, int row);
 

@@ -41,7 +41,7 @@ public:
     std::string refusal;
 
 private:
-    // More than any one edit writes: a two-cell object placed where four
+    // More than any one edit writes: a double piece placed where four
     // others stood beside, above and below it is sixteen cells.
     static constexpr std::size_t Capacity = 32;
     std::array<Cell, Capacity> cells_{};

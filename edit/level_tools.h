@@ -39,7 +39,7 @@ CombinedChange clearBlock(Level& level, const MapRect& rect);
 // The block with its top-left cell at `at`; rows below row 29 are left out.
 // Each cell is given its code as placing that code would: 0 as the clear
 // tool, 3..64 as that piece, a marker form as its marker piece (so the marker
-// moves there). A two-cell object is placed from the cell a click places it
+// moves there). A double piece is placed from the cell a click places it
 // from (99 from its left half, 98 from its right one); a half whose partner
 // is not in the block, and a code the editor never writes, leave their cell
 // as it is. Then each pasted wall on the block's edge joins the walls of its

@@ -35,7 +35,7 @@ LevelChange paintWall(Level& level, MapCell cell, int style) {
 
     const int mask = maskFromNeighbours(edit.grid(), style, cell);
     const int old = edit(cell.column, cell.row);
-    // The painted cell held a double-piece half: its partner goes too (a lone
+    // The painted cell held a double piece's half: its partner goes too (a lone
     // half from a map file leaves the cell beside it alone).
     if (isDoubleHalf(old)) {
         const int partnerColumn = cell.column + (isLeftHalf(old) ? 1 : -1);

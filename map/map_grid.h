@@ -40,7 +40,7 @@ constexpr int InnerRowFirst = 5;
 constexpr int InnerRowLast = 24;
 constexpr bool innerRows(int row) { return row >= InnerRowFirst && row <= InnerRowLast; }
 
-// The two kinds of two-cell object: 99 | -6 and -5 | 98 (left | right).
+// The two kinds of double piece: 99 | -6 and -5 | 98 (left | right).
 constexpr bool isDoubleHalf(int code) { return code == 99 || code == -6 || code == -5 || code == 98; }
 constexpr bool isLeftHalf(int code) { return code == 99 || code == -5; }
 constexpr int partnerHalf(int code) {  // the code of the other half of the same object
@@ -59,18 +59,18 @@ constexpr bool isMarkerACode(int code) { return code >= -4 && code <= -1; }
 constexpr bool isMarkerBCode(int code) { return code == 2 || code == -8; }
 
 // The codes the editor writes: 0, the pieces 3..64, the four marker-A and two
-// marker-B forms and the double-piece halves. Code 1, 65..97 and the rest
+// marker-B forms and the double pieces' halves. Code 1, 65..97 and the rest
 // only hand-made files hold.
 constexpr bool isEditorCode(int code) {
     return code == 0 || (code >= 3 && code <= 64) || isMarkerACode(code) || isMarkerBCode(code) || isDoubleHalf(code);
 }
 
 // Codes that may stand only in the inner rows: the pieces 3..8, marker A and
-// the double-piece halves.
+// the double pieces' halves.
 constexpr bool staysInInnerRows(int code) { return (code >= 3 && code <= 8) || isMarkerACode(code) || isDoubleHalf(code); }
 
 // Codes whose ghost copy equals the cell: the pieces 9..64 (walls among them)
-// and the double-piece halves. Every other code leaves its ghost at 0.
+// and the double pieces' halves. Every other code leaves its ghost at 0.
 constexpr bool isCopiedToGhost(int code) { return (code >= 9 && code <= 64) || isDoubleHalf(code); }
 // What the editor keeps in the ghost cell of a column that holds code.
 constexpr int ghostCodeFor(int code) { return isCopiedToGhost(code) ? code : 0; }

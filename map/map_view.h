@@ -45,7 +45,7 @@ void drawMapViewNow(const Level& level);
 
 // Draws the picture of one cell code with its picture position at (x0, y0):
 // the single-cell rule shared by the full redraw and by every repaint.
-// For a double-piece half, withUpper puts its upper image (Xor, into the cell
+// For a double piece's half, withUpper puts its upper image (Xor, into the cell
 // above) and withLower its lower image (Overwrite, its own cell); for every
 // other code withLower says whether its picture is drawn. Unknown codes show
 // a small placeholder; codes with no picture draw nothing. Nothing is drawn

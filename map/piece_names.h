@@ -16,7 +16,7 @@ constexpr int LastPiece = 72;
 std::string pieceName(int piece);
 
 // The name of what a map cell holds: the piece placed there, or a half of a
-// two-cell object ("TREE, LEFT HALF"); codes the editor never writes give
+// double piece ("TREE, LEFT HALF"); codes the editor never writes give
 // "CODE n".
 std::string cellName(int code);
 

@@ -6,7 +6,7 @@
 namespace tessel {
 
 extern ImageBank tileImages;          // slot = cell code 3..64
-extern ImageBank tallImages;          // double-piece halves: upper 0,1,4,5; lower 2,3,6,7
+extern ImageBank tallImages;          // double pieces' halves: upper 0,1,4,5; lower 2,3,6,7
 extern ImageBank paletteExtraImages;  // palette pieces 71 and 72
 extern ImageBank frameImages;         // panel frame pieces 0..8
 extern ImageBank buttonIcons;         // toolbar and menu icons 0..3

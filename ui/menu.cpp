@@ -2,7 +2,6 @@
 // It stays open and keeps running commands until the close box is clicked.
 #include "ui/menu.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/pointer_state.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
@@ -65,12 +65,8 @@ void waitForRightRelease() {
     while (MouseState.right != 0) MouseState = mousePoll();
 }
 
-// The entry whose band holds mouse y: 70..85, 86..102, ... 154..170. The
-// bands lie one pixel above the drawn boxes.
-int entryAt(int mouseY) { return static_cast<int>(std::floor((mouseY - 69) / 17.0)); }
-
-bool onCloseBox(const MouseReading& m) { return m.y >= 51 && m.y <= 68 && m.x >= 402 && m.x <= 436; }
-bool onEntries(const MouseReading& m) { return m.y >= 70 && m.y <= 170 && m.x >= 202 && m.x <= 436; }
+bool onCloseBox(const MouseReading& m) { return MenuCloseBand.holds(m.x, m.y); }
+bool onEntries(const MouseReading& m) { return MenuEntryBands.holds(m.x, m.y); }
 
 // Where a command runs: in the open menu, which it draws again after a
 // message box, or straight from the main loop.
@@ -171,10 +167,14 @@ void editText(std::string& text, const std::string& prompt, const ImageBank& dia
 void drawMenu() {
     captureBlock(96, 48, 223, 175, menuUnderImage, 0);
     drawPanel(12, 6, 27, 21);
-    drawBox(201, 51, 218, 68, 8);
+    drawBox(MenuCloseBox.left, MenuCloseBox.top, MenuCloseBox.right, MenuCloseBox.bottom, 8);
     putBlock(207, 56, buttonIcons, 2, PutMode::Xor);
-    for (int i = 0; i <= 5; ++i) drawBox(101, 17 * i + 70, 218, 17 * i + 87, 8);
-    captureBlock(101, 70, 218, 87, menuBarImage, 0);
+    for (int i = 0; i < MenuEntries; ++i) {
+        const PixelBox box = menuEntryBox(i);
+        drawBox(box.left, box.top, box.right, box.bottom, 8);
+    }
+    const PixelBox firstEntry = menuEntryBox(0);
+    captureBlock(firstEntry.left, firstEntry.top, firstEntry.right, firstEntry.bottom, menuBarImage, 0);
     drawText(Title.x, Title.y, Title.text);
     for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
 }
@@ -257,17 +257,17 @@ void runMenu() {
 
         if (MouseState.left != 0 && onEntries(MouseState)) {
             const double t = secondsNow();
-            const int row = entryAt(MouseState.y);
+            const int row = menuEntryAt(MouseState.y);
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
-            putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
             showPageWithCursor();
             storeClickSpot();
-            putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
             waitForLeftRelease();
             mouseMoveTo(clickSpot.x, clickSpot.y);
             waitForClockTick(t);
-            menuCommand(entryAt(clickSpot.y));
+            menuCommand(menuEntryAt(clickSpot.y));
         }
 
         if (MouseState.right != 0) {

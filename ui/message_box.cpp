@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "ui/dialog_pass.h"
 #include "ui/panel.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_lines.h"
 
@@ -27,8 +28,8 @@ constexpr std::size_t LineLength = 24;
 
 // The question's two buttons: pixels 71..158 and 161..248, in mouse units
 // 142..316 and 322..496, as in the text entry dialog.
-bool onQuestionButton(const MouseReading& m, int top, int left) {
-    return m.left != 0 && m.y >= top && m.y <= top + 17 && m.x >= 2 * left && m.x <= 2 * left + 174;
+bool onQuestionButton(const MouseReading& m, const PixelBox& button) {
+    return m.left != 0 && bandOf(button).holds(m.x, m.y);
 }
 
 }  // namespace
@@ -40,14 +41,13 @@ void messageBox(std::string_view text) {
     const double half = text.size() > LineLength ? 12 : length / 2;
     const int rows = static_cast<int>(text.size() / 25);
     const int lines = static_cast<int>(text.size() / LineLength);
-    const int buttonTop = 8 * rows + 119;
-    const int buttonBottom = 8 * rows + 136;
+    const PixelBox button = boxAcceptBox(rows);
 
     ImageBank buttonImage(1, 88 * 18);
 
     drawPanel(19 - half, 11, half + 21, rows + 17);
-    drawBox(117, buttonTop, 204, buttonBottom, 8);
-    captureBlock(117, buttonTop, 204, buttonBottom, buttonImage, 0);
+    drawBox(button.left, button.top, button.right, button.bottom, 8);
+    captureBlock(button.left, button.top, button.right, button.bottom, buttonImage, 0);
     drawText(129, 8 * rows + 124, "ACCEPT");
     for (int k = 0; k <= lines; ++k) {
         const std::size_t start = LineLength * static_cast<std::size_t>(k);
@@ -62,10 +62,9 @@ void messageBox(std::string_view text) {
         key = pollKeyUpperCased();
         const MouseReading mouse = mousePoll();
         // Pixels 117..204 across, in mouse units 233..409.
-        const bool onButton = mouse.y >= buttonTop && mouse.y <= buttonBottom && mouse.x > 232 && mouse.x < 410;
-        if (mouse.left != 0 && onButton) {
+        if (mouse.left != 0 && boxAcceptBand(rows).holds(mouse.x, mouse.y)) {
             // The inverted button stays: the map-view redraw removes the box.
-            pressDialogButton(117, buttonTop, buttonImage, mouse);
+            pressDialogButton(button.left, button.top, buttonImage, mouse);
             key = "\r";
         }
         showPageWithCursor();
@@ -78,17 +77,17 @@ void messageBox(std::string_view text) {
 bool askInMessageBox(std::string_view text) {
     const std::vector<std::string> lines = breakIntoLines(text, LineLength);
     const int rows = lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
-    const int buttonTop = 8 * rows + 119;
-    const int buttonBottom = buttonTop + 17;
+    const PixelBox accept = questionAcceptBox(rows);
+    const PixelBox cancel = questionCancelBox(rows);
 
     ImageBank buttonImage(1, 88 * 18);
 
     drawPanel(7, 11, 33, rows + 17);
-    drawBox(71, buttonTop, 158, buttonBottom, 8);
-    drawBox(161, buttonTop, 248, buttonBottom, 8);
-    captureBlock(71, buttonTop, 158, buttonBottom, buttonImage, 0);
-    drawText(83, buttonTop + 5, "ACCEPT");
-    drawText(173, buttonTop + 5, "CANCEL");
+    drawBox(accept.left, accept.top, accept.right, accept.bottom, 8);
+    drawBox(cancel.left, cancel.top, cancel.right, cancel.bottom, 8);
+    captureBlock(accept.left, accept.top, accept.right, accept.bottom, buttonImage, 0);
+    drawText(83, accept.top + 5, "ACCEPT");
+    drawText(173, cancel.top + 5, "CANCEL");
     for (std::size_t k = 0; k < lines.size(); ++k) drawText(60, 9 * static_cast<int>(k) + 104, lines[k]);
 
     discardWaitingKeys();
@@ -99,11 +98,11 @@ bool askInMessageBox(std::string_view text) {
         if (key == "Y") key = "\r";
         if (key == "N") key = "\x1b";
         const MouseReading mouse = mousePoll();
-        if (onQuestionButton(mouse, buttonTop, 71)) {
-            pressDialogButton(71, buttonTop, buttonImage, mouse);
+        if (onQuestionButton(mouse, accept)) {
+            pressDialogButton(accept.left, accept.top, buttonImage, mouse);
             key = "\r";
-        } else if (onQuestionButton(mouse, buttonTop, 161)) {
-            pressDialogButton(161, buttonTop, buttonImage, mouse);
+        } else if (onQuestionButton(mouse, cancel)) {
+            pressDialogButton(cancel.left, cancel.top, buttonImage, mouse);
             key = "\x1b";
         }
         showPageWithCursor();

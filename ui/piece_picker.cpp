@@ -31,7 +31,7 @@ constexpr int NameY = 148;
 constexpr int HintY = 170;
 
 // The rows of the picker, in the palette's order: the other pieces, each
-// wall style with its cross, and the markers with the two-cell objects.
+// wall style with its cross, and the markers with the double pieces.
 std::vector<std::vector<int>> pickerRows() {
     std::vector<std::vector<int>> rows(5);
     for (int p = 3; p <= 10; ++p) rows[0].push_back(p);

@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "ui/dialog_pass.h"
 #include "ui/panel.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 
 namespace tessel {
@@ -36,9 +37,8 @@ bool refusedKey(const std::string& key, EntryKind kind) {
     return key.find_first_of("\"\r\n") != std::string::npos;
 }
 
-bool onRow(const MouseReading& m) { return m.y >= 111 && m.y <= 128; }
-bool onAccept(const MouseReading& m) { return m.left != 0 && onRow(m) && m.x >= 142 && m.x <= 316; }
-bool onCancel(const MouseReading& m) { return m.left != 0 && onRow(m) && m.x >= 322 && m.x <= 496; }
+bool onAccept(const MouseReading& m) { return m.left != 0 && bandOf(EntryAcceptBox).holds(m.x, m.y); }
+bool onCancel(const MouseReading& m) { return m.left != 0 && bandOf(EntryCancelBox).holds(m.x, m.y); }
 
 }  // namespace
 
@@ -49,9 +49,9 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
     const std::string cursorMark = prompt.empty() ? std::string() : std::string(1, prompt.back());
 
     drawPanel(7, 10, 32, 16);
-    drawBox(71, 111, 158, 128, 8);
-    drawBox(161, 111, 248, 128, 8);
-    captureBlock(71, 111, 158, 128, buttonImage, 0);
+    drawBox(EntryAcceptBox.left, EntryAcceptBox.top, EntryAcceptBox.right, EntryAcceptBox.bottom, 8);
+    drawBox(EntryCancelBox.left, EntryCancelBox.top, EntryCancelBox.right, EntryCancelBox.bottom, 8);
+    captureBlock(EntryAcceptBox.left, EntryAcceptBox.top, EntryAcceptBox.right, EntryAcceptBox.bottom, buttonImage, 0);
     drawText(83, 116, "ACCEPT");
     drawText(173, 116, "CANCEL");
     drawText(64, 96, prompt);
@@ -72,11 +72,11 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
             const MouseReading mouse = mousePoll();
             key = pollKeyUpperCased();
             if (onAccept(mouse)) {
-                pressDialogButton(71, 111, buttonImage, mouse);
+                pressDialogButton(EntryAcceptBox.left, EntryAcceptBox.top, buttonImage, mouse);
                 key = Enter;
             }
             if (onCancel(mouse)) {
-                pressDialogButton(161, 111, buttonImage, mouse);
+                pressDialogButton(EntryCancelBox.left, EntryCancelBox.top, buttonImage, mouse);
                 key = Escape;
             }
             showPageWithCursor();

@@ -15,6 +15,7 @@
 #include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
 #include "ui/level_number_box.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/toolbar_state.h"
 
@@ -34,7 +35,7 @@ constexpr int LastPaletteSlot = 10;
 constexpr int ScrollOnSlot = 11;
 constexpr int MenuSlot = 17;
 
-constexpr int slotLeft(int slot) { return 17 * slot + 8; }  // inside left edge
+constexpr int slotLeft(int slot) { return slotBorderLeft(slot) + 1; }  // inside left edge
 
 // The checkered fill of the clear tool: colours 0, 7 and 15.
 FillPattern clearToolPattern() {
@@ -206,7 +207,7 @@ void drawToolbar() {
     clearScreen();
     // 19 boxes sharing their left side draw the strip's outline and its 19
     // vertical lines.
-    for (int i = 0; i <= 18; ++i) drawBox(7, 7, 17 * i + 7, 24, BorderColour);
+    for (int i = 0; i <= ToolbarSlots; ++i) drawBox(7, ToolbarTop, slotBorderLeft(i), ToolbarBottom, BorderColour);
     floodFill(29, 12, ButtonColour, BorderColour);
     floodFill(199, 12, ButtonColour, BorderColour);
     putBlock(29, 12, buttonIcons, 1, PutMode::Xor);

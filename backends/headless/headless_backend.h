@@ -19,6 +19,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_queue.h"
+#include "platform/mouse_point.h"
 #include "platform/window_picture.h"
 
 namespace tessel {
@@ -45,6 +46,7 @@ public:
     // Script. Each call appends an event; `wait` puts virtual time between events.
     HeadlessBackend& wait(double seconds);
     HeadlessBackend& moveTo(int x, int y);             // mouse units
+    HeadlessBackend& moveTo(MousePoint p) { return moveTo(p.x, p.y); }
     HeadlessBackend& buttons(bool left, bool right);
     // Shift and Ctrl held (or let go) from now on; presses carry them.
     HeadlessBackend& modifiers(bool shift, bool ctrl);
@@ -63,6 +65,9 @@ public:
     HeadlessBackend& request(MachineRequest r);          // for the main loop (takeRequest)
     // Convenience: move, press left (or right), hold, release, wait.
     HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
+    HeadlessBackend& click(MousePoint p, bool left = true, double hold = 0.1, double after = 0.1) {
+        return click(p.x, p.y, left, hold, after);
+    }
     // A click over before the editor's next look (made while it was busy):
     // move, press and release at one moment, then wait. The backend keeps
     // both changes, as a real one does, so the editor still sees the click.

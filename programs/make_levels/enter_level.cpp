@@ -23,7 +23,7 @@ constexpr int FirstNumberSlot = 12;   // then 13 and 14 for the second and third
 constexpr int FourthNumberSlot = 15;  // steps of 10 from 59 up to 499
 
 // What a character of the art stands for: a wall style, a palette piece, or
-// the second half of a two-cell object (placed with its first half).
+// the second half of a double piece (placed with its first half).
 struct ArtKey {
     char key;
     int wallStyle;  // -1: not a wall
@@ -38,7 +38,7 @@ constexpr ArtKey Keys[] = {
     {'~', -1, 9, 9},   {'x', -1, 10, 10}, {'g', -1, 56, 56}, {'d', -1, 57, 57},  // anywhere
     {'o', -1, 58, 58}, {'r', -1, 59, 59}, {'^', -1, 60, 60}, {'*', -1, 61, 61},  //
     {'A', -1, 65, -1}, {'B', -1, 69, 2},  {'K', -1, 70, -8},                     // markers
-    {'T', -1, 71, 99}, {'t', -1, 0, -6},  {'h', -1, 0, -5},  {'H', -1, 72, 98},  // two-cell objects
+    {'T', -1, 71, 99}, {'t', -1, 0, -6},  {'h', -1, 0, -5},  {'H', -1, 72, 98},  // double pieces
 };
 
 const ArtKey* keyFor(char c) {

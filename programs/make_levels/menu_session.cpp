@@ -7,20 +7,19 @@
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "ui/menu.h"
+#include "ui/screen_positions.h"
 
 namespace tessel::levels {
 
 namespace {
 
-// Mouse positions (x in half pixels) of the menu's entries and close box.
-constexpr int EntryX = 300;
-constexpr int SaveMapY = 109;
-constexpr int FirstTextY = 126;
-constexpr int SecondTextY = 143;
-constexpr int CloseX = 420, CloseY = 60;
+// The menu's entries.
+constexpr int SaveMap = 2;
+constexpr int FirstText = 3;
+constexpr int SecondText = 4;
 
-void typeInto(HeadlessBackend& machine, int entryY, const std::string& text) {
-    machine.wait(0.1).click(EntryX, entryY);
+void typeInto(HeadlessBackend& machine, int entry, const std::string& text) {
+    machine.wait(0.1).click(menuEntryPoint(entry));
     machine.wait(0.3).typeText(text).key("\r");
 }
 
@@ -32,10 +31,10 @@ bool isFile(const std::string& name) {
 }  // namespace
 
 void typeTextsAndSave(HeadlessBackend& machine, const LevelArt& art) {
-    typeInto(machine, FirstTextY, art.firstText);
-    typeInto(machine, SecondTextY, art.secondText);
-    typeInto(machine, SaveMapY, art.fileName);
-    machine.wait(0.3).click(CloseX, CloseY);
+    typeInto(machine, FirstText, art.firstText);
+    typeInto(machine, SecondText, art.secondText);
+    typeInto(machine, SaveMap, art.fileName);
+    machine.wait(0.3).click(MenuClosePoint);
     runMenu();
     if (editorLevel().firstText != art.firstText || editorLevel().secondText != art.secondText)
         throw std::runtime_error(art.fileName + ": the texts came out as \"" + editorLevel().firstText + "\" and \"" +

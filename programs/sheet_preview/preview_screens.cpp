@@ -28,6 +28,7 @@
 #include "programs/png/page_png.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
+#include "ui/screen_positions.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
 
@@ -259,8 +260,8 @@ void messageScreen() {
     clickToolbar(ScrollBackSlot, 8);  // the markers, items and double pieces on the palette
     clickToolbar(ClearSlot);
     Snapshot shot{DrawingPage, "screen-message.png"};
-    // Mouse x counts half pixels: (320, 135) is pixel (160, 135), on "ACCEPT".
-    Machine->wait(0.2).moveTo(320, 135).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
+    const MousePoint accept = middleOf(boxAcceptBox(1));  // the message's two rows
+    Machine->wait(0.2).moveTo(accept).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
     messageBox("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
     requireTaken(shot);
 }
@@ -274,12 +275,12 @@ void menuAndEntryScreens() {
     editorLevel().firstText = "FIND THE KEY";
     Snapshot menu{VisiblePage, "screen-menu.png"};
     Snapshot entry{DrawingPage, "screen-entry.png"};
-    // Mouse units: (320, 125) is on "FIRST TEXT", (230, 120) on the dialog's
-    // "ACCEPT", (418, 60) on the menu's close box.
-    Machine->wait(0.2).moveTo(320, 125).buttons(true, false).wait(0.1).call(take(menu)).buttons(false, false);
+    const MousePoint firstText = menuEntryPoint(3);
+    const MousePoint accept = middleOf(EntryAcceptBox);
+    Machine->wait(0.2).moveTo(firstText).buttons(true, false).wait(0.1).call(take(menu)).buttons(false, false);
     Machine->wait(0.2).typeText("no way out?").wait(0.2);
-    Machine->moveTo(230, 120).buttons(true, false).wait(0.1).call(take(entry)).buttons(false, false);
-    Machine->wait(0.2).click(418, 60);
+    Machine->moveTo(accept).buttons(true, false).wait(0.1).call(take(entry)).buttons(false, false);
+    Machine->wait(0.2).click(MenuClosePoint);
     runMenu();
     requireTaken(menu);
     requireTaken(entry);

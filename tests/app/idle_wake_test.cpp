@@ -12,6 +12,7 @@
 #include "platform/idle_tasks.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/screen_positions.h"
 
 namespace tessel {
 namespace {
@@ -22,12 +23,6 @@ constexpr double Settle = 0.5;   // into the state, before counting
 constexpr double Window = 10.0;  // counted
 constexpr double TicksPerSecond = 18.2065;
 constexpr int DarkGrey = 8;      // button and box outlines
-
-// Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
-int slotX(int s) { return 14 + 34 * s + 16; }
-int cellMouseX(int vc) { return 14 + 34 * vc + 16; }
-int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
-int menuEntryY(int entry) { return 17 * entry + 78; }
 
 bool messageBoxUp(const HeadlessBackend& m, int rows) {
     return m.framePixel(117, 8 * rows + 127) == DarkGrey && m.framePixel(204, 8 * rows + 127) == DarkGrey;
@@ -54,9 +49,10 @@ void toMainLoop(HeadlessBackend& m, int x, int y) {
     dismissTitle(m);
     m.moveTo(x, y);
 }
+void toMainLoop(HeadlessBackend& m, MousePoint p) { toMainLoop(m, p.x, p.y); }
 void openMenu(HeadlessBackend& m) {
     dismissTitle(m);
-    m.click(slotX(17), 15).moveTo(320, 100);
+    m.click(slotPoint(17)).moveTo(320, 100);
 }
 
 // Where the view stood when counting began.
@@ -104,37 +100,37 @@ const WaitCase waitCases[] = {
     {"PointerOutsideTheWindow", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); m.leaveWindow(); }, mapOnly, 0,
      QuietWakes, 0, 0},
     {"LeftButtonHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(3), cellMouseY(6)); m.buttons(true, false); }, mapOnly,
+     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(3, 6)); m.buttons(true, false); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0},
     // Piece 3 belongs to the inner rows: the bell rings on every repeat.
     {"RefusedPieceHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(3), cellMouseY(0)); m.buttons(true, false); }, mapOnly,
+     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(3, 0)); m.buttons(true, false); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0, static_cast<int>(Repeats) - 10, static_cast<int>(Repeats) + 10},
     {"RightButtonHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, cellMouseX(5), cellMouseY(5)); m.buttons(false, true); }, mapOnly,
+     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(5, 5)); m.buttons(false, true); }, mapOnly,
      Repeats - 10, Repeats + 10, 0, 0},
     // A palette piece acts once and then waits for the release.
     {"ButtonHeldOnAToolbarSlot",
-     [](HeadlessBackend& m) { toMainLoop(m, slotX(4), 15); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
+     [](HeadlessBackend& m) { toMainLoop(m, slotPoint(4)); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
      0},
     // A level number steps ten times a second, each step waiting out its
     // clock tick: about two wake-ups and two pictures (its flash) a step, and
     // as the level keeps changing, the recovery file's write at most once a
     // second.
     {"LevelNumberHeld",
-     [](HeadlessBackend& m) { toMainLoop(m, slotX(12), 15); m.buttons(true, false); }, mapOnly, HeldSteps - 2,
+     [](HeadlessBackend& m) { toMainLoop(m, slotPoint(12)); m.buttons(true, false); }, mapOnly, HeldSteps - 2,
      2 * HeldSteps + RecoveryWrites + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
     {"Menu", openMenu, menuUp, 0, QuietWakes, 0, 0},
     {"TextEntry",
      [](HeadlessBackend& m) {
          openMenu(m);
-         m.click(320, menuEntryY(2)).moveTo(320, 60);
+         m.click(menuEntryPoint(2)).moveTo(320, 60);
      },
      textEntryUp, 0, QuietWakes, 0, 0},
     {"ErrorBox",
      [](HeadlessBackend& m) {
          openMenu(m);
-         m.click(320, menuEntryY(1)).wait(0.1).typeText("nosuch.map").key("\r").wait(0.2).moveTo(320, 60);
+         m.click(menuEntryPoint(1)).wait(0.1).typeText("nosuch.map").key("\r").wait(0.2).moveTo(320, 60);
      },
      [](const auto& m) { return messageBoxUp(m, 0); }, 0, QuietWakes, 0, 0},
 };

@@ -10,15 +10,16 @@
 #include "platform/screen.h"
 #include "tests/support/page_checks.h"
 #include "ui/level_number_box.h"
+#include "ui/screen_positions.h"
 #include "ui/toolbar.h"
 
 namespace tessel::testing {
 
 // Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
-constexpr int slotMouseX(int s) { return 14 + 34 * s + 17; }
-constexpr int ToolbarMouseY = 15;
-constexpr int cellMouseX(int vc) { return 14 + 34 * vc + 17; }
-constexpr int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
+constexpr int slotMouseX(int s) { return slotPoint(s).x; }
+constexpr int ToolbarMouseY = slotPoint(0).y;
+constexpr int cellMouseX(int vc) { return viewCellPoint(vc, 0).x; }
+constexpr int cellMouseY(int vr) { return viewCellPoint(0, vr).y; }
 
 // Runs main-loop passes until the script has run out.
 inline void runScript() {
@@ -44,9 +45,9 @@ inline ::testing::AssertionResult screenMatchesFullRedraw() {
 // dialog) with Enter, and closes the menu.
 inline void scriptMenuCommand(HeadlessBackend& m, int entry, const std::string& text = {}) {
     m.click(slotMouseX(17), ToolbarMouseY).wait(0.1);
-    m.click(300, 17 * entry + 78).wait(0.3);
+    m.click(menuEntryPoint(entry)).wait(0.3);
     if (entry >= 1 && entry <= 4) m.typeText(text).key("\r").wait(0.3);
-    m.click(420, 60).moveTo(300, 100).wait(0.1);
+    m.click(MenuClosePoint).moveTo(300, 100).wait(0.1);
 }
 
 }  // namespace tessel::testing

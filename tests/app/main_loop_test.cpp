@@ -22,6 +22,7 @@
 #include "tests/support/page_checks.h"
 #include "tests/support/scratch_folder.h"
 #include "ui/pointer_state.h"
+#include "ui/screen_positions.h"
 
 namespace tessel {
 namespace {
@@ -32,11 +33,6 @@ using testing::InFolder;
 using testing::installHeadless;
 using testing::samePage;
 using testing::ScratchFolder;
-
-// Mouse units of the middle of toolbar slot s and of view cell (vc, vr).
-int slotX(int s) { return 14 + 34 * s + 16; }
-int cellMouseX(int vc) { return 14 + 34 * vc + 16; }
-int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
 
 // An editor that edits claims a recovery file at once: it runs in a folder of
 // its own, with the sheet, so that runs never see each other's files.
@@ -82,7 +78,7 @@ TEST(StartUp, ADamagedPictureSheetIsReportedWithTheFileName) {
 TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless();
-    machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3);
+    machine.wait(0.5).key("\r").wait(0.3).click(viewCellPoint(3, 6)).wait(0.3);
     EXPECT_THROW(runEditor(), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
@@ -93,7 +89,7 @@ TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     options.startSeconds = 86400.0 - 0.02;
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless(options);
-    machine.wait(0.5).key("\x1b").wait(0.3).click(cellMouseX(0), cellMouseY(5)).wait(0.2);
+    machine.wait(0.5).key("\x1b").wait(0.3).click(viewCellPoint(0, 5)).wait(0.2);
     EXPECT_THROW(runEditor(), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(0, 5);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3);
@@ -200,7 +196,7 @@ TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
 }
 
 TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
-    const int x = slotX(12), y = 15;
+    const auto [x, y] = slotPoint(12);
     machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
     mainLoopPass();
     EXPECT_EQ(editorLevel().levelNumbers[1], 1);
@@ -209,13 +205,13 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
 }
 
 TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
-    machine->moveTo(slotX(12), 15).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
+    machine->moveTo(slotPoint(12)).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
     mainLoopPass();
     EXPECT_EQ(editorLevel().levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
 }
 
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
-    machine->moveTo(cellMouseX(4), cellMouseY(6)).buttons(true, true).wait(1000);
+    machine->moveTo(viewCellPoint(4, 6)).buttons(true, true).wait(1000);
     mainLoopPass();
     const ArrayCell cell = viewCellToMapCell(4, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)

@@ -35,6 +35,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/scratch_folder.h"
 #include "ui/menu.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_lines.h"
 
@@ -205,12 +206,12 @@ TEST_F(EditorRun, AChangeMadeInTheMenuIsKeptWhileTheMenuStaysOpen) {
     std::string savedTitle, changedTitle;
     machine.ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5);
     machine.click(slotMouseX(17), ToolbarMouseY).wait(0.3).call([&] { savedTitle = machine.title(); });
-    machine.click(300, 17 * 3 + 78).wait(0.3).typeText("a door").key("\r").wait(3)
+    machine.click(menuEntryPoint(3)).wait(0.3).typeText("a door").key("\r").wait(3)
         .call([&] {
             kept = fs::exists("RECOVER.MAP");
             changedTitle = machine.title();
         })
-        .click(420, 60).wait(0.2);
+        .click(MenuClosePoint).wait(0.2);
     run(machine);
     EXPECT_EQ(savedTitle, "LEVEL1.MAP - TESSEL");
     EXPECT_TRUE(kept) << "the text typed in the menu is unsaved work";
@@ -366,12 +367,16 @@ TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     EXPECT_EQ(stderr_, "");
 }
 
+// The box's question takes two rows.
+constexpr MousePoint FoundFileAccept = middleOf(questionAcceptBox(1));
+constexpr MousePoint FoundFileCancel = middleOf(questionCancelBox(1));
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, FoundFileAnswer,
     ::testing::Values(AnswerCase{"Enter", [](HeadlessBackend& m) { m.key("\r"); }, true},
-                      AnswerCase{"AcceptClicked", [](HeadlessBackend& m) { m.click(230, 135); }, true},
+                      AnswerCase{"AcceptClicked", [](HeadlessBackend& m) { m.click(FoundFileAccept); }, true},
                       AnswerCase{"Escape", [](HeadlessBackend& m) { m.key("\x1b"); }, false},
-                      AnswerCase{"CancelClicked", [](HeadlessBackend& m) { m.click(400, 135); }, false}),
+                      AnswerCase{"CancelClicked", [](HeadlessBackend& m) { m.click(FoundFileCancel); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {

@@ -12,18 +12,13 @@
 #include "map/map_grid.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "ui/screen_positions.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Mouse positions of toolbar slots and view cells (x in half pixels).
-constexpr int slotX(int slot) { return 14 + 34 * slot + 17; }
-constexpr int cellX(int column) { return 14 + 34 * column + 17; }
-constexpr int cellY(int row) { return 27 + 17 * row + 8; }
-constexpr int ToolbarY = 15;
 
 // The file as the game reads it, written out here independently: every map
 // code is two characters, "-1" or "07".
@@ -54,16 +49,16 @@ TEST_F(SessionTest, PlacePaintAndSave) {
     HeadlessBackend& m = installHeadless();
     m.wait(0.3).key("\r");                                // the title box
     m.moveTo(300, 100).wait(0.1);
-    m.click(slotX(10), ToolbarY);                        // piece 11, a wall of style 0
-    m.click(cellX(2), cellY(5));                         // place it
-    m.click(cellX(4), cellY(5), false);                  // paint a wall two cells on
-    for (int i = 0; i < 8; ++i) m.click(slotX(1), ToolbarY);  // scroll back to the markers
-    m.click(slotX(2), ToolbarY);                         // piece 65, marker A
-    m.click(cellX(6), cellY(8));
-    m.click(slotX(17), ToolbarY);                        // the menu
-    m.wait(0.1).click(300, 109);                         // "SAVE MAP"
+    m.click(slotPoint(10));                              // piece 11, a wall of style 0
+    m.click(viewCellPoint(2, 5));                        // place it
+    m.click(viewCellPoint(4, 5), false);                 // paint a wall two cells on
+    for (int i = 0; i < 8; ++i) m.click(slotPoint(1));  // scroll back to the markers
+    m.click(slotPoint(2));                               // piece 65, marker A
+    m.click(viewCellPoint(6, 8));
+    m.click(slotPoint(17));                              // the menu
+    m.wait(0.1).click(menuEntryPoint(2));                // "SAVE MAP"
     m.wait(0.3).typeText("level.map").key("\r");
-    m.wait(0.3).click(420, 60);                          // close the menu
+    m.wait(0.3).click(MenuClosePoint);                   // close the menu
     m.moveTo(300, 100).wait(0.2);
 
     startUp();

@@ -25,6 +25,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/view_clicks.h"
 #include "ui/menu.h"
+#include "ui/screen_positions.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"MarkerBMoved", markerBWithNumbers, [](HeadlessBackend& m) { m.click(cellMouseX(9), cellMouseY(7)); }},
         StepCase{"MarkerBPaintedOverTakesNumbersTwoAndThree", markerBWithNumbers,
                  [](HeadlessBackend& m) { m.click(cellMouseX(3), cellMouseY(5), false); }},
-        StepCase{"ATwoCellObjectOverAMarker",
+        StepCase{"ADoublePieceOverAMarker",
                  [] {
                      select(65);
                      placeInView(4, 6);
@@ -206,15 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](HeadlessBackend& m) { m.click(cellMouseX(6), cellMouseY(6)); }, 0},
         NoStepCase{"ACancelledOpen", aFewPieces,
                    [](HeadlessBackend& m) {
-                       m.click(slotMouseX(17), ToolbarMouseY).wait(0.1).click(300, 17 + 78).wait(0.3);
-                       m.typeText("X").key("\x1b").wait(0.3).click(420, 60).moveTo(300, 100).wait(0.1);
+                       m.click(slotMouseX(17), ToolbarMouseY).wait(0.1).click(menuEntryPoint(1)).wait(0.3);
+                       m.typeText("X").key("\x1b").wait(0.3).click(MenuClosePoint).moveTo(300, 100).wait(0.1);
                    },
                    0},
         NoStepCase{"ARefusedFile", aFewPieces,
                    [](HeadlessBackend& m) {
-                       m.click(slotMouseX(17), ToolbarMouseY).wait(0.1).click(300, 17 + 78).wait(0.3);
+                       m.click(slotMouseX(17), ToolbarMouseY).wait(0.1).click(menuEntryPoint(1)).wait(0.3);
                        m.typeText("missing.map").key("\r").wait(0.3).key("\r").wait(0.3);  // the error box
-                       m.click(420, 60).moveTo(300, 100).wait(0.1);
+                       m.click(MenuClosePoint).moveTo(300, 100).wait(0.1);
                    },
                    0},
         NoStepCase{"ASave", aFewPieces, [](HeadlessBackend& m) { scriptMenuCommand(m, 2, "saved.map"); }, 0},

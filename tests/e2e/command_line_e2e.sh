@@ -46,13 +46,13 @@ log "a file with a folder part opened after the title box, the editor working in
 e2e_start_editor nosuch.map
 dismiss_title_then_error() {
     wait_until 15 "the title box" message_box_up 1
-    click 160 135
+    click_box_accept 1
     wait_until 5 "the error box" message_box_up 0
 }
 dismiss_title_then_error
 park
 e2e_shot "refused"
-click 160 127
+click_box_accept 0
 wait_until 5 "the error box to close" pixel_is_not 117 127 "$COLOUR_DARK"
 click_cell 2 6
 park
@@ -75,7 +75,7 @@ e2e_start_editor /dev/zero
 dismiss_title_then_error
 park
 e2e_shot "device-refused"
-click 160 127
+click_box_accept 0
 wait_until 5 "the error box to close" pixel_is_not 117 127 "$COLOUR_DARK"
 click_cell 2 6
 park

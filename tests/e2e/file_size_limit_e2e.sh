@@ -24,7 +24,7 @@ editor_alive || fail "the editor was killed by the file-size limit"
 [[ ! -e $E2E_WORK/BIG.MAP ]] || fail "a partial BIG.MAP was left"
 leftover=$(find "$E2E_WORK" -maxdepth 1 -name '.tessel-save-*' | head -1)
 [[ -z $leftover ]] || fail "a temporary file was left: $leftover"
-click 160 127
+click_box_accept 0
 wait_until 5 "the menu to come back" menu_up
 close_menu
 click_cell 3 6                                   # editing goes on

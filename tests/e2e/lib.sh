@@ -266,6 +266,24 @@ cell_x() { echo $((17 * $1 + 15)); }
 cell_y() { echo $((17 * $1 + 35)); }
 click_cell() { click "$(cell_x "$1")" "$(cell_y "$2")" "${3:-1}"; }
 
+# The message box's buttons, ROWS text rows beyond the first: "ACCEPT"
+# (117, 8 rows + 119)-(204, 8 rows + 136) alone, or the question's "ACCEPT"
+# and "CANCEL" side by side.
+BOX_ACCEPT_X=160
+QUESTION_CANCEL_X=200
+box_button_y() { echo $((8 * $1 + 127)); }
+click_box_accept() { click "$BOX_ACCEPT_X" "$(box_button_y "$1")"; }
+click_question_cancel() { click "$QUESTION_CANCEL_X" "$(box_button_y "$1")"; }
+
+# The text entry dialog's "ACCEPT" (71,111)-(158,128) and "CANCEL" (161,111)-(248,128).
+click_entry_button() {
+    case $1 in
+        accept) click 114 119 ;;
+        cancel) click 204 119 ;;
+        *) fail "click_entry_button: no button $1" ;;
+    esac
+}
+
 # ---- pictures --------------------------------------------------------------
 
 # grab OUT.ppm: the editor's 320 x 200 picture as it is on the screen now.
@@ -357,7 +375,7 @@ menu_up() { pixel_is 101 78 "$COLOUR_DARK" && pixel_is 218 163 "$COLOUR_DARK"; }
 dismiss_title() {
     wait_until 15 "the title box" message_box_up 1
     e2e_shot "title"
-    click 160 135
+    click_box_accept 1
     wait_until 5 "the title box to close" pixel_is_not 117 135 "$COLOUR_DARK"
     park
 }
@@ -386,8 +404,7 @@ enter_text() {
     case $how in
         enter) key Return ;;
         escape) key Escape ;;
-        accept) click 114 119 ;;
-        cancel) click 204 119 ;;
+        accept | cancel) click_entry_button "$how" ;;
         *) fail "enter_text: unknown way $how" ;;
     esac
 }

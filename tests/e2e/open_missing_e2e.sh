@@ -30,7 +30,7 @@ box=$SHOT
 log "error box with ACCEPT at y $((8 * box_rows + 119))..$((8 * box_rows + 136))"
 editor_alive || fail "the editor ended on a missing file"
 
-click 160 $((8 * box_rows + 127))
+click_box_accept "$box_rows"
 wait_until 5 "the error box to close" screen_differs "$box" 117 $((8 * box_rows + 119)) 204 $((8 * box_rows + 136))
 wait_until 5 "the menu to come back" menu_up
 park

@@ -23,7 +23,7 @@ click_cell 4 1
 park
 e2e_shot "pieces-5-11"
 
-# One step back: slot 2 shows piece 72 (the second two-cell object).
+# One step back: slot 2 shows piece 72 (the second double piece).
 click_slot 1
 park
 e2e_shot "scrolled-back-1"

@@ -57,12 +57,12 @@ wait_until 15 "the title box" message_box_up 1
 park
 e2e_shot "title"
 title_box=$SHOT
-click 160 135
+click_box_accept 1
 wait_until 5 "the found-file box" question_box_up 1
 park
 e2e_shot "found-file-box"
 python3 "$E2E_TOOL" same "$title_box" "$SHOT" 56 100 271 122 >/dev/null && fail "the box shows the title again"
-click 200 135                                    # "CANCEL": left as it is
+click_question_cancel 1                          # "CANCEL": left as it is
 wait_until 5 "the found-file box to close" question_box_gone 1
 park
 window_title_is "TESSEL" || fail "leaving the box opened something"
@@ -83,7 +83,7 @@ log "kept the found RECOVER.MAP and wrote RECOVER2.MAP"
 touch "$recover"
 e2e_start_editor
 wait_until 15 "the title box" message_box_up 1
-click 160 135
+click_box_accept 1
 wait_until 5 "the found-file box" question_box_up 2
 park
 e2e_shot "two-found-files"

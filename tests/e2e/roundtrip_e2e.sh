@@ -12,7 +12,7 @@ click_slot 15                                    # [4] = 69
 for _ in 1 2 3 4 5 6 7 8; do click_slot 1; done  # slots 2..9: pieces 65..72
 click_slot 2; click_cell 7 6                     # marker A (-1)
 click_slot 6; click_cell 9 2                     # marker B (2)
-click_slot 8; click_cell 4 8                     # first two-cell object: 99, -6
+click_slot 8; click_cell 4 8                     # first double piece: 99, -6
 for _ in 1 2 3 4; do click_slot 13; done         # [2] = 4
 open_menu
 menu_command 3 "round"

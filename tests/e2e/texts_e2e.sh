@@ -40,7 +40,7 @@ wait_until 5 "the text entry dialog" text_entry_up
 type_text "gone"
 park
 e2e_shot "first-text-reference"
-click 204 119
+click_entry_button cancel
 wait_until 5 "the text entry dialog to close" text_entry_gone
 
 # "SECOND TEXT": 25 letters typed, the limit keeps 20; then again with

@@ -22,7 +22,7 @@ sleep 0.3
 message_box_up 1 || fail "a typed letter dismissed the title box"
 
 # The button (117,127)-(204,144): held down, it shows pressed and the box stays.
-move_to 160 135
+move_to "$BOX_ACCEPT_X" "$(box_button_y 1)"
 sleep 0.1
 press 1
 sleep 0.4

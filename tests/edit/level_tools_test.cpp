@@ -79,7 +79,7 @@ std::vector<ToolCase> toolCases() {
         {"RectangleOfMarkersLeavesTheLastOne", [](Level& l) { placePiece(l, {20, 20}, 65); },
          [](Level& l) { return rectangleOfPieces(l, MapRect{2, 8, 2, 2}, 66); },
          pieceClicks(joined({row(8, 2, 2), row(9, 2, 2)}), 66), false},
-        {"RectangleOfTwoCellObjects", [](Level& l) { placePiece(l, {11, 11}, 72); },
+        {"RectangleOfDoublePieces", [](Level& l) { placePiece(l, {11, 11}, 72); },
          [](Level& l) { return rectangleOfPieces(l, MapRect{10, 10, 3, 2}, 71); },
          pieceClicks(joined({row(10, 10, 3), row(11, 10, 3)}), 71), false},
         {"RectangleInRowsZeroAndTwentyNine", [](Level& l) { placePiece(l, {5, 29}, 69); },
@@ -171,7 +171,7 @@ TEST(LevelTools, PasteAcrossTheSeamAndRowTwentyNineLeavesOutWhatCannotStand) {
     EXPECT_EQ(byTool.markerB, (CellPosition{2, 28})) << "marker B moved into the block";
     EXPECT_EQ(byTool.grid(32, 28), 0) << "a half without its partner is left out";
     EXPECT_EQ(byTool.grid(32, 29), 0) << "5 is refused in row 29";
-    EXPECT_EQ(byTool.grid(1, 29), 0) << "so is the two-cell object";
+    EXPECT_EQ(byTool.grid(1, 29), 0) << "so is the double piece";
     EXPECT_EQ(byTool.grid(1, 28), 20) << "the seam: the block's second column is column 1";
     EXPECT_TRUE(change.bell);
 }

@@ -25,6 +25,7 @@
 #include "tests/ui/ui_checks.h"
 #include "ui/menu.h"
 #include "ui/pointer_state.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
@@ -36,11 +37,8 @@ namespace fs = std::filesystem;
 
 const Rect MenuArea = {96, 48, 223, 175};
 
-// Mouse positions: x in mouse units (two per pixel), y in pixels.
-constexpr int EntryX = 300;
-constexpr int entryY(int entry) { return 75 + 17 * entry; }
-void clickEntry(HeadlessBackend& m, int entry) { m.click(EntryX, entryY(entry)); }
-void clickClose(HeadlessBackend& m) { m.wait(0.2).click(420, 60); }
+void clickEntry(HeadlessBackend& m, int entry) { m.click(menuEntryPoint(entry)); }
+void clickClose(HeadlessBackend& m) { m.wait(0.2).click(MenuClosePoint); }
 void answer(HeadlessBackend& m, const std::string& typed) { m.wait(0.3).typeText(typed).key("\r"); }
 void dismissBox(HeadlessBackend& m) { m.wait(0.3).key("\r"); }
 
@@ -78,7 +76,7 @@ class MenuTest : public HeadlessTest {
 protected:
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
-        MouseState = {0, 0, 602, 15};
+        MouseState = {0, 0, static_cast<std::int16_t>(slotPoint(17).x), static_cast<std::int16_t>(slotPoint(17).y)};
         runMenu();
     }
 
@@ -102,7 +100,7 @@ TEST_F(MenuTest, ClosingRightAfterOpeningLeavesBothPagesAsBefore) {
     EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
     const Page drawn = drawingPage(), shown = visiblePage();
 
-    machine->click(602, 15).wait(0.1);
+    machine->click(slotPoint(17)).wait(0.1);
     lookAtFirstMenu();
     clickClose(*machine);
     machine->wait(0.1);
@@ -132,7 +130,7 @@ TEST_F(MenuTest, MenuPicture) {
 TEST_F(MenuTest, HighlightReachesTheVisiblePageOnly) {
     bool checked = false;
     lookAtFirstMenu();
-    machine->moveTo(EntryX, entryY(2)).buttons(true, false).wait(0.2).call([&] {
+    machine->moveTo(menuEntryPoint(2)).buttons(true, false).wait(0.2).call([&] {
         const Page drawn = drawingPage();
         EXPECT_TRUE(samePage(firstMenu, drawn)) << "the drawing page has no highlight";
         EXPECT_TRUE(xorBlockAt(drawn, 1, 101, 17 * 2 + 70, menuBarImage.slot(0)));
@@ -155,7 +153,7 @@ TEST_F(MenuTest, EntryBandsLieAboveTheDrawnBoxes) {
     for (const BandCase& band : bands) {
         makeSomeLevel();
         Page shown{};
-        machine->wait(0.05).click(EntryX, band.mouseY);
+        machine->wait(0.05).click(menuEntryPoint(0).x, band.mouseY);
         lookAt(shown);
         if (band.promptStart != 0) machine->wait(0.1).key("\x1b");
         clickClose(*machine);

@@ -12,6 +12,7 @@
 #include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
 #include "ui/message_box.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 
 namespace tessel::testing {
@@ -95,14 +96,16 @@ struct Ending {
     friend void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
 };
 
+constexpr MousePoint OnAccept = middleOf(boxAcceptBox(0));  // a box of one row
+
 const Ending endings[] = {
     {"Enter", [](HeadlessBackend& m) { m.wait(0.1).key("\r"); }, true},
     {"Escape", [](HeadlessBackend& m) { m.wait(0.1).key("\x1b"); }, true},
-    {"a click on ACCEPT", [](HeadlessBackend& m) { m.wait(0.1).click(300, 127); }, true},
+    {"a click on ACCEPT", [](HeadlessBackend& m) { m.wait(0.1).click(OnAccept); }, true},
     {"a click on ACCEPT's top row", [](HeadlessBackend& m) { m.wait(0.1).click(234, 119); }, true},
     {"another key", [](HeadlessBackend& m) { m.wait(0.1).typeText("a q"); }, false},
     {"a key without a character", [](HeadlessBackend& m) { m.wait(0.1).key(std::string("\0H", 2)); }, false},
-    {"the right button on ACCEPT", [](HeadlessBackend& m) { m.wait(0.1).click(300, 127, false); }, false},
+    {"the right button on ACCEPT", [](HeadlessBackend& m) { m.wait(0.1).click(OnAccept, false); }, false},
     {"a click left of the button", [](HeadlessBackend& m) { m.wait(0.1).click(232, 127); }, false},
     {"a click below the button", [](HeadlessBackend& m) { m.wait(0.1).click(300, 137); }, false},
 };
@@ -130,7 +133,8 @@ TEST_F(MessageBoxTest, KeysTypedBeforeItOpensDoNotEndIt) {
 
 TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
     bool upWhileHeld = false;
-    machine->wait(0.05).moveTo(300, 135).buttons(true, false).wait(0.1).moveTo(500, 180).wait(0.2).call([&] {
+    const MousePoint accept = middleOf(boxAcceptBox(1));
+    machine->wait(0.05).moveTo(accept).buttons(true, false).wait(0.1).moveTo(500, 180).wait(0.2).call([&] {
         // The visible page shows the box with its button inverted: outline and
         // background turn to colour 0 while the letters stay.
         upWhileHeld = pixelAt(1, 117, 127) == 0 && pixelAt(1, 204, 144) == 0 &&
@@ -139,8 +143,8 @@ TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
     machine->wait(0.1).buttons(false, false).wait(0.1);
     messageBox(Title);
     EXPECT_TRUE(upWhileHeld);
-    EXPECT_EQ(machine->pointer().x, 300);
-    EXPECT_EQ(machine->pointer().y, 135);
+    EXPECT_EQ(machine->pointer().x, accept.x);
+    EXPECT_EQ(machine->pointer().y, accept.y);
 }
 
 }  // namespace

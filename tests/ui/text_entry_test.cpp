@@ -11,6 +11,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
+#include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 
@@ -58,7 +59,7 @@ const EntryCase entryCases[] = {
     {"Escape cancels what was typed", 40, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("abc").key("\x1b"); }, Cancel},
     {"CANCEL cancels what was typed", 40, EntryKind::FileName,
-     [](HeadlessBackend& m) { m.typeText("abc").wait(0.1).click(400, 120); }, Cancel},
+     [](HeadlessBackend& m) { m.typeText("abc").wait(0.1).click(middleOf(EntryCancelBox)); }, Cancel},
     {"ACCEPT confirms", 40, EntryKind::FileName,
      [](HeadlessBackend& m) { m.typeText("ab").wait(0.1).click(142, 111); }, "AB"},
     {"clicks beside the buttons do nothing", 40, EntryKind::FileName,

@@ -84,7 +84,7 @@ counter="$E2E_WORK/wake-ups"
 wait_until 15 "the title box" message_box_up 1
 move_to 160 60
 sample "$E2E_PID" "$counter" "title box (message box)"
-click 160 135
+click_box_accept 1
 wait_until 5 "the title box to close" pixel_is_not 117 135 "$COLOUR_DARK"
 move_to 160 100
 sample "$E2E_PID" "$counter" "main loop, pointer still"

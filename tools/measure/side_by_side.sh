@@ -133,7 +133,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
     rm -f "$E2E_WORK"/RECOVER*.MAP  # kept by the round before, which ended by a signal
     e2e_start_editor
     wait_until 15 "the title box" message_box_up 1
-    click 160 135
+    click_box_accept 1
     wait_until 5 "the title box to close" pixel_is_not 117 135 "$COLOUR_DARK"
     X=$WIN_X Y=$WIN_Y WIDTH=$WIN_W HEIGHT=$WIN_H
     measure tessel "$E2E_PID" tessel_press
