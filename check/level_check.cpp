@@ -30,7 +30,7 @@ std::string what(int code) {
     const std::string field = formatField(code) + " (" + cellName(code) + ")";
     if (isMarkerACode(code)) return "marker A " + field;
     if (isMarkerBCode(code)) return "marker B " + field;
-    if (isDoubleHalf(code)) return "two-cell object half " + field;
+    if (isDoubleHalf(code)) return "double piece half " + field;
     return "piece " + field;
 }
 
@@ -125,7 +125,7 @@ private:
             add(placeOf(column, row), what(code) + " without its partner " + formatField(partnerHalf(code)) + " to its " +
                                           (left ? "right" : "left"));
         if (row > 0 && isDoubleHalf(cell(column, row - 1)))
-            add(placeOf(column, row), what(code) + " stands directly below another object's half (" +
+            add(placeOf(column, row), what(code) + " stands directly below another double piece's half (" +
                                           at(placeOf(column, row - 1)) + ")");
     }
 
