@@ -11,9 +11,6 @@
 
 namespace tessel {
 
-DragTrail LeftDrag;
-DragTrail RightDrag;
-
 // Bresenham's line: one cell per step along the longer axis; the other axis
 // steps when the line has passed the middle between two cells (a line
 // exactly on the middle stays, so ties fall the same way in every octant).

@@ -28,10 +28,6 @@ struct DragTrail {
     ViewOriginState origin;  // the view origin it was edited at
 };
 
-// The left button's (placing) and the right button's (wall painting) drags.
-extern DragTrail LeftDrag;
-extern DragTrail RightDrag;
-
 // What a button does to one cell: a rule of the level in map coordinates.
 using CellRule = LevelChange (*)(Level& level, MapCell cell);
 

@@ -1,7 +1,6 @@
 #include "app/editing_state.h"
 
 #include "app/block_gestures.h"
-#include "app/drag_trail.h"
 #include "app/finding_steps.h"
 #include "map/editor_level.h"
 #include "map/level.h"
@@ -21,8 +20,6 @@ void resetEditingState() {
     clickSpot = {};
     customCursor = 1;
     cursorChanged = 0;
-    LeftDrag = {};
-    RightDrag = {};
     resetBlockGestures();
     restartFindingSteps();
 }

@@ -1,6 +1,7 @@
 #include "app/editor.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -71,7 +72,8 @@ std::vector<std::string> unusableSheets() {
     return notes;
 }
 
-void loadPictureSheet() {
+// The sheet start-up reads; ends the program with its message when there is none.
+std::string pictureSheetToRead() {
     const std::vector<std::string> unusable = unusableSheets();
     const std::string sheet = findPictureSheet();
     if (sheet.empty()) {
@@ -82,12 +84,7 @@ void loadPictureSheet() {
         leaveWithMessage(message, 1);
     }
     for (const std::string& note : unusable) std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
-    try {
-        loadSheetAndBanks(sheet);
-    } catch (const ServiceError& e) {
-        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
-                         1);
-    }
+    return sheet;
 }
 
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
@@ -98,7 +95,7 @@ int toolbarClick(int slot, int button) {
     return toolbarAction(slot, button);
 }
 
-void handleToolbarClick() {
+void handleToolbarClick(Editor& /*editor*/) {
     const int button = MouseState.left != 0 ? -1 : 0;
     const int slot = slotUnder(MouseState);
     const int result = toolbarClick(slot, button);
@@ -115,39 +112,44 @@ void handleToolbarClick() {
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-std::optional<LevelStep>& stroke() {
-    static std::optional<LevelStep> step;
-    return step;
-}
-
-void markStroke() {
+void markStroke(std::optional<LevelStep>& stroke) {
     if (!buttonHeld(MouseState)) {
-        if (stroke()) stroke()->end();
-        stroke().reset();
+        if (stroke) stroke->end();
+        stroke.reset();
     } else if (!levelStepOpen()) {
-        if (stroke()) stroke()->end();
-        stroke().emplace(editorLevel());
+        if (stroke) stroke->end();
+        stroke.emplace(editorLevel());
     }
 }
 
 // Neither button waits for a release: held, it acts on every cell passed over.
 // Placing runs first, then the wall brush.
-void editAlongDrags() {
+void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(MouseState);
     const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
     if (MouseState.left != 0 && inMap)
-        dragTo(LeftDrag, cell, editorLevel(), placeSelectedPiece);
+        dragTo(editor.leftDrag, cell, editorLevel(), placeSelectedPiece);
     else
-        endDrag(LeftDrag);
+        endDrag(editor.leftDrag);
     if (MouseState.right != 0 && inMap)
-        dragTo(RightDrag, cell, editorLevel(), paintCurrentWall);
+        dragTo(editor.rightDrag, cell, editorLevel(), paintCurrentWall);
     else
-        endDrag(RightDrag);
+        endDrag(editor.rightDrag);
 }
 
 }  // namespace
 
-void drawFirstScreen() {
+Editor::Editor(const EditorStart& start) {
+    buildCursorShapes();
+    mouseReset();
+    openScreen();
+    loadSheetAndBanks(start.sheet);
+    if (start.sheetRead) start.sheetRead();
+    resetEditingState();
+    drawFirstScreen(*this);
+}
+
+void drawFirstScreen(Editor& /*editor*/) {
     drawToolbar();
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
@@ -191,7 +193,7 @@ void tellIfWorkCannotBeKept() {
 
 // The close button, answered with "go on editing" (the loop it came from,
 // the menu or a dialog, was left half-way): the screen is drawn again.
-void backToEditing() {
+void backToEditing(Editor& /*editor*/) {
     backend().forgetQuitRequest();
     endOpenLevelStep(editorLevel());
     setMapViewClip();
@@ -208,16 +210,19 @@ void reportKeptMap() {
 
 }  // namespace
 
-void startUp(const std::string& mapToOpen) {
+std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
     boxesAvailable = false;
-    buildCursorShapes();
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
     // Saves killed before their rename leave their temporary files behind.
     removeStaleTemporaryFiles(".");
-    openScreen();
-    loadPictureSheet();
-    resetEditingState();
-    drawFirstScreen();
+    const std::string sheet = pictureSheetToRead();
+    std::unique_ptr<Editor> editor;
+    try {
+        editor = std::make_unique<Editor>(EditorStart{sheet, {}});
+    } catch (const ServiceError& e) {
+        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
+                         1);
+    }
     startStatusLine();
     updateStatusLine(MouseState);
     showWindowIcon();
@@ -230,21 +235,22 @@ void startUp(const std::string& mapToOpen) {
     boxesAvailable = true;
     messageBox(TitleText);
     showWhatStartUpFound(mapToOpen);
+    return editor;
 }
 
-void mainLoopPass() {
+void mainLoopPass(Editor& editor) {
     MouseState = mousePoll();
     mouseHide();
     if (buttonHeld(MouseState) && inToolbarStrip(MouseState)) {
-        handleToolbarClick();
+        handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
     if (blockGesturesTakeButtons()) {
-        endDrag(LeftDrag);
-        endDrag(RightDrag);
+        endDrag(editor.leftDrag);
+        endDrag(editor.rightDrag);
     } else {
-        markStroke();
-        editAlongDrags();
+        markStroke(editor.stroke);
+        editAlongDrags(editor);
     }
     if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys();
@@ -264,9 +270,9 @@ void mainLoopPass() {
     tellIfWorkCannotBeKept();
 }
 
-void runMainLoop() {
+void runMainLoop(Editor& editor) {
     takeWheelTurn();  // turned while the title box showed
-    for (;;) mainLoopPass();
+    for (;;) mainLoopPass(editor);
 }
 
 void fatalError(int code, const std::string& detail) {
@@ -295,10 +301,10 @@ int runEditor(const std::string& mapToOpen) {
     int status = 1;
     try {
         try {
-            startUp(mapToOpen);
+            const std::unique_ptr<Editor> editor = startUp(mapToOpen);
             for (;;) {
                 try {
-                    runMainLoop();
+                    runMainLoop(*editor);
                 } catch (const CloseRequested&) {
                     // Asked first when nothing keeps the changes; closed
                     // again while asking, it ends without another word.
@@ -310,7 +316,7 @@ int runEditor(const std::string& mapToOpen) {
                         setLeavingCheck(nullptr);
                         exitEditor();
                     }
-                    backToEditing();
+                    backToEditing(*editor);
                 }
             }
         } catch (const ServiceError& e) {

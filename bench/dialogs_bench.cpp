@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/editing_state.h"
 #include "app/editor.h"
 #include "map/level.h"
 #include "map/map_view.h"
@@ -84,12 +83,9 @@ StillMachine& startScreen(double staySeconds, const std::string& endKey, bool cl
     auto owned = std::make_unique<StillMachine>(staySeconds, endKey, clickClose);
     StillMachine& machine = *owned;
     tessel::installBackend(std::move(owned));
-    tessel::buildCursorShapes();
-    tessel::mouseReset();
-    tessel::openScreen();
-    tessel::loadSheetAndBanks(TESSEL_SHEET_PATH);
-    tessel::resetEditingState();
-    tessel::drawFirstScreen();
+    static std::unique_ptr<tessel::Editor> editor;
+    editor.reset();
+    editor = std::make_unique<tessel::Editor>(tessel::EditorStart{TESSEL_SHEET_PATH, {}});
     tessel::mouseHide();
     return machine;
 }

@@ -263,8 +263,8 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
     SelectedPiece = 2;
-    LeftDrag = {true, {3, 7}, ViewOrigin};
-    dragTo(LeftDrag, {3, 1}, editorLevel(), placeSelectedPiece);
+    DragTrail trail{true, {3, 7}, ViewOrigin};
+    dragTo(trail, {3, 1}, editorLevel(), placeSelectedPiece);
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
     EXPECT_EQ(editorLevel().grid(4, 6), 3);
     EXPECT_EQ(editorLevel().grid(4, 5), 3);

@@ -8,6 +8,7 @@
 #include "map/map_view.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/screen.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/page_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/toolbar.h"
@@ -23,7 +24,7 @@ constexpr int cellMouseY(int vr) { return 27 + 17 * vr + 8; }
 // Runs main-loop passes until the script has run out.
 inline void runScript() {
     try {
-        for (;;) mainLoopPass();
+        for (;;) mainLoopPass(testing::testEditor());
     } catch (const ScriptEnded&) {
     }
 }

@@ -149,7 +149,7 @@ TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     const EdgeCase& c = GetParam();
     ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
     pointerAt(c.x, c.y);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(ViewOrigin.column, c.column);
     EXPECT_EQ(ViewOrigin.row, c.row);
     EXPECT_EQ(mouseCursorShape(), c.shape);
@@ -176,16 +176,16 @@ TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
     editorLevel().grid(cell.column, cell.row) = 30;
     const Page before = drawingPage();
     pointerAt(300, 0);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(ViewOrigin.row, 0);
     EXPECT_TRUE(samePage(before, drawingPage())) << "the top edge at row 0 must not redraw";
 
     machine->warpPointer(0, 100);
-    mainLoopPass();  // left edge: column 0 -> -1, always redrawn
-    mainLoopPass();  // and again
+    mainLoopPass(testing::testEditor());  // left edge: column 0 -> -1, always redrawn
+    mainLoopPass(testing::testEditor());  // and again
     machine->warpPointer(639, 100);
-    mainLoopPass();
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(ViewOrigin.column, 0);
     EXPECT_NE(drawingPage(), before) << "the redraw shows the cell written behind its back";
 }
@@ -194,7 +194,7 @@ TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
     customCursor = 0;
     mouseReset();
     pointerAt(0, 100);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(mouseCursorShape(), -1);
     EXPECT_EQ(cursorChanged, 1);
 }
@@ -202,7 +202,7 @@ TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
 TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
     const int x = slotX(12), y = 15;
     machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(editorLevel().levelNumbers[1], 1);
     EXPECT_EQ(machine->pointer().x, x);
     EXPECT_EQ(machine->pointer().y, y);
@@ -210,13 +210,13 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
 
 TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
     machine->moveTo(slotX(12), 15).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(editorLevel().levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
 }
 
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     machine->moveTo(cellMouseX(4), cellMouseY(6)).buttons(true, true).wait(1000);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     const ArrayCell cell = viewCellToMapCell(4, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)
         << "placing runs first, then the wall brush paints over it";

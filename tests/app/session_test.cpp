@@ -66,8 +66,8 @@ TEST_F(SessionTest, PlacePaintAndSave) {
     m.wait(0.3).click(420, 60);                          // close the menu
     m.moveTo(300, 100).wait(0.2);
 
-    startUp();
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    const std::unique_ptr<Editor> editor = startUp();
+    EXPECT_THROW(for (;;) mainLoopPass(*editor), ScriptEnded);
 
     EXPECT_EQ(PieceScroll, -8);
     EXPECT_EQ(SelectedPiece, 64);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/editor.h"
 #include "platform/headless/headless_backend.h"
 
 namespace tessel::testing {
@@ -15,10 +16,12 @@ HeadlessBackend& installHeadless(HeadlessBackend::Options options = {});
 // openScreen, then the built sheet read and its image banks captured.
 void loadSheetAndBanks();
 
-// A new machine, the sheet and banks loaded, resetEditingState and
-// drawFirstScreen: the editor as it looks after start-up (without the title
-// box). Leaves the clip on the map view.
+// A new machine and a new Editor on it: the editor as it looks after
+// start-up (without the title box). Leaves the clip on the map view.
 HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
+
+// The editor the last startEditorScreen made (a test runs one at a time).
+Editor& testEditor();
 
 // Path of the built default.pcx.
 std::string sheetPath();

@@ -99,14 +99,14 @@ protected:
 TEST_F(MenuTest, ClosingRightAfterOpeningLeavesBothPagesAsBefore) {
     // Through the real main loop: settle, then click the menu button and the close box.
     machine->moveTo(300, 100).wait(0.05);
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    EXPECT_THROW(for (;;) mainLoopPass(testing::testEditor()), ScriptEnded);
     const Page drawn = drawingPage(), shown = visiblePage();
 
     machine->click(602, 15).wait(0.1);
     lookAtFirstMenu();
     clickClose(*machine);
     machine->wait(0.1);
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    EXPECT_THROW(for (;;) mainLoopPass(testing::testEditor()), ScriptEnded);
 
     EXPECT_NE(changedInside(drawn, firstMenu, MenuArea), 0) << "the menu was open";
     EXPECT_TRUE(samePage(drawn, drawingPage()));

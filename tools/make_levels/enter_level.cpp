@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/editing_state.h"
 #include "app/editor.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
@@ -88,8 +87,6 @@ void checkCell(const LevelArt& art, int column, int row) {
 }  // namespace
 
 void enterLevel(const LevelArt& art) {
-    resetEditingState();
-    drawFirstScreen();
     for (int row = 0; row < ArtRows; ++row)
         for (int column = 0; column < ArtColumns; ++column) {
             const char c = artAt(art, column, row);

@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/editor.h"
 #include "platform/headless/headless_backend.h"
-#include "platform/mouse.h"
-#include "platform/screen.h"
 #include "platform/service_error.h"
-#include "sheet/palette.h"
-#include "sheet/sheet_loading.h"
 #include "tools/make_levels/enter_level.h"
 #include "tools/make_levels/level_art.h"
 #include "tools/make_levels/menu_session.h"
@@ -41,11 +38,7 @@ int main(int argc, char** argv) {
             auto owned = std::make_unique<tessel::HeadlessBackend>();
             tessel::HeadlessBackend& machine = *owned;
             tessel::installBackend(std::move(owned));
-            tessel::buildCursorShapes();
-            tessel::mouseReset();
-            tessel::openScreen();
-            tessel::loadSheetAndBanks(sheet);
-            tessel::setEditorPalette();
+            const tessel::Editor editor(tessel::EditorStart{sheet, {}});
             tessel::levels::enterLevel(art);
             tessel::levels::typeTextsAndSave(machine, art);
         }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/drag_trail.h"
-#include "app/editing_state.h"
 #include "app/editor.h"
 #include "map/editor_level.h"
 #include "map/level.h"
@@ -47,6 +46,7 @@ constexpr int LeftButton = -1;
 
 HeadlessBackend* Machine = nullptr;
 std::filesystem::path Folder;
+std::string SheetPath;
 
 // One page through the colours on show, each pixel a Scale x Scale square.
 void writePage(int page, const std::string& name) {
@@ -208,7 +208,7 @@ constexpr std::array<std::string_view, MapRows> ExampleLevel = {
 
 // Entered a view at a time, scrolled as a designer would; then saved.
 void exampleLevel() {
-    resetEditingState();
+    const Editor fresh(EditorStart{SheetPath, {}});
     const int beepsBefore = Machine->beepCount();
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column < MapColumns; ++column) {
@@ -230,19 +230,15 @@ void exampleLevel() {
 }
 
 // Start-up as far as the first full screen, with the sheet written out
-// between reading it and cutting it into the image banks.
-void startEditor(const std::string& sheetPath) {
+// while it still stands on the drawing page.
+std::unique_ptr<Editor> startEditor() {
     auto machine = std::make_unique<HeadlessBackend>();
     Machine = machine.get();
     installBackend(std::move(machine));
-    buildCursorShapes();
-    mouseReset();
-    openScreen();
-    loadSheetAndBanks(sheetPath);
-    setEditorPalette();
-    writePage(DrawingPage, "sheet.png");  // the sheet is still on the drawing page
-    resetEditingState();
-    drawFirstScreen();
+    return std::make_unique<Editor>(EditorStart{SheetPath, [] {
+                                                    setEditorPalette();
+                                                    writePage(DrawingPage, "sheet.png");
+                                                }});
 }
 
 // The map as "OPEN MAP" would show it: the selection reset, toolbar and view redrawn.
@@ -289,8 +285,9 @@ void menuAndEntryScreens() {
 
 void writePreview(const std::string& sheetPath, const std::filesystem::path& folder) {
     Folder = folder;
+    SheetPath = sheetPath;
     std::filesystem::create_directories(Folder);
-    startEditor(sheetPath);
+    const std::unique_ptr<Editor> editor = startEditor();
     mapScreen();
     messageScreen();
     menuAndEntryScreens();
