@@ -99,22 +99,22 @@ void begin(Gesture gesture) {
     drag.anchorRow = drag.pointerRow;
 }
 
-void fill(bool walls) {
+void fill(const ToolbarState& toolbar, bool walls) {
     Level& level = editorLevel();
     const LevelStep step(level);
     const MapCell at = cellUnderPointer();
-    showCombinedChange(level, walls ? fillWithWalls(level, at, WallStyle) : fillWithPiece(level, at, SelectedPiece + 1));
+    showCombinedChange(level, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish() {
+void finish(const ToolbarState& toolbar) {
     Level& level = editorLevel();
     const MapRect rect = dragRect();
     if (drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(level);
-        showCombinedChange(level, rectangleOfPieces(level, rect, SelectedPiece + 1));
+        showCombinedChange(level, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
     } else if (drag.gesture == Gesture::WallRoom) {
         const LevelStep step(level);
-        showCombinedChange(level, roomOfWalls(level, rect, WallStyle));
+        showCombinedChange(level, roomOfWalls(level, rect, toolbar.WallStyle));
     } else if (drag.gesture == Gesture::Selecting) {
         selection = rect;
     }
@@ -123,7 +123,7 @@ void finish() {
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress() {
+bool beginOnPress(const ToolbarState& toolbar) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = MouseState.left != 0;
     if (!shift && !ctrl) {
@@ -135,7 +135,7 @@ bool beginOnPress() {
     } else if (shift) {
         begin(left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(!left);
+        fill(toolbar, !left);
         drag.gesture = Gesture::WaitForRelease;
     }
     return true;
@@ -149,20 +149,20 @@ void clearSelected() {
 
 }  // namespace
 
-bool blockGesturesTakeButtons() {
+bool blockGesturesTakeButtons(const ToolbarState& toolbar) {
     const bool held = buttonHeld();
     const bool pressed = held && !heldLastPass;
     heldLastPass = held;
     if (drag.gesture != Gesture::None) {
         followOrigin();
         if (!held) {
-            finish();
+            finish(toolbar);
             return true;
         }
         if (inMapArea(MouseState)) followPointer();
         return true;
     }
-    return pressed && inMapArea(MouseState) && beginOnPress();
+    return pressed && inMapArea(MouseState) && beginOnPress(toolbar);
 }
 
 void showBlockFrames() {

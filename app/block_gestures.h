@@ -15,12 +15,13 @@
 #include <optional>
 
 #include "map/level_block.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons();
+bool blockGesturesTakeButtons(const ToolbarState& toolbar);
 
 // Puts the frames of the rectangle being dragged and of the selection over
 // the view as it now stands (after any scrolling of this pass).

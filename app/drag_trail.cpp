@@ -7,7 +7,6 @@
 #include "edit/cell_repaint.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -35,10 +34,14 @@ std::vector<ViewCell> viewCellsAfter(ViewCell from, ViewCell to) {
     return cells;
 }
 
-LevelChange placeSelectedPiece(Level& level, MapCell cell) { return placePiece(level, cell, SelectedPiece + 1); }
-LevelChange paintCurrentWall(Level& level, MapCell cell) { return paintWall(level, cell, WallStyle); }
+CellRule placeSelectedPiece(const ToolbarState& toolbar) {
+    return [&toolbar](Level& level, MapCell cell) { return placePiece(level, cell, toolbar.SelectedPiece + 1); };
+}
+CellRule paintCurrentWall(const ToolbarState& toolbar) {
+    return [&toolbar](Level& level, MapCell cell) { return paintWall(level, cell, toolbar.WallStyle); };
+}
 
-void editViewCell(ViewCell at, Level& level, CellRule rule) {
+void editViewCell(ViewCell at, Level& level, const CellRule& rule) {
     if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
     const ArrayCell cell = viewCellToMapCell(at.column, at.row);
     const LevelChange change = rule(level, MapCell{cell.column, cell.row});
@@ -46,7 +49,7 @@ void editViewCell(ViewCell at, Level& level, CellRule rule) {
     if (change.bell && !change.refusal.empty()) sayOnStatusLine(change.refusal, RefusalSeconds);
 }
 
-void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule) {
+void dragTo(DragTrail& trail, ViewCell at, Level& level, const CellRule& rule) {
     const bool sameView = trail.origin.column == ViewOrigin.column && trail.origin.row == ViewOrigin.row;
     if (trail.held && sameView) {
         for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, rule);

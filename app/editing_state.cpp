@@ -7,7 +7,6 @@
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -15,7 +14,6 @@ void resetEditingState() {
     resetEditorLevel();
     clearLevelHistory();
     startLevelFiles(editorLevel());
-    resetToolbarSelection();
     MouseState = {};
     clickSpot = {};
     customCursor = 1;

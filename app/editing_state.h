@@ -3,7 +3,7 @@
 
 namespace tessel {
 
-// The empty level with no history, the toolbar selection and the main loop's
+// The empty level with no history and the main loop's
 // pointer state (the editor's own cursor shapes, no click taken):
 // what every start, real or scripted, begins from.
 void resetEditingState();

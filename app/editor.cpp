@@ -90,19 +90,19 @@ std::string pictureSheetToRead() {
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // A click on a level number is a step of its own; the menu's commands
 // mark their own steps.
-int toolbarClick(int slot, int button) {
+int toolbarClick(ToolbarState& toolbar, int slot, int button) {
     const LevelStep step(editorLevel());
-    return toolbarAction(slot, button);
+    return toolbarAction(toolbar, slot, button);
 }
 
-void handleToolbarClick(Editor& /*editor*/) {
+void handleToolbarClick(Editor& editor) {
     const int button = MouseState.left != 0 ? -1 : 0;
     const int slot = slotUnder(MouseState);
-    const int result = toolbarClick(slot, button);
-    if (result == 1) runMenu();
+    const int result = toolbarClick(editor.toolbar, slot, button);
+    if (result == 1) runMenu(editor.parts());
     // After the menu, MouseState holds where its close box was clicked.
     clickSpot = {MouseState.x, MouseState.y};
-    if (result != 1) repeatWhileHeld(slot, button, [](int s, int b) { toolbarClick(s, b); });
+    if (result != 1) repeatWhileHeld(slot, button, [&editor](int s, int b) { toolbarClick(editor.toolbar, s, b); });
     // Waits from the reading in hand: a poll more could take the press of a
     // quick click that came after this one's release.
     while (buttonHeld(MouseState)) MouseState = mousePoll();
@@ -128,11 +128,11 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(MouseState);
     const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
     if (MouseState.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editorLevel(), placeSelectedPiece);
+        dragTo(editor.leftDrag, cell, editorLevel(), placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (MouseState.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editorLevel(), paintCurrentWall);
+        dragTo(editor.rightDrag, cell, editorLevel(), paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -149,8 +149,8 @@ Editor::Editor(const EditorStart& start) {
     drawFirstScreen(*this);
 }
 
-void drawFirstScreen(Editor& /*editor*/) {
-    drawToolbar();
+void drawFirstScreen(Editor& editor) {
+    drawToolbar(editor.toolbar);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
@@ -164,13 +164,13 @@ namespace {
 // After the title box: the map named on the command line, then the offer of
 // the recovery files an earlier run left (opening one is then a step that
 // undo takes back to the map named).
-void showWhatStartUpFound(const std::string& mapToOpen) {
+void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
     if (!mapToOpen.empty()) {
         mouseHide();
-        openMapFile(mapToOpen);
+        openMapFile(editor.parts(), mapToOpen);
         mouseShow();
     }
-    offerFoundRecoveryFiles(foundRecoveryFiles());
+    offerFoundRecoveryFiles(editor.parts(), foundRecoveryFiles());
 }
 
 // Unsaved changes that no recovery file could take are not lost unasked:
@@ -193,11 +193,11 @@ void tellIfWorkCannotBeKept() {
 
 // The close button, answered with "go on editing" (the loop it came from,
 // the menu or a dialog, was left half-way): the screen is drawn again.
-void backToEditing(Editor& /*editor*/) {
+void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
     endOpenLevelStep(editorLevel());
     setMapViewClip();
-    drawToolbar();
+    drawToolbar(editor.toolbar);
     drawMapView(editorLevel());
     mouseShowAgain();
 }
@@ -224,7 +224,7 @@ std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
                          1);
     }
     startStatusLine();
-    updateStatusLine(MouseState);
+    updateStatusLine(editor->toolbar, MouseState);
     showWindowIcon();
     startRecovery();
     setLastWork([] {
@@ -234,7 +234,7 @@ std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
     setLeavingCheck(mayLeave);
     boxesAvailable = true;
     messageBox(TitleText);
-    showWhatStartUpFound(mapToOpen);
+    showWhatStartUpFound(*editor, mapToOpen);
     return editor;
 }
 
@@ -245,7 +245,7 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons()) {
+    if (blockGesturesTakeButtons(editor.toolbar)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
@@ -253,9 +253,9 @@ void mainLoopPass(Editor& editor) {
         editAlongDrags(editor);
     }
     if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
-    handleMainLoopKeys();
-    handleMachineRequests();
-    turnWheel(MouseState, takeWheelTurn());
+    handleMainLoopKeys(editor);
+    handleMachineRequests(editor.parts());
+    turnWheel(editor.toolbar, MouseState, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
         scrollAtEdges(MouseState);
     else
@@ -266,7 +266,7 @@ void mainLoopPass(Editor& editor) {
     // After the picture is shown: keeping the recovery file and the title in
     // step with an edit need not hold back the edit's picture.
     noticeLevelChanges();
-    updateStatusLine(MouseState);
+    updateStatusLine(editor.toolbar, MouseState);
     tellIfWorkCannotBeKept();
 }
 

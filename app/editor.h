@@ -8,6 +8,8 @@
 
 #include "app/drag_trail.h"
 #include "map/level_history.h"
+#include "ui/editor_parts.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -30,6 +32,11 @@ public:
     explicit Editor(const EditorStart& start);
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
+
+    // What the menu and its commands change besides the level.
+    EditorParts parts() { return EditorParts{toolbar}; }
+
+    ToolbarState toolbar;
 
     // The left button's (placing) and the right button's (wall painting) drags.
     DragTrail leftDrag;

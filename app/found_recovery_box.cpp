@@ -55,7 +55,7 @@ std::string newestRecoveryFile(const std::vector<std::string>& found) {
     return newest;
 }
 
-void offerFoundRecoveryFiles(const std::vector<std::string>& found) {
+void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& found) {
     if (found.empty()) return;
     const std::string newest = newestRecoveryFile(found);
     mouseHide();
@@ -64,7 +64,7 @@ void offerFoundRecoveryFiles(const std::vector<std::string>& found) {
     mouseHide();
     {
         const LevelStep step(editorLevel());
-        if (openMapFile(newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
+        if (openMapFile(parts, newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
     }
     mouseShow();
 }

@@ -38,7 +38,7 @@ bool toolbarSlotRepeats(int slot, int button) {
     return (arrow && button != 0) || levelNumber;
 }
 
-void repeatWhileHeld(int slot, int button, void (*step)(int slot, int button)) {
+void repeatWhileHeld(int slot, int button, const std::function<void(int slot, int button)>& step) {
     if (!toolbarSlotRepeats(slot, button)) return;
     const double pressed = backend().secondsSinceMidnight();
     int done = 0;

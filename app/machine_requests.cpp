@@ -10,7 +10,7 @@
 
 namespace tessel {
 
-void handleMachineRequests() {
+void handleMachineRequests(EditorParts parts) {
     for (;;) {
         const MachineRequest request = backend().takeRequest();
         if (request.kind == MachineRequest::Kind::None) return;
@@ -21,7 +21,7 @@ void handleMachineRequests() {
             case MachineRequest::Kind::None: return;
             case MachineRequest::Kind::OpenMap: {
                 const LevelStep step(editorLevel());
-                openMapFile(request.text);
+                openMapFile(parts, request.text);
                 break;
             }
             case MachineRequest::Kind::ShowMessage:

@@ -21,40 +21,40 @@ namespace {
 
 struct KeyBinding {
     KeyPress key;  // matched on its code and modifiers
-    void (*command)();
+    void (*command)(Editor& editor);
 };
 
 KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
 
 const std::vector<KeyBinding> Bindings{
-    {ctrlLetter('z'), undoCommand},
-    {ctrlLetter('y'), redoCommand},
-    {ctrlLetter('z', true), redoCommand},
-    {scanKey(ScanCode::Left), viewLeft},
-    {scanKey(ScanCode::Right), viewRight},
-    {scanKey(ScanCode::Up), viewUp},
-    {scanKey(ScanCode::Down), viewDown},
-    {scanKey(ScanCode::Home), viewHome},
-    {ctrlLetter('s'), saveToLevelFile},
-    {KeyPress{"\t"}, runPiecePicker},
-    {ctrlLetter('c'), copySelection},
-    {ctrlLetter('x'), cutSelection},
-    {ctrlLetter('v'), pasteAtPointer},
-    {scanKey(ScanCode::Delete), clearSelection},
-    {KeyPress{"\x1b"}, cancelBlockGesture},
-    {scanKey(ScanCode::F1 + 1), toggleStatusLine},
-    {scanKey(ScanCode::F1 + 2), showNextFinding},
-    {KeyPress{"m"}, runWholeMapOverview},
-    {KeyPress{"M"}, runWholeMapOverview},
+    {ctrlLetter('z'), [](Editor&) { undoCommand(); }},
+    {ctrlLetter('y'), [](Editor&) { redoCommand(); }},
+    {ctrlLetter('z', true), [](Editor&) { redoCommand(); }},
+    {scanKey(ScanCode::Left), [](Editor&) { viewLeft(); }},
+    {scanKey(ScanCode::Right), [](Editor&) { viewRight(); }},
+    {scanKey(ScanCode::Up), [](Editor&) { viewUp(); }},
+    {scanKey(ScanCode::Down), [](Editor&) { viewDown(); }},
+    {scanKey(ScanCode::Home), [](Editor&) { viewHome(); }},
+    {ctrlLetter('s'), [](Editor&) { saveToLevelFile(); }},
+    {KeyPress{"\t"}, [](Editor& e) { runPiecePicker(e.toolbar); }},
+    {ctrlLetter('c'), [](Editor&) { copySelection(); }},
+    {ctrlLetter('x'), [](Editor&) { cutSelection(); }},
+    {ctrlLetter('v'), [](Editor&) { pasteAtPointer(); }},
+    {scanKey(ScanCode::Delete), [](Editor&) { clearSelection(); }},
+    {KeyPress{"\x1b"}, [](Editor&) { cancelBlockGesture(); }},
+    {scanKey(ScanCode::F1 + 1), [](Editor&) { toggleStatusLine(); }},
+    {scanKey(ScanCode::F1 + 2), [](Editor&) { showNextFinding(); }},
+    {KeyPress{"m"}, [](Editor&) { runWholeMapOverview(); }},
+    {KeyPress{"M"}, [](Editor&) { runWholeMapOverview(); }},
 };
 
 }  // namespace
 
-void handleMainLoopKeys() {
+void handleMainLoopKeys(Editor& editor) {
     while (std::optional<KeyPress> key = pollKeyPress()) {
         for (const KeyBinding& binding : Bindings) {
             if (binding.key == *key) {
-                binding.command();
+                binding.command(editor);
                 break;
             }
         }

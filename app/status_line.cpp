@@ -51,15 +51,15 @@ Canvas statusStripPicture(const StatusLines& lines) {
     return canvas;
 }
 
-StatusFacts currentStatusFacts(const MouseReading& pointer) {
+StatusFacts currentStatusFacts(const ToolbarState& toolbar, const MouseReading& pointer) {
     const Level& level = editorLevel();
     StatusFacts facts;
     if (inMapArea(pointer)) {
         const ArrayCell cell = viewCellToMapCell(slotUnder(pointer), viewRowUnder(pointer));
         facts.pointer = StatusFacts::PointerCell{cell.column - 1, cell.row, level.grid(cell.column, cell.row)};
     }
-    facts.selectedPiece = SelectedPiece;
-    facts.wallStyle = WallStyle;
+    facts.selectedPiece = toolbar.SelectedPiece;
+    facts.wallStyle = toolbar.WallStyle;
     facts.fileName = levelFileName();
     facts.unsaved = levelHasUnsavedChanges(level);
     facts.findings = static_cast<int>(currentFindings(level).size());
@@ -67,14 +67,14 @@ StatusFacts currentStatusFacts(const MouseReading& pointer) {
     return facts;
 }
 
-void updateStatusLine(const MouseReading& pointer) {
+void updateStatusLine(const ToolbarState& toolbar, const MouseReading& pointer) {
     if (sentTo != backendGeneration()) sent.reset();
     if (!shown) {
         if (sent) backend().showStatusStrip(nullptr);
         sent.reset();
         return;
     }
-    const StatusLines lines = statusLineText(currentStatusFacts(pointer));
+    const StatusLines lines = statusLineText(currentStatusFacts(toolbar, pointer));
     if (sent && *sent == lines) return;
     send(lines);
 }

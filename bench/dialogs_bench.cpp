@@ -78,14 +78,15 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+std::unique_ptr<tessel::Editor> screenEditor;
+
 // The editor's screen as it is after start-up, on the given machine.
 StillMachine& startScreen(double staySeconds, const std::string& endKey, bool clickClose) {
     auto owned = std::make_unique<StillMachine>(staySeconds, endKey, clickClose);
     StillMachine& machine = *owned;
     tessel::installBackend(std::move(owned));
-    static std::unique_ptr<tessel::Editor> editor;
-    editor.reset();
-    editor = std::make_unique<tessel::Editor>(tessel::EditorStart{TESSEL_SHEET_PATH, {}});
+    screenEditor.reset();
+    screenEditor = std::make_unique<tessel::Editor>(tessel::EditorStart{TESSEL_SHEET_PATH, {}});
     tessel::mouseHide();
     return machine;
 }
@@ -121,7 +122,7 @@ BENCHMARK(BM_IdleTextEntry)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRe
 void BM_IdleMenu(benchmark::State& state) {
     measureIdle(state, "", true, [] {
         tessel::MouseState = {0, 0, 602, 15};
-        tessel::runMenu();
+        tessel::runMenu(screenEditor->parts());
     });
 }
 BENCHMARK(BM_IdleMenu)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -28,7 +28,7 @@
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
-#include "ui/toolbar_state.h"
+#include "ui/editor_parts.h"
 
 namespace tessel {
 
@@ -104,24 +104,24 @@ void closeMenu(bool clicked) {
     waitForClockTick(t);
 }
 
-void newMap() {
+void newMap(EditorParts parts) {
     resetEditorLevel();
     levelHasNoFile(editorLevel());
-    resetToolbarSelection();
-    drawToolbar();
+    parts.toolbar = {};
+    drawToolbar(parts.toolbar);
     drawMapView(editorLevel());
     drawMenu();
 }
 
 // A newly opened level is shown from its top left with the start-up selection.
-void showOpenedMap() {
+void showOpenedMap(EditorParts parts) {
     ViewOrigin = {0, 0};
-    resetToolbarSelection();
-    drawToolbar();
+    parts.toolbar = {};
+    drawToolbar(parts.toolbar);
     drawMapView(editorLevel());
 }
 
-void openMap(const ImageBank& dialogArea) {
+void openMap(EditorParts parts, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (name.empty() || name == Cancelled) {
@@ -134,7 +134,7 @@ void openMap(const ImageBank& dialogArea) {
         reportFileError(error, dialogArea, Caller::Menu);
         return;
     }
-    showOpenedMap();
+    showOpenedMap(parts);
     drawMenu();
 }
 
@@ -179,14 +179,14 @@ void drawMenu() {
     for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
 }
 
-void menuCommand(int entry) {
+void menuCommand(EditorParts parts, int entry) {
     const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
     const LevelStep step(editorLevel());
     switch (entry) {
-        case 0: newMap(); break;
-        case 1: openMap(dialogArea); break;
+        case 0: newMap(parts); break;
+        case 1: openMap(parts, dialogArea); break;
         case 2: saveMapAs(dialogArea, Caller::Menu); break;
         case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
@@ -213,7 +213,7 @@ void saveToLevelFile() {
     }
 }
 
-bool openMapFile(const std::string& name) {
+bool openMapFile(EditorParts parts, const std::string& name) {
     try {
         loadMap(editorLevel(), name);
     } catch (const ServiceError& error) {
@@ -221,7 +221,7 @@ bool openMapFile(const std::string& name) {
         mouseHide();
         return false;
     }
-    showOpenedMap();
+    showOpenedMap(parts);
     return true;
 }
 
@@ -239,7 +239,7 @@ void exitEditor() {
     endProgram(0);
 }
 
-void runMenu() {
+void runMenu(EditorParts parts) {
     storeClickSpot();
     waitForLeftRelease();
     mouseMoveTo(clickSpot.x, clickSpot.y);
@@ -267,7 +267,7 @@ void runMenu() {
             waitForLeftRelease();
             mouseMoveTo(clickSpot.x, clickSpot.y);
             waitForClockTick(t);
-            menuCommand(entryAt(clickSpot.y));
+            menuCommand(parts, entryAt(clickSpot.y));
         }
 
         if (MouseState.right != 0) {

@@ -38,8 +38,8 @@ void dragWith(HeadlessBackend& m, bool shift, bool ctrl, int vc0, int vr0, int v
 }
 
 void someLevel() {
-    SelectedPiece = 29;  // piece 30
-    WallStyle = 15;
+    testing::testEditor().toolbar.SelectedPiece = 29;  // piece 30
+    testing::testEditor().toolbar.WallStyle = 15;
     Level& level = editorLevel();
     roomOfWalls(level, MapRect{3, 3, 5, 4}, 15);
     placePiece(level, {4, 4}, 71);
@@ -141,7 +141,7 @@ TEST_F(HeadlessTest, TheFrameShowsWhileARectangleIsDraggedAndGoesOnRelease) {
 TEST_F(HeadlessTest, ARectangleDraggedAcrossTheSeamIsAsWideAsItLooked) {
     ViewOrigin.column = 28;
     drawMapViewNow(editorLevel());
-    SelectedPiece = 9;  // piece 10
+    testing::testEditor().toolbar.SelectedPiece = 9;  // piece 10
     dragWith(*machine, true, false, 1, 2, 6, 2);  // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
     machine->wait(0.1);
     runScript();

@@ -162,7 +162,7 @@ TEST_F(MainLoopInput, TheWheelOverThePaletteScrollsItAsTheArrowsDo) {
         machine->moveTo(slotMouseX(c.down < 0 ? 2 : 9), ToolbarMouseY).wheel(c.down, c.right).wait(0.5);
         machine->moveTo(300, 100).wait(0.2);
         runScript();
-        EXPECT_EQ(PieceScroll, c.scroll) << c.name;
+        EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.scroll) << c.name;
         EXPECT_EQ(drawingPage(), clicked) << c.name << ": the same picture as the arrow button";
         EXPECT_EQ(ViewOrigin.row, 0) << c.name << ": the view stays";
     }
@@ -175,7 +175,7 @@ TEST_F(MainLoopInput, TheWheelElsewhereDoesNothing) {
     for (int x : {slotMouseX(0), slotMouseX(12), slotMouseX(17)}) machine->moveTo(x, ToolbarMouseY).wheel(1).wait(0.2);
     machine->moveTo(8, 100).wheel(1).wait(0.2);  // the frame beside the map
     runScript();
-    EXPECT_EQ(PieceScroll, 0);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
     EXPECT_EQ(ViewOrigin.row, 3);
     EXPECT_EQ(drawingPage(), before);
 }
@@ -217,7 +217,7 @@ TEST_F(MainLoopInput, AFastWallDragIsTheSameContinuousWallAsASlowOne) {
 }
 
 TEST_F(MainLoopInput, ADiagonalDragPlacesTheLineBetweenPasses) {
-    SelectedPiece = 19;  // piece 20, allowed in every row
+    testing::testEditor().toolbar.SelectedPiece = 19;  // piece 20, allowed in every row
     drag(*machine, true, {{1, 1}, {7, 4}, {7, 8}});
     runScript();
     std::vector<ViewCell> expected{{1, 1}};
@@ -251,7 +251,7 @@ TEST_F(MainLoopInput, AfterTheViewScrollsTheDragStartsAfresh) {
 }
 
 TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
-    SelectedPiece = 2;  // piece 3: inner rows only
+    testing::testEditor().toolbar.SelectedPiece = 2;  // piece 3: inner rows only
     machine->moveTo(cellMouseX(3), cellMouseY(7)).buttons(true, false).wait(0.05);
     machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.05).buttons(false, false).wait(0.1);
     runScript();
@@ -262,9 +262,9 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 }
 
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
-    SelectedPiece = 2;
+    testing::testEditor().toolbar.SelectedPiece = 2;
     DragTrail trail{true, {3, 7}, ViewOrigin};
-    dragTo(trail, {3, 1}, editorLevel(), placeSelectedPiece);
+    dragTo(trail, {3, 1}, editorLevel(), placeSelectedPiece(testing::testEditor().toolbar));
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
     EXPECT_EQ(editorLevel().grid(4, 6), 3);
     EXPECT_EQ(editorLevel().grid(4, 5), 3);
@@ -286,7 +286,7 @@ void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.name; }
 class QuickClicks : public HeadlessTest, public ::testing::WithParamInterface<QuickCase> {};
 
 TEST_P(QuickClicks, AreTakenInOrder) {
-    SelectedPiece = 19;  // piece 20, allowed in every row
+    testing::testEditor().toolbar.SelectedPiece = 19;  // piece 20, allowed in every row
     machine->moveTo(300, 100).wait(0.1);
     GetParam().clicks(*machine);
     machine->moveTo(300, 100).wait(0.3);
@@ -320,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HeadlessBackend& m) {
                       for (int i = 0; i < 3; ++i) m.quickClick(slotMouseX(11), ToolbarMouseY, true, 0);
                   },
-                  [] { EXPECT_EQ(PieceScroll, 3); }},
+                  [] { EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 3); }},
         QuickCase{"APieceChosenThenPlaced",
                   [](HeadlessBackend& m) {
                       m.quickClick(slotMouseX(2), ToolbarMouseY, true, 0).quickClick(cellMouseX(4), cellMouseY(6));
                   },
                   [] {
-                      EXPECT_EQ(SelectedPiece, 2) << "slot 2 holds piece 3";
+                      EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, 2) << "slot 2 holds piece 3";
                       EXPECT_EQ(cellAt(4, 6), 3) << "placed with the piece chosen first";
                   }}),
     caseName);

@@ -456,7 +456,7 @@ TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
         .wait(0.3)
         .key("\x1b")
         .wait(0.3)
-        .call([] { openMapFile("RECOVER.MAP"); })
+        .request({MachineRequest::Kind::OpenMap, "RECOVER.MAP"})
         .wait(1.5)
         .call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
         .call([] { saveMap(editorLevel(), "LEVEL7.MAP"); })

@@ -40,7 +40,7 @@ protected:
     // Puts the level as the case wants it on screen and forgets how it got there.
     void startFrom(const std::function<void()>& before) {
         if (before) before();
-        drawToolbar();
+        drawToolbar(testing::testEditor().toolbar);
         drawMapViewNow(editorLevel());
         clearLevelHistory();
     }
@@ -52,7 +52,7 @@ protected:
     InFolder inFolder{folder.path()};
 };
 
-void select(int piece) { SelectedPiece = static_cast<std::int16_t>(piece - 1); }
+void select(int piece) { testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1); }
 
 void markerBWithNumbers() {
     select(69);
@@ -90,7 +90,7 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     ASSERT_NE(after, before) << "the step changed nothing";
     EXPECT_EQ(undoableSteps(), 1u) << "one action, one step";
     const ViewOriginState view = ViewOrigin;
-    const int scroll = PieceScroll, selected = SelectedPiece, style = WallStyle;
+    const int scroll = testing::testEditor().toolbar.PieceScroll, selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
 
     for (const bool shiftRedo : {false, true}) {
         typeAndRun(ctrlLetter('z'));
@@ -103,9 +103,9 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     EXPECT_EQ(machine->beepCount(), 0);
     EXPECT_EQ(ViewOrigin.column, view.column);
     EXPECT_EQ(ViewOrigin.row, view.row);
-    EXPECT_EQ(PieceScroll, scroll);
-    EXPECT_EQ(SelectedPiece, selected);
-    EXPECT_EQ(WallStyle, style);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, scroll);
+    EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, selected);
+    EXPECT_EQ(testing::testEditor().toolbar.WallStyle, style);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +264,7 @@ protected:
         startLevelFiles(editorLevel());  // the saves above are not this session's
         startFrom(nullptr);
         startRecovery();    // it shows the title
-        openMapFile("A.MAP");
+        openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
         clearLevelHistory();
     }
@@ -378,9 +378,9 @@ private:
             const int piece = pick(0, 9) == 0 ? 0 : pick(3, 72);
             // Chosen behind the toolbar's back, so the toolbar is drawn again.
             m_.call([piece, left, this] {
-                if (left) SelectedPiece = static_cast<std::int16_t>(piece - 1);
-                else WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
-                drawToolbar();
+                if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+                else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
+                drawToolbar(testing::testEditor().toolbar);
                 drawMapViewNow(editorLevel());
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);

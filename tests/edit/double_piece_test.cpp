@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/level_change.h"
@@ -166,7 +167,7 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                 if (painting) {
                     paintInView(6, 4);
                 } else {
-                    SelectedPiece = 11;  // piece 12
+                    testing::testEditor().toolbar.SelectedPiece = 11;  // piece 12
                     placeInView(6, 4);
                 }
                 SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "

@@ -135,11 +135,13 @@ inline ::testing::AssertionResult mapInvariantsHold() {
 class SyntheticViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        machine = &installHeadless();
+        // An editor for the toolbar's selection, then a clean screen with
+        // the synthetic pictures.
+        machine = &startEditorScreen();
         openScreen();
         fillSyntheticBanks();
         resetEditorLevel();
-        resetToolbarSelection();
+        testing::testEditor().toolbar = {};
         drawFrameAndView();
     }
 
@@ -148,7 +150,7 @@ protected:
     void place(int p, int column, int row, int vc = 6, int vr = 4) {
         vr = std::clamp(vr, row - 20, row);
         showCellAt(column, row, vc, vr);
-        SelectedPiece = static_cast<std::int16_t>(p - 1);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(p - 1);
         placeInView(vc, vr);
     }
     // The map keeps its invariants and the screen equals a full redraw.

@@ -68,9 +68,9 @@ void makeSomeLevel() {
     editorLevel().firstText = "HELLO";
     editorLevel().secondText = "WORLD";
     ViewOrigin = {7, 3};
-    SelectedPiece = 20;
-    PieceScroll = 9;
-    WallStyle = 15;
+    testing::testEditor().toolbar.SelectedPiece = 20;
+    testing::testEditor().toolbar.PieceScroll = 9;
+    testing::testEditor().toolbar.WallStyle = 15;
     drawMapViewNow(editorLevel());  // the view shows it, as after editing
 }
 
@@ -79,7 +79,7 @@ protected:
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
         MouseState = {0, 0, 602, 15};
-        runMenu();
+        runMenu(testing::testEditor().parts());
     }
 
     // Copies the drawing page once the menu is up, before anything else runs.
@@ -192,9 +192,9 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     resetEditorLevel();
     editorLevel().grid(30, 20) = 40;
     ViewOrigin = {-5, 4};
-    PieceScroll = 4;
-    SelectedPiece = 7;
-    WallStyle = 30;
+    testing::testEditor().toolbar.PieceScroll = 4;
+    testing::testEditor().toolbar.SelectedPiece = 7;
+    testing::testEditor().toolbar.WallStyle = 30;
 
     Page afterCommand{};
     lookAtFirstMenu();
@@ -215,7 +215,7 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
-    drawToolbar();
+    drawToolbar(testing::testEditor().toolbar);
     drawMapViewNow(editorLevel());
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }

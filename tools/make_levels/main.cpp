@@ -38,9 +38,9 @@ int main(int argc, char** argv) {
             auto owned = std::make_unique<tessel::HeadlessBackend>();
             tessel::HeadlessBackend& machine = *owned;
             tessel::installBackend(std::move(owned));
-            const tessel::Editor editor(tessel::EditorStart{sheet, {}});
-            tessel::levels::enterLevel(art);
-            tessel::levels::typeTextsAndSave(machine, art);
+            tessel::Editor editor(tessel::EditorStart{sheet, {}});
+            tessel::levels::enterLevel(editor, art);
+            tessel::levels::typeTextsAndSave(editor, machine, art);
         }
     } catch (const tessel::ServiceError& e) {
         std::fprintf(stderr, "make_levels: error %d %s\n", e.code, e.detail.c_str());

@@ -74,8 +74,8 @@ void requireTaken(const Snapshot& shot) {
     if (!shot.taken) throw std::runtime_error(shot.name + ": the dialog closed before its picture was taken");
 }
 
-void clickToolbar(int slot, int times = 1) {
-    for (int i = 0; i < times; ++i) toolbarAction(slot, LeftButton);
+void clickToolbar(Editor& editor, int slot, int times = 1) {
+    for (int i = 0; i < times; ++i) toolbarAction(editor.toolbar, slot, LeftButton);
 }
 
 // The sample map, one character a view cell, entered the way a user would:
@@ -128,30 +128,30 @@ int pieceFor(char c) {
     return 0;
 }
 
-void leftClickWith(int piece, int viewColumn, int viewRow) {
-    SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece);
+void leftClickWith(Editor& editor, int piece, int viewColumn, int viewRow) {
+    editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece(editor.toolbar));
 }
 
-void rightClickWith(int style, int viewColumn, int viewRow) {
-    WallStyle = static_cast<std::int16_t>(style);
-    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall);
+void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
+    editor.toolbar.WallStyle = static_cast<std::int16_t>(style);
+    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall(editor.toolbar));
 }
 
 // One key of a layout, clicked on a view cell.
-void enterKey(char c, int viewColumn, int viewRow) {
-    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(style, viewColumn, viewRow);
-    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(piece, viewColumn, viewRow);
+void enterKey(Editor& editor, char c, int viewColumn, int viewRow) {
+    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(editor, style, viewColumn, viewRow);
+    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(editor, piece, viewColumn, viewRow);
 }
 
-void enterSampleMap() {
+void enterSampleMap(Editor& editor) {
     ViewOrigin = SampleOrigin;
     for (int vr = 0; vr < ViewRows; ++vr)
-        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
+        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(editor, SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
     // One more double piece in the row just below the view, placed from one
     // row further down: only its upper images reach into the view's last row.
     ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
-    leftClickWith(71, 16, ViewRows - 1);
+    leftClickWith(editor, 71, 16, ViewRows - 1);
     ViewOrigin = SampleOrigin;
     // A refused click rings the bell; the sample map must go in whole.
     if (Machine->beepCount() != 0) throw std::runtime_error("the editor refused a piece of the sample map");
@@ -208,13 +208,13 @@ constexpr std::array<std::string_view, MapRows> ExampleLevel = {
 
 // Entered a view at a time, scrolled as a designer would; then saved.
 void exampleLevel() {
-    const Editor fresh(EditorStart{SheetPath, {}});
+    Editor editor(EditorStart{SheetPath, {}});
     const int beepsBefore = Machine->beepCount();
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column < MapColumns; ++column) {
             ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
             ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
-            enterKey(ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+            enterKey(editor, ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
                      column - ViewOrigin.column, row - ViewOrigin.row);
         }
     if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
@@ -242,18 +242,18 @@ std::unique_ptr<Editor> startEditor() {
 }
 
 // The map as "OPEN MAP" would show it: the selection reset, toolbar and view redrawn.
-void mapScreen() {
-    enterSampleMap();
-    resetToolbarSelection();
-    drawToolbar();
+void mapScreen(Editor& editor) {
+    enterSampleMap(editor);
+    editor.toolbar = {};
+    drawToolbar(editor.toolbar);
     drawMapViewNow(editorLevel());
     writePage(DrawingPage, "screen-map.png");
 }
 
 // A 48-character message, two lines of every glyph, its button held down.
-void messageScreen() {
-    clickToolbar(ScrollBackSlot, 8);  // the markers, items and double pieces on the palette
-    clickToolbar(ClearSlot);
+void messageScreen(Editor& editor) {
+    clickToolbar(editor, ScrollBackSlot, 8);  // the markers, items and double pieces on the palette
+    clickToolbar(editor, ClearSlot);
     Snapshot shot{DrawingPage, "screen-message.png"};
     // Mouse x counts half pixels: (320, 135) is pixel (160, 135), on "ACCEPT".
     Machine->wait(0.2).moveTo(320, 135).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
@@ -264,9 +264,9 @@ void messageScreen() {
 // The menu with "FIRST TEXT" held (the highlight reaches only the visible
 // page), then that command's dialog with a text typed and "ACCEPT" held,
 // and the close box.
-void menuAndEntryScreens() {
-    clickToolbar(ScrollOnSlot, 58);  // from -8 to 50
-    clickToolbar(6);                 // choose piece 57, which that slot now shows
+void menuAndEntryScreens(Editor& editor) {
+    clickToolbar(editor, ScrollOnSlot, 58);  // from -8 to 50
+    clickToolbar(editor, 6);                 // choose piece 57, which that slot now shows
     editorLevel().firstText = "FIND THE KEY";
     Snapshot menu{VisiblePage, "screen-menu.png"};
     Snapshot entry{DrawingPage, "screen-entry.png"};
@@ -276,7 +276,7 @@ void menuAndEntryScreens() {
     Machine->wait(0.2).typeText("no way out?").wait(0.2);
     Machine->moveTo(230, 120).buttons(true, false).wait(0.1).call(take(entry)).buttons(false, false);
     Machine->wait(0.2).click(418, 60);
-    runMenu();
+    runMenu(editor.parts());
     requireTaken(menu);
     requireTaken(entry);
 }
@@ -288,9 +288,9 @@ void writePreview(const std::string& sheetPath, const std::filesystem::path& fol
     SheetPath = sheetPath;
     std::filesystem::create_directories(Folder);
     const std::unique_ptr<Editor> editor = startEditor();
-    mapScreen();
-    messageScreen();
-    menuAndEntryScreens();
+    mapScreen(*editor);
+    messageScreen(*editor);
+    menuAndEntryScreens(*editor);
     exampleLevel();
 }
 
