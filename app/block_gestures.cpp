@@ -15,7 +15,6 @@
 #include "platform/backend.h"
 #include "platform/frame_overlay.h"
 #include "platform/machine.h"
-#include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -42,7 +41,7 @@ std::optional<MapRect> selection;
 bool heldLastPass = false;
 std::string ownCopy;  // the last block copied, for a machine without a clipboard
 
-bool buttonHeld() { return MouseState.left != 0 || MouseState.right != 0; }
+bool buttonHeld(const MouseReading& mouse) { return mouse.left != 0 || mouse.right != 0; }
 
 void followOrigin() {
     const int step = ((ViewOrigin.column - drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
@@ -52,9 +51,9 @@ void followOrigin() {
 }
 
 // The pointer's cell, kept inside the view when it is over an edge.
-void followPointer() {
-    const int vc = std::clamp(slotUnder(MouseState), 0, ViewColumns - 1);
-    const int vr = std::clamp(viewRowUnder(MouseState), 0, ViewRows - 1);
+void followPointer(const MouseReading& mouse) {
+    const int vc = std::clamp(slotUnder(mouse), 0, ViewColumns - 1);
+    const int vr = std::clamp(viewRowUnder(mouse), 0, ViewRows - 1);
     drag.pointerColumn = drag.originColumn + vc;
     drag.pointerRow = ViewOrigin.row + vr;
 }
@@ -84,25 +83,25 @@ OverlayFrame frameAround(int firstViewColumn, int lastViewColumn, int firstViewR
     return {cellX(firstViewColumn) - 1, cellY(firstViewRow) - 1, cellX(lastViewColumn) + 16, cellY(lastViewRow) + 16};
 }
 
-MapCell cellUnderPointer() {
-    const ArrayCell cell = viewCellToMapCell(slotUnder(MouseState), viewRowUnder(MouseState));
+MapCell cellUnderPointer(const MouseReading& mouse) {
+    const ArrayCell cell = viewCellToMapCell(slotUnder(mouse), viewRowUnder(mouse));
     return {cell.column, cell.row};
 }
 
-void begin(Gesture gesture) {
+void begin(const MouseReading& mouse, Gesture gesture) {
     drag = {};
     drag.gesture = gesture;
     drag.lastOrigin = ViewOrigin.column;
     drag.originColumn = ViewOrigin.column;
-    followPointer();
+    followPointer(mouse);
     drag.anchorColumn = drag.pointerColumn;
     drag.anchorRow = drag.pointerRow;
 }
 
-void fill(const ToolbarState& toolbar, bool walls) {
+void fill(const ToolbarState& toolbar, const MouseReading& mouse, bool walls) {
     Level& level = editorLevel();
     const LevelStep step(level);
-    const MapCell at = cellUnderPointer();
+    const MapCell at = cellUnderPointer(mouse);
     showCombinedChange(level, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
@@ -123,19 +122,19 @@ void finish(const ToolbarState& toolbar) {
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(const ToolbarState& toolbar) {
+bool beginOnPress(const ToolbarState& toolbar, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
-    const bool left = MouseState.left != 0;
+    const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
         selection.reset();
         return false;
     }
     if (shift && ctrl) {
-        begin(left ? Gesture::Selecting : Gesture::WaitForRelease);
+        begin(mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
     } else if (shift) {
-        begin(left ? Gesture::PieceRectangle : Gesture::WallRoom);
+        begin(mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(toolbar, !left);
+        fill(toolbar, mouse, !left);
         drag.gesture = Gesture::WaitForRelease;
     }
     return true;
@@ -149,8 +148,8 @@ void clearSelected() {
 
 }  // namespace
 
-bool blockGesturesTakeButtons(const ToolbarState& toolbar) {
-    const bool held = buttonHeld();
+bool blockGesturesTakeButtons(const ToolbarState& toolbar, const MouseReading& mouse) {
+    const bool held = buttonHeld(mouse);
     const bool pressed = held && !heldLastPass;
     heldLastPass = held;
     if (drag.gesture != Gesture::None) {
@@ -159,10 +158,10 @@ bool blockGesturesTakeButtons(const ToolbarState& toolbar) {
             finish(toolbar);
             return true;
         }
-        if (inMapArea(MouseState)) followPointer();
+        if (inMapArea(mouse)) followPointer(mouse);
         return true;
     }
-    return pressed && inMapArea(MouseState) && beginOnPress(toolbar);
+    return pressed && inMapArea(mouse) && beginOnPress(toolbar, mouse);
 }
 
 void showBlockFrames() {
@@ -202,16 +201,16 @@ void clearSelection() {
     if (selection) clearSelected();
 }
 
-void pasteAtPointer() {
+void pasteAtPointer(const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : ownCopy);
-    if (!block || !inMapArea(MouseState)) {
+    if (!block || !inMapArea(mouse)) {
         beep();
         return;
     }
     Level& level = editorLevel();
     const LevelStep step(level);
-    showCombinedChange(level, pasteBlock(level, cellUnderPointer(), *block));
+    showCombinedChange(level, pasteBlock(level, cellUnderPointer(mouse), *block));
 }
 
 void cancelBlockGesture() {

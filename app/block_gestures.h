@@ -15,13 +15,14 @@
 #include <optional>
 
 #include "map/level_block.h"
+#include "platform/mouse.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons(const ToolbarState& toolbar);
+bool blockGesturesTakeButtons(const ToolbarState& toolbar, const MouseReading& mouse);
 
 // Puts the frames of the rectangle being dragged and of the selection over
 // the view as it now stands (after any scrolling of this pass).
@@ -31,7 +32,7 @@ void showBlockFrames();
 void copySelection();
 void cutSelection();
 void clearSelection();
-void pasteAtPointer();
+void pasteAtPointer(const MouseReading& mouse);
 void cancelBlockGesture();
 
 // The block selected, if any.

@@ -42,10 +42,10 @@ EdgeStep edgeUnder(int x, int y) {
 
 }  // namespace
 
-void restoreCrosshair() {
-    if (customCursor == 1 && cursorChanged == 1) {
+void restoreCrosshair(PointerState& pointer) {
+    if (pointer.customCursor == 1 && pointer.cursorChanged == 1) {
         mouseSetCursor(7, 7, 0);
-        cursorChanged = 0;
+        pointer.cursorChanged = 0;
     }
 }
 
@@ -64,14 +64,14 @@ void scrollViewBy(int columnStep, int rowStep) {
     if (columnStep != 0 || rowMoved) drawMapView(editorLevel());
 }
 
-void scrollAtEdges(const MouseReading& mouse) {
+void scrollAtEdges(PointerState& pointer, const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
-        restoreCrosshair();
+        restoreCrosshair(pointer);
         return;
     }
-    cursorChanged = 1;
-    if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+    pointer.cursorChanged = 1;
+    if (pointer.customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
     const int rowBefore = ViewOrigin.row;
     scrollViewBy(step.column, step.row);
     // The redraw has waited for the clock, so the next step is due at once:

@@ -6,7 +6,6 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
-#include "ui/pointer_state.h"
 
 namespace tessel {
 
@@ -14,10 +13,6 @@ void resetEditingState() {
     resetEditorLevel();
     clearLevelHistory();
     startLevelFiles(editorLevel());
-    MouseState = {};
-    clickSpot = {};
-    customCursor = 1;
-    cursorChanged = 0;
     resetBlockGestures();
     restartFindingSteps();
 }

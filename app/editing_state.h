@@ -3,8 +3,7 @@
 
 namespace tessel {
 
-// The empty level with no history and the main loop's
-// pointer state (the editor's own cursor shapes, no click taken):
+// The empty level with no history, no block gesture and no finding shown:
 // what every start, real or scripted, begins from.
 void resetEditingState();
 

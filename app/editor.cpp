@@ -38,7 +38,6 @@
 #include "sheet/sheet_loading.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
-#include "ui/pointer_state.h"
 #include "ui/toolbar.h"
 #include "ui/text_lines.h"
 #include "ui/toolbar_state.h"
@@ -96,24 +95,25 @@ int toolbarClick(ToolbarState& toolbar, int slot, int button) {
 }
 
 void handleToolbarClick(Editor& editor) {
-    const int button = MouseState.left != 0 ? -1 : 0;
-    const int slot = slotUnder(MouseState);
+    MouseReading& mouse = editor.pointer.MouseState;
+    const int button = mouse.left != 0 ? -1 : 0;
+    const int slot = slotUnder(mouse);
     const int result = toolbarClick(editor.toolbar, slot, button);
     if (result == 1) runMenu(editor.parts());
-    // After the menu, MouseState holds where its close box was clicked.
-    clickSpot = {MouseState.x, MouseState.y};
-    if (result != 1) repeatWhileHeld(slot, button, [&editor](int s, int b) { toolbarClick(editor.toolbar, s, b); });
+    // After the menu, the reading holds where its close box was clicked.
+    editor.pointer.clickSpot = {mouse.x, mouse.y};
+    if (result != 1) repeatWhileHeld(mouse, slot, button, [&editor](int s, int b) { toolbarClick(editor.toolbar, s, b); });
     // Waits from the reading in hand: a poll more could take the press of a
     // quick click that came after this one's release.
-    while (buttonHeld(MouseState)) MouseState = mousePoll();
-    mouseMoveTo(clickSpot.x, clickSpot.y);
+    while (buttonHeld(mouse)) mouse = mousePoll();
+    mouseMoveTo(editor.pointer.clickSpot.x, editor.pointer.clickSpot.y);
 }
 
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-void markStroke(std::optional<LevelStep>& stroke) {
-    if (!buttonHeld(MouseState)) {
+void markStroke(std::optional<LevelStep>& stroke, const MouseReading& mouse) {
+    if (!buttonHeld(mouse)) {
         if (stroke) stroke->end();
         stroke.reset();
     } else if (!levelStepOpen()) {
@@ -125,13 +125,14 @@ void markStroke(std::optional<LevelStep>& stroke) {
 // Neither button waits for a release: held, it acts on every cell passed over.
 // Placing runs first, then the wall brush.
 void editAlongDrags(Editor& editor) {
-    const bool inMap = inMapArea(MouseState);
-    const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
-    if (MouseState.left != 0 && inMap)
+    const MouseReading& mouse = editor.pointer.MouseState;
+    const bool inMap = inMapArea(mouse);
+    const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
+    if (mouse.left != 0 && inMap)
         dragTo(editor.leftDrag, cell, editorLevel(), placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
-    if (MouseState.right != 0 && inMap)
+    if (mouse.right != 0 && inMap)
         dragTo(editor.rightDrag, cell, editorLevel(), paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
@@ -155,7 +156,7 @@ void drawFirstScreen(Editor& editor) {
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
     drawMapViewNow(editorLevel());
-    if (customCursor == 1) mouseSetCursor(7, 7, 0);
+    if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
 
@@ -224,7 +225,7 @@ std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
                          1);
     }
     startStatusLine();
-    updateStatusLine(editor->toolbar, MouseState);
+    updateStatusLine(editor->toolbar, editor->pointer.MouseState);
     showWindowIcon();
     startRecovery();
     setLastWork([] {
@@ -239,34 +240,35 @@ std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
 }
 
 void mainLoopPass(Editor& editor) {
-    MouseState = mousePoll();
+    MouseReading& mouse = editor.pointer.MouseState;
+    mouse = mousePoll();
     mouseHide();
-    if (buttonHeld(MouseState) && inToolbarStrip(MouseState)) {
+    if (buttonHeld(mouse) && inToolbarStrip(mouse)) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.toolbar)) {
+    if (blockGesturesTakeButtons(editor.toolbar, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
-        markStroke(editor.stroke);
+        markStroke(editor.stroke, mouse);
         editAlongDrags(editor);
     }
-    if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
+    if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, MouseState, takeWheelTurn());
-    if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
-        scrollAtEdges(MouseState);
+    turnWheel(editor.toolbar, mouse, takeWheelTurn());
+    if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
+        scrollAtEdges(editor.pointer, mouse);
     else
-        restoreCrosshair();
+        restoreCrosshair(editor.pointer);
     showBlockFrames();
     mouseShow();
     showPage();
     // After the picture is shown: keeping the recovery file and the title in
     // step with an edit need not hold back the edit's picture.
     noticeLevelChanges();
-    updateStatusLine(editor.toolbar, MouseState);
+    updateStatusLine(editor.toolbar, mouse);
     tellIfWorkCannotBeKept();
 }
 

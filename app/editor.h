@@ -9,6 +9,7 @@
 #include "app/drag_trail.h"
 #include "map/level_history.h"
 #include "ui/editor_parts.h"
+#include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -34,9 +35,10 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar}; }
+    EditorParts parts() { return EditorParts{toolbar, pointer}; }
 
     ToolbarState toolbar;
+    PointerState pointer;
 
     // The left button's (placing) and the right button's (wall painting) drags.
     DragTrail leftDrag;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "platform/mouse.h"
+
 namespace tessel {
 
 constexpr double RepeatDelay = 0.4;     // seconds from the press to the first repeat
@@ -21,6 +23,6 @@ bool toolbarSlotRepeats(int slot, int button);
 // After the click that a press gave: while the same button stays held on the
 // same slot, steps it again on time; returns once it is let go or moved off.
 // `step` is the click (the toolbar action with its history step).
-void repeatWhileHeld(int slot, int button, const std::function<void(int slot, int button)>& step);
+void repeatWhileHeld(MouseReading& mouse, int slot, int button, const std::function<void(int slot, int button)>& step);
 
 }  // namespace tessel

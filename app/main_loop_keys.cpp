@@ -39,7 +39,7 @@ const std::vector<KeyBinding> Bindings{
     {KeyPress{"\t"}, [](Editor& e) { runPiecePicker(e.toolbar); }},
     {ctrlLetter('c'), [](Editor&) { copySelection(); }},
     {ctrlLetter('x'), [](Editor&) { cutSelection(); }},
-    {ctrlLetter('v'), [](Editor&) { pasteAtPointer(); }},
+    {ctrlLetter('v'), [](Editor& e) { pasteAtPointer(e.pointer.MouseState); }},
     {scanKey(ScanCode::Delete), [](Editor&) { clearSelection(); }},
     {KeyPress{"\x1b"}, [](Editor&) { cancelBlockGesture(); }},
     {scanKey(ScanCode::F1 + 1), [](Editor&) { toggleStatusLine(); }},

@@ -121,7 +121,7 @@ BENCHMARK(BM_IdleTextEntry)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRe
 
 void BM_IdleMenu(benchmark::State& state) {
     measureIdle(state, "", true, [] {
-        tessel::MouseState = {0, 0, 602, 15};
+        screenEditor->pointer.MouseState = {0, 0, 602, 15};
         tessel::runMenu(screenEditor->parts());
     });
 }

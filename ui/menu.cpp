@@ -24,7 +24,6 @@
 #include "ui/dialog_pass.h"
 #include "ui/message_box.h"
 #include "ui/panel.h"
-#include "ui/pointer_state.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
@@ -55,14 +54,14 @@ constexpr EntryText Entries[] = {
 constexpr int DialogLeft = 56;
 constexpr int DialogTop = 80;
 
-void storeClickSpot() { clickSpot = {MouseState.x, MouseState.y}; }
+void storeClickSpot(PointerState& pointer) { pointer.clickSpot = {pointer.MouseState.x, pointer.MouseState.y}; }
 
-void waitForLeftRelease() {
-    while (MouseState.left != 0) MouseState = mousePoll();
+void waitForLeftRelease(PointerState& pointer) {
+    while (pointer.MouseState.left != 0) pointer.MouseState = mousePoll();
 }
 
-void waitForRightRelease() {
-    while (MouseState.right != 0) MouseState = mousePoll();
+void waitForRightRelease(PointerState& pointer) {
+    while (pointer.MouseState.right != 0) pointer.MouseState = mousePoll();
 }
 
 // The entry whose band holds mouse y: 70..85, 86..102, ... 154..170. The
@@ -88,16 +87,16 @@ void reportFileError(const ServiceError& error, const ImageBank& dialogArea, Cal
 
 // The close box pressed (by a click, or by Escape): it shows pressed for one
 // page copy, then the picture under the menu comes back, after one clock tick.
-void closeMenu(bool clicked) {
+void closeMenu(PointerState& pointer, bool clicked) {
     const double t = secondsNow();
     putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
     showPageWithCursor();
     if (clicked) {
-        storeClickSpot();
-        waitForLeftRelease();
-        mouseMoveTo(clickSpot.x, clickSpot.y);
-        MouseState.x = clickSpot.x;
-        MouseState.y = clickSpot.y;
+        storeClickSpot(pointer);
+        waitForLeftRelease(pointer);
+        mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
+        pointer.MouseState.x = pointer.clickSpot.x;
+        pointer.MouseState.y = pointer.clickSpot.y;
     }
     // The main loop's next page copy shows the restored picture.
     putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
@@ -240,52 +239,53 @@ void exitEditor() {
 }
 
 void runMenu(EditorParts parts) {
-    storeClickSpot();
-    waitForLeftRelease();
-    mouseMoveTo(clickSpot.x, clickSpot.y);
+    PointerState& pointer = parts.pointer;
+    storeClickSpot(pointer);
+    waitForLeftRelease(pointer);
+    mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
     drawMenu();
     mouseShow();
 
     for (;;) {
-        MouseState = mousePoll();
+        pointer.MouseState = mousePoll();
         mouseHide();
 
-        if (MouseState.left != 0 && onCloseBox(MouseState)) {
-            closeMenu(true);
+        if (pointer.MouseState.left != 0 && onCloseBox(pointer.MouseState)) {
+            closeMenu(pointer, true);
             return;
         }
 
-        if (MouseState.left != 0 && onEntries(MouseState)) {
+        if (pointer.MouseState.left != 0 && onEntries(pointer.MouseState)) {
             const double t = secondsNow();
-            const int row = entryAt(MouseState.y);
+            const int row = entryAt(pointer.MouseState.y);
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
             putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
             showPageWithCursor();
-            storeClickSpot();
+            storeClickSpot(pointer);
             putBlock(101, 17 * row + 70, menuBarImage, 0, PutMode::Xor);
-            waitForLeftRelease();
-            mouseMoveTo(clickSpot.x, clickSpot.y);
+            waitForLeftRelease(pointer);
+            mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             waitForClockTick(t);
-            menuCommand(parts, entryAt(clickSpot.y));
+            menuCommand(parts, entryAt(pointer.clickSpot.y));
         }
 
-        if (MouseState.right != 0) {
-            customCursor = static_cast<std::int16_t>(1 - customCursor);
-            if (customCursor == 1) {
+        if (pointer.MouseState.right != 0) {
+            pointer.customCursor = static_cast<std::int16_t>(1 - pointer.customCursor);
+            if (pointer.customCursor == 1) {
                 mouseSetCursor(7, 7, 0);
             } else {
-                storeClickSpot();
+                storeClickSpot(pointer);
                 mouseReset();  // brings back the driver's own arrow
-                mouseMoveTo(clickSpot.x, clickSpot.y);
+                mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             }
-            waitForRightRelease();
+            waitForRightRelease(pointer);
         }
 
         // Escape closes the menu as its close box does; other keys mean
         // nothing here.
         if (pollKey() == Escape) {
-            closeMenu(false);
+            closeMenu(pointer, false);
             return;
         }
 

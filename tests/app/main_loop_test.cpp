@@ -153,7 +153,7 @@ TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     EXPECT_EQ(ViewOrigin.column, c.column);
     EXPECT_EQ(ViewOrigin.row, c.row);
     EXPECT_EQ(mouseCursorShape(), c.shape);
-    EXPECT_EQ(cursorChanged, c.shape == 0 ? 0 : 1);
+    EXPECT_EQ(testing::testEditor().pointer.cursorChanged, c.shape == 0 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -191,12 +191,12 @@ TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
 }
 
 TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
-    customCursor = 0;
+    testing::testEditor().pointer.customCursor = 0;
     mouseReset();
     pointerAt(0, 100);
     mainLoopPass(testing::testEditor());
     EXPECT_EQ(mouseCursorShape(), -1);
-    EXPECT_EQ(cursorChanged, 1);
+    EXPECT_EQ(testing::testEditor().pointer.cursorChanged, 1);
 }
 
 TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {

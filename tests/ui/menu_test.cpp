@@ -78,7 +78,7 @@ class MenuTest : public HeadlessTest {
 protected:
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
-        MouseState = {0, 0, 602, 15};
+        testing::testEditor().pointer.MouseState = {0, 0, 602, 15};
         runMenu(testing::testEditor().parts());
     }
 
@@ -385,7 +385,7 @@ TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
     machine->wait(0.05).click(100, 150, false);
     machine->wait(0.05).call([&] {
         shapeAfterFirst = mouseCursorShape();
-        customAfterFirst = customCursor;
+        customAfterFirst = testing::testEditor().pointer.customCursor;
     });
     // The map outside the menu does not react to a left click.
     machine->wait(0.05).click(60, 150);
@@ -399,7 +399,7 @@ TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
     EXPECT_EQ(customAfterFirst, 0);
     EXPECT_EQ(shapeAfterFirst, -1) << "the driver's standard arrow";
     EXPECT_EQ(shapeAfterSecond, 0) << "the crosshair";
-    EXPECT_EQ(customCursor, 1);
+    EXPECT_EQ(testing::testEditor().pointer.customCursor, 1);
     EXPECT_EQ(currentEditorState(), before);
     EXPECT_TRUE(samePage(firstMenu, afterClicks));
 }
@@ -412,7 +412,7 @@ TEST_F(MenuTest, ArrowTogglePutsThePointerBack) {
     });
     clickClose(*machine);
     runMenuFromButton();
-    EXPECT_EQ(customCursor, 0);
+    EXPECT_EQ(testing::testEditor().pointer.customCursor, 0);
 }
 
 }  // namespace
