@@ -31,7 +31,7 @@ struct Drag {
     int anchorColumn = 0;  // unwrapped window column of the press
     int anchorRow = 0;     // map row of the press
     int originColumn = 0;  // unwrapped view origin column
-    int lastOrigin = 0;    // ViewOrigin.column as last seen
+    int lastOrigin = 0;    // the view origin's column as last seen
     int pointerColumn = 0;  // unwrapped window column under the pointer
     int pointerRow = 0;
 };
@@ -43,19 +43,19 @@ std::string ownCopy;  // the last block copied, for a machine without a clipboar
 
 bool buttonHeld(const MouseReading& mouse) { return mouse.left != 0 || mouse.right != 0; }
 
-void followOrigin() {
-    const int step = ((ViewOrigin.column - drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
+void followOrigin(ViewOriginState origin) {
+    const int step = ((origin.column - drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
                      MapColumns / 2;
     drag.originColumn += step;
-    drag.lastOrigin = ViewOrigin.column;
+    drag.lastOrigin = origin.column;
 }
 
 // The pointer's cell, kept inside the view when it is over an edge.
-void followPointer(const MouseReading& mouse) {
+void followPointer(ViewOriginState origin, const MouseReading& mouse) {
     const int vc = std::clamp(slotUnder(mouse), 0, ViewColumns - 1);
     const int vr = std::clamp(viewRowUnder(mouse), 0, ViewRows - 1);
     drag.pointerColumn = drag.originColumn + vc;
-    drag.pointerRow = ViewOrigin.row + vr;
+    drag.pointerRow = origin.row + vr;
 }
 
 struct Span {
@@ -83,37 +83,37 @@ OverlayFrame frameAround(int firstViewColumn, int lastViewColumn, int firstViewR
     return {cellX(firstViewColumn) - 1, cellY(firstViewRow) - 1, cellX(lastViewColumn) + 16, cellY(lastViewRow) + 16};
 }
 
-MapCell cellUnderPointer(const MouseReading& mouse) {
-    const ArrayCell cell = viewCellToMapCell(slotUnder(mouse), viewRowUnder(mouse));
+MapCell cellUnderPointer(ViewOriginState origin, const MouseReading& mouse) {
+    const ArrayCell cell = viewCellToMapCell(origin, slotUnder(mouse), viewRowUnder(mouse));
     return {cell.column, cell.row};
 }
 
-void begin(const MouseReading& mouse, Gesture gesture) {
+void begin(ViewOriginState origin, const MouseReading& mouse, Gesture gesture) {
     drag = {};
     drag.gesture = gesture;
-    drag.lastOrigin = ViewOrigin.column;
-    drag.originColumn = ViewOrigin.column;
-    followPointer(mouse);
+    drag.lastOrigin = origin.column;
+    drag.originColumn = origin.column;
+    followPointer(origin, mouse);
     drag.anchorColumn = drag.pointerColumn;
     drag.anchorRow = drag.pointerRow;
 }
 
-void fill(const ToolbarState& toolbar, const MouseReading& mouse, bool walls) {
+void fill(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
     Level& level = editorLevel();
     const LevelStep step(level);
-    const MapCell at = cellUnderPointer(mouse);
-    showCombinedChange(level, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
+    const MapCell at = cellUnderPointer(origin, mouse);
+    showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(const ToolbarState& toolbar) {
+void finish(const ToolbarState& toolbar, ViewOriginState origin) {
     Level& level = editorLevel();
     const MapRect rect = dragRect();
     if (drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(level);
-        showCombinedChange(level, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
+        showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
     } else if (drag.gesture == Gesture::WallRoom) {
         const LevelStep step(level);
-        showCombinedChange(level, roomOfWalls(level, rect, toolbar.WallStyle));
+        showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
     } else if (drag.gesture == Gesture::Selecting) {
         selection = rect;
     }
@@ -122,7 +122,7 @@ void finish(const ToolbarState& toolbar) {
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(const ToolbarState& toolbar, const MouseReading& mouse) {
+bool beginOnPress(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -130,57 +130,57 @@ bool beginOnPress(const ToolbarState& toolbar, const MouseReading& mouse) {
         return false;
     }
     if (shift && ctrl) {
-        begin(mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
+        begin(origin, mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
     } else if (shift) {
-        begin(mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
+        begin(origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(toolbar, mouse, !left);
+        fill(toolbar, origin, mouse, !left);
         drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected() {
+void clearSelected(ViewOriginState origin) {
     Level& level = editorLevel();
     const LevelStep step(level);
-    showCombinedChange(level, clearBlock(level, *selection));
+    showCombinedChange(level, origin, clearBlock(level, *selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(const ToolbarState& toolbar, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
     const bool pressed = held && !heldLastPass;
     heldLastPass = held;
     if (drag.gesture != Gesture::None) {
-        followOrigin();
+        followOrigin(origin);
         if (!held) {
-            finish(toolbar);
+            finish(toolbar, origin);
             return true;
         }
-        if (inMapArea(mouse)) followPointer(mouse);
+        if (inMapArea(mouse)) followPointer(origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(toolbar, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(toolbar, origin, mouse);
 }
 
-void showBlockFrames() {
+void showBlockFrames(ViewOriginState origin) {
     std::vector<OverlayFrame> frames;
     const bool dragging = drag.gesture == Gesture::PieceRectangle || drag.gesture == Gesture::WallRoom ||
                           drag.gesture == Gesture::Selecting;
     if (dragging) {
-        followOrigin();
+        followOrigin(origin);
         const Span span = dragColumns();
         const MapRect rect = dragRect();
         frames.push_back(frameAround(span.first - drag.originColumn, span.last - drag.originColumn,
-                                     rect.row - ViewOrigin.row, rect.row + rect.rows - 1 - ViewOrigin.row));
+                                     rect.row - origin.row, rect.row + rect.rows - 1 - origin.row));
     } else if (selection) {
         // The block's columns where the view shows them; a wide block may show
         // on both sides of the seam.
-        const int first = ((selection->column - 1 - ViewOrigin.column) % MapColumns + MapColumns) % MapColumns;
+        const int first = ((selection->column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns;
         for (const int at : {first, first - MapColumns})
-            frames.push_back(frameAround(at, at + selection->columns - 1, selection->row - ViewOrigin.row,
-                                         selection->row + selection->rows - 1 - ViewOrigin.row));
+            frames.push_back(frameAround(at, at + selection->columns - 1, selection->row - origin.row,
+                                         selection->row + selection->rows - 1 - origin.row));
     }
     setOverlayFrames(frames, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
@@ -191,17 +191,17 @@ void copySelection() {
     backend().setClipboardText(ownCopy);
 }
 
-void cutSelection() {
+void cutSelection(ViewOriginState origin) {
     if (!selection) return;
     copySelection();
-    clearSelected();
+    clearSelected(origin);
 }
 
-void clearSelection() {
-    if (selection) clearSelected();
+void clearSelection(ViewOriginState origin) {
+    if (selection) clearSelected(origin);
 }
 
-void pasteAtPointer(const MouseReading& mouse) {
+void pasteAtPointer(ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : ownCopy);
     if (!block || !inMapArea(mouse)) {
@@ -210,7 +210,7 @@ void pasteAtPointer(const MouseReading& mouse) {
     }
     Level& level = editorLevel();
     const LevelStep step(level);
-    showCombinedChange(level, pasteBlock(level, cellUnderPointer(mouse), *block));
+    showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 
 void cancelBlockGesture() {

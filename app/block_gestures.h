@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "map/level_block.h"
+#include "map/view_origin.h"
 #include "platform/mouse.h"
 #include "ui/toolbar_state.h"
 
@@ -22,17 +23,17 @@ namespace tessel {
 
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons(const ToolbarState& toolbar, const MouseReading& mouse);
+bool blockGesturesTakeButtons(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse);
 
 // Puts the frames of the rectangle being dragged and of the selection over
 // the view as it now stands (after any scrolling of this pass).
-void showBlockFrames();
+void showBlockFrames(ViewOriginState origin);
 
 // The keys.
 void copySelection();
-void cutSelection();
-void clearSelection();
-void pasteAtPointer(const MouseReading& mouse);
+void cutSelection(ViewOriginState origin);
+void clearSelection(ViewOriginState origin);
+void pasteAtPointer(ViewOriginState origin, const MouseReading& mouse);
 void cancelBlockGesture();
 
 // The block selected, if any.

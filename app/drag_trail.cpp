@@ -41,22 +41,22 @@ CellRule paintCurrentWall(const ToolbarState& toolbar) {
     return [&toolbar](Level& level, MapCell cell) { return paintWall(level, cell, toolbar.WallStyle); };
 }
 
-void editViewCell(ViewCell at, Level& level, const CellRule& rule) {
+void editViewCell(ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
     if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
-    const ArrayCell cell = viewCellToMapCell(at.column, at.row);
+    const ArrayCell cell = viewCellToMapCell(origin, at.column, at.row);
     const LevelChange change = rule(level, MapCell{cell.column, cell.row});
-    showLevelChange(level, change);
+    showLevelChange(level, origin, change);
     if (change.bell && !change.refusal.empty()) sayOnStatusLine(change.refusal, RefusalSeconds);
 }
 
-void dragTo(DragTrail& trail, ViewCell at, Level& level, const CellRule& rule) {
-    const bool sameView = trail.origin.column == ViewOrigin.column && trail.origin.row == ViewOrigin.row;
+void dragTo(DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
+    const bool sameView = trail.origin.column == origin.column && trail.origin.row == origin.row;
     if (trail.held && sameView) {
-        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, rule);
+        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, origin, rule);
     } else {
-        editViewCell(at, level, rule);
+        editViewCell(at, level, origin, rule);
     }
-    trail = {true, at, ViewOrigin};
+    trail = {true, at, origin};
 }
 
 }  // namespace tessel

@@ -49,22 +49,22 @@ void restoreCrosshair(PointerState& pointer) {
     }
 }
 
-void scrollViewBy(int columnStep, int rowStep) {
+void scrollViewBy(ViewOriginState& origin, int columnStep, int rowStep) {
     // The map repeats every 32 columns, so wrapping the column keeps the
     // picture moving by one column per step.
-    int column = ViewOrigin.column + columnStep;
+    int column = origin.column + columnStep;
     if (column < -17) column = 14;
     if (column > 31) column = 0;
-    const int row = std::clamp(ViewOrigin.row + rowStep, 0, 20);
-    const bool rowMoved = row != ViewOrigin.row;
-    ViewOrigin.column = static_cast<std::int16_t>(column);
-    ViewOrigin.row = static_cast<std::int16_t>(row);
+    const int row = std::clamp(origin.row + rowStep, 0, 20);
+    const bool rowMoved = row != origin.row;
+    origin.column = static_cast<std::int16_t>(column);
+    origin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (columnStep != 0 || rowMoved) drawMapView(editorLevel());
+    if (columnStep != 0 || rowMoved) drawMapView(editorLevel(), origin);
 }
 
-void scrollAtEdges(PointerState& pointer, const MouseReading& mouse) {
+void scrollAtEdges(PointerState& pointer, ViewOriginState& origin, const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
         restoreCrosshair(pointer);
@@ -72,12 +72,12 @@ void scrollAtEdges(PointerState& pointer, const MouseReading& mouse) {
     }
     pointer.cursorChanged = 1;
     if (pointer.customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
-    const int rowBefore = ViewOrigin.row;
-    scrollViewBy(step.column, step.row);
+    const int rowBefore = origin.row;
+    scrollViewBy(origin, step.column, step.row);
     // The redraw has waited for the clock, so the next step is due at once:
     // the pointer held still against the edge keeps the view moving at the
     // clock's pace. An edge where nothing moves leaves the loop asleep.
-    if (step.column != 0 || ViewOrigin.row != rowBefore) wakeWithin(0);
+    if (step.column != 0 || origin.row != rowBefore) wakeWithin(0);
 }
 
 }  // namespace tessel

@@ -129,11 +129,11 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(mouse);
     const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
     if (mouse.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editorLevel(), placeSelectedPiece(editor.toolbar));
+        dragTo(editor.leftDrag, cell, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editorLevel(), paintCurrentWall(editor.toolbar));
+        dragTo(editor.rightDrag, cell, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -150,12 +150,14 @@ Editor::Editor(const EditorStart& start) {
     drawFirstScreen(*this);
 }
 
+Editor::~Editor() { setLeavingCheck(nullptr); }
+
 void drawFirstScreen(Editor& editor) {
     drawToolbar(editor.toolbar);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), editor.ViewOrigin);
     if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
@@ -176,19 +178,19 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 
 // Unsaved changes that no recovery file could take are not lost unasked:
 // ENTER or Y ends, ESCAPE or N goes back to editing.
-bool mayLeave() {
+bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox("UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editorLevel(), editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
 // pass's picture is out, with the cursor shown.
-void tellIfWorkCannotBeKept() {
+void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editorLevel(), editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
@@ -199,7 +201,7 @@ void backToEditing(Editor& editor) {
     endOpenLevelStep(editorLevel());
     setMapViewClip();
     drawToolbar(editor.toolbar);
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -209,9 +211,8 @@ void reportKeptMap() {
     if (!kept.empty()) std::fprintf(stderr, "tessel: %s\n", kept.c_str());
 }
 
-}  // namespace
-
-std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
+// Start-up up to the editor made: the mouse, the sheet, the screen.
+std::unique_ptr<Editor> startEditor() {
     boxesAvailable = false;
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
     // Saves killed before their rename leave their temporary files behind.
@@ -224,18 +225,31 @@ std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
         leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
                          1);
     }
+    return editor;
+}
+
+// The rest of start-up, with the editor made: the status line, the icon, the
+// recovery file, the title box and what start-up found.
+void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
-    updateStatusLine(editor->toolbar, editor->pointer.MouseState);
+    updateStatusLine(editor);
     showWindowIcon();
     startRecovery();
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
-    setLeavingCheck(mayLeave);
+    setLeavingCheck([&editor] { return mayLeave(editor); });
     boxesAvailable = true;
-    messageBox(TitleText);
-    showWhatStartUpFound(*editor, mapToOpen);
+    messageBox(editorLevel(), editor.ViewOrigin, TitleText);
+    showWhatStartUpFound(editor, mapToOpen);
+}
+
+}  // namespace
+
+std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
+    std::unique_ptr<Editor> editor = startEditor();
+    showStartUp(*editor, mapToOpen);
     return editor;
 }
 
@@ -247,7 +261,7 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.toolbar, mouse)) {
+    if (blockGesturesTakeButtons(editor.toolbar, editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
@@ -257,19 +271,19 @@ void mainLoopPass(Editor& editor) {
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, mouse, takeWheelTurn());
+    turnWheel(editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
-        scrollAtEdges(editor.pointer, mouse);
+        scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
-    showBlockFrames();
+    showBlockFrames(editor.ViewOrigin);
     mouseShow();
     showPage();
     // After the picture is shown: keeping the recovery file and the title in
     // step with an edit need not hold back the edit's picture.
     noticeLevelChanges();
-    updateStatusLine(editor.toolbar, mouse);
-    tellIfWorkCannotBeKept();
+    updateStatusLine(editor);
+    tellIfWorkCannotBeKept(editor);
 }
 
 void runMainLoop(Editor& editor) {
@@ -277,15 +291,15 @@ void runMainLoop(Editor& editor) {
     for (;;) mainLoopPass(editor);
 }
 
-void fatalError(int code, const std::string& detail) {
+void fatalError(const Editor* editor, int code, const std::string& detail) {
     // Kept before the box, which waits for a person who may never come.
     keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
-    if (boxesAvailable) {
+    if (boxesAvailable && editor != nullptr) {
         try {
             setMapViewClip();
-            messageBox(message);
+            messageBox(editorLevel(), editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.
@@ -299,11 +313,15 @@ void fatalError(int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor(const std::string& mapToOpen) {
+int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started) {
     int status = 1;
+    // Outlives the start and the loop: the fatal-error box shows its map view.
+    std::unique_ptr<Editor> editor;
     try {
         try {
-            const std::unique_ptr<Editor> editor = startUp(mapToOpen);
+            editor = startEditor();
+            if (started) started(*editor);
+            showStartUp(*editor, mapToOpen);
             for (;;) {
                 try {
                     runMainLoop(*editor);
@@ -322,9 +340,9 @@ int runEditor(const std::string& mapToOpen) {
                 }
             }
         } catch (const ServiceError& e) {
-            fatalError(e.code, e.detail);
+            fatalError(editor.get(), e.code, e.detail);
         } catch (const std::bad_alloc&) {
-            fatalError(error::OutOfMemory, "out of memory");
+            fatalError(editor.get(), error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
             setLeavingCheck(nullptr);
             exitEditor();

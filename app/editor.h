@@ -8,6 +8,7 @@
 
 #include "app/drag_trail.h"
 #include "map/level_history.h"
+#include "map/view_origin.h"
 #include "ui/editor_parts.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
@@ -31,14 +32,19 @@ struct EditorStart {
 class Editor {
 public:
     explicit Editor(const EditorStart& start);
+    // Forgets the leaving check start-up hands the menu (it asks over this
+    // editor's map view).
+    ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar, pointer}; }
+    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin}; }
 
     ToolbarState toolbar;
     PointerState pointer;
+    // Which part of the map the view shows.
+    ViewOriginState ViewOrigin;
 
     // The left button's (placing) and the right button's (wall painting) drags.
     DragTrail leftDrag;
@@ -51,7 +57,9 @@ public:
 // Runs the editor on the installed backend until it ends; returns the exit
 // status (128 + the signal when a termination signal ended it). mapToOpen,
 // when given, is opened after the title box as "OPEN MAP" opens it.
-int runEditor(const std::string& mapToOpen = {});
+// started, when given, is told of the editor as soon as it is made (a test
+// that watches it from its script).
+int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {});
 
 // The real start: the mouse and the sheet looked for (a missing one ends the
 // program with its message), the editor made, the status line, the window's
@@ -64,7 +72,9 @@ void drawFirstScreen(Editor& editor);
 [[noreturn]] void runMainLoop(Editor& editor);
 void mainLoopPass(Editor& editor);  // one pass (exposed so tests can step it)
 
-// Shows "ERROR <code>:CANNOT CONTINUE", returns to the text screen, ends with status 1.
-[[noreturn]] void fatalError(int code, const std::string& detail = {});
+// Shows "ERROR <code>:CANNOT CONTINUE" (in the message box over the editor's
+// map view once the editor is there, else on the text screen), returns to
+// the text screen, ends with status 1.
+[[noreturn]] void fatalError(const Editor* editor, int code, const std::string& detail = {});
 
 }  // namespace tessel

@@ -30,7 +30,7 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
 
 void restartFindingSteps() { findingsShown = 0; }
 
-void showNextFinding() {
+void showNextFinding(ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
@@ -39,10 +39,10 @@ void showNextFinding() {
     const std::size_t index = findingStep(findingsShown++, findings.size());
     const LevelFinding& finding = findings[index];
     if (finding.cell) {
-        const ViewOriginState origin = viewOriginShowing(*finding.cell, ViewOrigin);
-        if (origin.column != ViewOrigin.column || origin.row != ViewOrigin.row) {
-            ViewOrigin = origin;
-            drawMapView(editorLevel());
+        const ViewOriginState origin = viewOriginShowing(*finding.cell, shown);
+        if (origin.column != shown.column || origin.row != shown.row) {
+            shown = origin;
+            drawMapView(editorLevel(), shown);
         }
     }
     sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);

@@ -23,6 +23,6 @@ constexpr std::size_t findingStep(std::size_t shown, std::size_t count) { return
 void restartFindingSteps();
 
 // The main loop's command: the next finding shown, or "NO FINDINGS" said.
-void showNextFinding();
+void showNextFinding(ViewOriginState& origin);
 
 }  // namespace tessel

@@ -59,7 +59,7 @@ BENCHMARK(BM_KeepOneStep);
 // redraws the whole view (its clock wait runs on the headless machine's
 // virtual clock, so what is measured is the work).
 void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
     busyLevel();
     {
         const LevelStep step(editorLevel());
@@ -67,8 +67,8 @@ void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
         editorLevel().levelNumbers[1] = 7;
     }
     for (auto _ : state) {
-        undoCommand();
-        redoCommand();
+        undoCommand(editor.ViewOrigin);
+        redoCommand(editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
     clearLevelHistory();

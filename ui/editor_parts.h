@@ -1,7 +1,8 @@
 #pragma once
-// What the menu, its commands and the piece picker change besides the level:
+// What the menu and its commands change besides the level:
 // the running editor's own state, by reference. The editor (app/editor.h)
 // owns it and hands these out; nothing below it keeps any.
+#include "map/view_origin.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -10,6 +11,7 @@ namespace tessel {
 struct EditorParts {
     ToolbarState& toolbar;
     PointerState& pointer;
+    ViewOriginState& ViewOrigin;
 };
 
 }  // namespace tessel

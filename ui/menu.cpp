@@ -78,9 +78,9 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
+void reportFileError(ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
-    messageBox(errorMessage(error.code));
+    messageBox(editorLevel(), origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
     if (caller == Caller::Menu) drawMenu();
 }
@@ -106,18 +106,19 @@ void closeMenu(PointerState& pointer, bool clicked) {
 void newMap(EditorParts parts) {
     resetEditorLevel();
     levelHasNoFile(editorLevel());
+    parts.ViewOrigin = {};
     parts.toolbar = {};
     drawToolbar(parts.toolbar);
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), parts.ViewOrigin);
     drawMenu();
 }
 
 // A newly opened level is shown from its top left with the start-up selection.
 void showOpenedMap(EditorParts parts) {
-    ViewOrigin = {0, 0};
+    parts.ViewOrigin = {0, 0};
     parts.toolbar = {};
     drawToolbar(parts.toolbar);
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), parts.ViewOrigin);
 }
 
 void openMap(EditorParts parts, const ImageBank& dialogArea) {
@@ -130,21 +131,21 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
     try {
         loadMap(editorLevel(), name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(error, dialogArea, Caller::Menu);
+        reportFileError(parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
     }
     showOpenedMap(parts);
     drawMenu();
 }
 
-void saveMapAs(const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(editorLevel(), name);
         } catch (const ServiceError& error) {
-            reportFileError(error, dialogArea, caller);
+            reportFileError(origin, error, dialogArea, caller);
             return;
         }
     }
@@ -186,7 +187,7 @@ void menuCommand(EditorParts parts, int entry) {
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;
-        case 2: saveMapAs(dialogArea, Caller::Menu); break;
+        case 2: saveMapAs(parts.ViewOrigin, dialogArea, Caller::Menu); break;
         case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
         case 5:
@@ -199,15 +200,15 @@ void menuCommand(EditorParts parts, int entry) {
     }
 }
 
-void saveToLevelFile() {
+void saveToLevelFile(ViewOriginState origin) {
     if (levelFileName().empty()) {
-        saveMapAs(dialogAreaNow(), Caller::MainLoop);
+        saveMapAs(origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
         saveMap(editorLevel(), levelFileName());
     } catch (const ServiceError& error) {
-        messageBox(errorMessage(error.code));
+        messageBox(editorLevel(), origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
     }
 }
@@ -216,7 +217,7 @@ bool openMapFile(EditorParts parts, const std::string& name) {
     try {
         loadMap(editorLevel(), name);
     } catch (const ServiceError& error) {
-        messageBox(errorMessage(error.code));
+        messageBox(editorLevel(), parts.ViewOrigin, errorMessage(error.code));
         mouseHide();
         return false;
     }

@@ -94,7 +94,7 @@ std::optional<int> pickerPieceAt(int x, int y) {
     return rows()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-void runPiecePicker(ToolbarState& toolbar) {
+void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin) {
     drawPicker(toolbar);
     discardWaitingKeys();
     std::optional<int> named;
@@ -118,7 +118,7 @@ void runPiecePicker(ToolbarState& toolbar) {
         }
         showPageWithCursor();
     }
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), origin);
     if (chosen) toolbarAction(toolbar, showPieceOnPalette(toolbar, *chosen), -1);
 }
 

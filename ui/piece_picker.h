@@ -6,6 +6,7 @@
 // click outside the pieces closes it.
 #include <optional>
 
+#include "map/view_origin.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -21,6 +22,6 @@ std::optional<int> pickerPieceAt(int x, int y);
 
 // Runs the picker until a piece is chosen or it is closed; the map view is
 // drawn again afterwards. Returns with the cursor hidden, as it was called.
-void runPiecePicker(ToolbarState& toolbar);
+void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin);
 
 }  // namespace tessel

@@ -37,7 +37,7 @@ inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

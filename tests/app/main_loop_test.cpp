@@ -83,8 +83,9 @@ TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless();
     machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3);
-    EXPECT_THROW(runEditor(), ScriptEnded);
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    ViewOriginState view;
+    EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(view, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
 }
 
@@ -94,8 +95,9 @@ TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless(options);
     machine.wait(0.5).key("\x1b").wait(0.3).click(cellMouseX(0), cellMouseY(5)).wait(0.2);
-    EXPECT_THROW(runEditor(), ScriptEnded);
-    const ArrayCell cell = viewCellToMapCell(0, 5);
+    ViewOriginState view;
+    EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(view, 0, 5);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3);
 }
 
@@ -147,11 +149,11 @@ class EdgeScrolling : public MainLoopPass, public ::testing::WithParamInterface<
 
 TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     const EdgeCase& c = GetParam();
-    ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
+    testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
     pointerAt(c.x, c.y);
     mainLoopPass(testing::testEditor());
-    EXPECT_EQ(ViewOrigin.column, c.column);
-    EXPECT_EQ(ViewOrigin.row, c.row);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, c.column);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, c.row);
     EXPECT_EQ(mouseCursorShape(), c.shape);
     EXPECT_EQ(testing::testEditor().pointer.cursorChanged, c.shape == 0 ? 0 : 1);
 }
@@ -172,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
-    const ArrayCell cell = viewCellToMapCell(5, 3);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 5, 3);
     editorLevel().grid(cell.column, cell.row) = 30;
     const Page before = drawingPage();
     pointerAt(300, 0);
     mainLoopPass(testing::testEditor());
-    EXPECT_EQ(ViewOrigin.row, 0);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, 0);
     EXPECT_TRUE(samePage(before, drawingPage())) << "the top edge at row 0 must not redraw";
 
     machine->warpPointer(0, 100);
@@ -186,7 +188,7 @@ TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
     machine->warpPointer(639, 100);
     mainLoopPass(testing::testEditor());
     mainLoopPass(testing::testEditor());
-    EXPECT_EQ(ViewOrigin.column, 0);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, 0);
     EXPECT_NE(drawingPage(), before) << "the redraw shows the cell written behind its back";
 }
 
@@ -217,7 +219,7 @@ TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     machine->moveTo(cellMouseX(4), cellMouseY(6)).buttons(true, true).wait(1000);
     mainLoopPass(testing::testEditor());
-    const ArrayCell cell = viewCellToMapCell(4, 6);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 4, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)
         << "placing runs first, then the wall brush paints over it";
 }

@@ -41,7 +41,7 @@ protected:
     void startFrom(const std::function<void()>& before) {
         if (before) before();
         drawToolbar(testing::testEditor().toolbar);
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
         clearLevelHistory();
     }
     void typeAndRun(KeyPress key) {
@@ -89,7 +89,7 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     const std::string after = mapFileText(editorLevel());
     ASSERT_NE(after, before) << "the step changed nothing";
     EXPECT_EQ(undoableSteps(), 1u) << "one action, one step";
-    const ViewOriginState view = ViewOrigin;
+    const ViewOriginState view = testing::testEditor().ViewOrigin;
     const int scroll = testing::testEditor().toolbar.PieceScroll, selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
 
     for (const bool shiftRedo : {false, true}) {
@@ -101,8 +101,8 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after redo";
     }
     EXPECT_EQ(machine->beepCount(), 0);
-    EXPECT_EQ(ViewOrigin.column, view.column);
-    EXPECT_EQ(ViewOrigin.row, view.row);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, view.column);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, view.row);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, scroll);
     EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, selected);
     EXPECT_EQ(testing::testEditor().toolbar.WallStyle, style);
@@ -371,7 +371,7 @@ private:
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wheel(pick(-2, 2), pick(-1, 1), pick(0, 1) == 0);
             m_.wait(0.2);
         } else if (what < 36) {
-            m_.call([this] { ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
+            m_.call([this] { testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
                 .key(scanCodeKey(ScanCode::Left)).wait(0.1);
         } else {
             const bool left = pick(0, 2) != 0;
@@ -381,7 +381,7 @@ private:
                 if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
                 else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
                 drawToolbar(testing::testEditor().toolbar);
-                drawMapViewNow(editorLevel());
+                drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);

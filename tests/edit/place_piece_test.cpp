@@ -221,7 +221,7 @@ TEST_F(PlacePieceTest, HoldingTheButtonRepeatsTheSamePicture) {
     for (int piece : {0, 12, 5, 65, 69, 70, 71, 72}) {
         for (auto [vc, vr] : {std::pair{6, 4}, {0, 0}, {17, 9}}) {
             resetEditorLevel();
-            drawMapViewNow(editorLevel());
+            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             place(piece, 10, 10, vc, vr);
             const MapGrid grid = editorLevel().grid;
             const Page page = drawingPage();

@@ -61,10 +61,10 @@ using JoinRule = void (*)(LevelEdit&, int, MapCell);
 // A join for the cell painted at view cell (vc, vr) with the current style,
 // shown as the main loop shows an edit.
 void joinInView(JoinRule join, int viewColumn, int viewRow) {
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
     LevelEdit edit(editorLevel());
     join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(editorLevel(), edit.change());
+    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
 }
 
 struct Join {
@@ -304,7 +304,7 @@ TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
             editorLevel().grid(Column + dx, Row + dy - 1) = 25;
         else
             editorLevel().grid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);

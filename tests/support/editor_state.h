@@ -34,7 +34,7 @@ struct EditorState {
 };
 
 inline EditorState currentEditorState() {
-    return {editorLevel(), ViewOrigin.column, ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
+    return {editorLevel(), testing::testEditor().ViewOrigin.column, testing::testEditor().ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
 }
 
 }  // namespace tessel::testing

@@ -43,4 +43,25 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options) {
 
 Editor& testEditor() { return *heldEditor(); }
 
+namespace {
+
+// The editor runEditorKeepingView runs, while it runs.
+const Editor* runningEditor = nullptr;
+
+}  // namespace
+
+std::function<void()> keepRunningView(ViewOriginState& view) {
+    return [&view] {
+        if (runningEditor != nullptr) view = runningEditor->ViewOrigin;
+    };
+}
+
+int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen) {
+    machine.call(keepRunningView(view));
+    struct Forget {
+        ~Forget() { runningEditor = nullptr; }
+    } forget;
+    return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; });
+}
+
 }  // namespace tessel::testing

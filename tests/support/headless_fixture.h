@@ -3,6 +3,7 @@
 // drawing page, every image bank captured, the editing state reset.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/editor.h"
@@ -22,6 +23,13 @@ HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
 
 // The editor the last startEditorScreen made (a test runs one at a time).
 Editor& testEditor();
+
+// runEditor on the machine, with `view` set to where the running editor's
+// view stood when the machine's script ran out (the editor is gone by then).
+int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen = {});
+// For a script that ends the editor itself: a call that keeps the running
+// editor's view in `view` then.
+std::function<void()> keepRunningView(ViewOriginState& view);
 
 // Path of the built default.pcx.
 std::string sheetPath();

@@ -70,7 +70,7 @@ private:
         std::ostringstream what;
         what << (painting_ ? "paintWall style " + std::to_string(testing::testEditor().toolbar.WallStyle)
                            : "placePiece " + std::to_string(testing::testEditor().toolbar.SelectedPiece + 1))
-             << " at view cell " << vc_ << "," << vr_ << " origin " << ViewOrigin.column << "," << ViewOrigin.row;
+             << " at view cell " << vc_ << "," << vr_ << " origin " << testing::testEditor().ViewOrigin.column << "," << testing::testEditor().ViewOrigin.row;
         if (painting_)
             paintInView(vc_, vr_);
         else

@@ -67,11 +67,11 @@ void makeSomeLevel() {
     editorLevel().levelNumbers[4] = 109;
     editorLevel().firstText = "HELLO";
     editorLevel().secondText = "WORLD";
-    ViewOrigin = {7, 3};
+    testing::testEditor().ViewOrigin = {7, 3};
     testing::testEditor().toolbar.SelectedPiece = 20;
     testing::testEditor().toolbar.PieceScroll = 9;
     testing::testEditor().toolbar.WallStyle = 15;
-    drawMapViewNow(editorLevel());  // the view shows it, as after editing
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);  // the view shows it, as after editing
 }
 
 class MenuTest : public HeadlessTest {
@@ -191,7 +191,7 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     const EditorState saved = currentEditorState();
     resetEditorLevel();
     editorLevel().grid(30, 20) = 40;
-    ViewOrigin = {-5, 4};
+    testing::testEditor().ViewOrigin = {-5, 4};
     testing::testEditor().toolbar.PieceScroll = 4;
     testing::testEditor().toolbar.SelectedPiece = 7;
     testing::testEditor().toolbar.WallStyle = 30;
@@ -216,7 +216,7 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
     drawToolbar(testing::testEditor().toolbar);
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 

@@ -130,12 +130,12 @@ int pieceFor(char c) {
 
 void leftClickWith(Editor& editor, int piece, int viewColumn, int viewRow) {
     editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece(editor.toolbar));
+    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
 }
 
 void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
     editor.toolbar.WallStyle = static_cast<std::int16_t>(style);
-    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall(editor.toolbar));
+    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
 }
 
 // One key of a layout, clicked on a view cell.
@@ -145,14 +145,14 @@ void enterKey(Editor& editor, char c, int viewColumn, int viewRow) {
 }
 
 void enterSampleMap(Editor& editor) {
-    ViewOrigin = SampleOrigin;
+    editor.ViewOrigin = SampleOrigin;
     for (int vr = 0; vr < ViewRows; ++vr)
         for (int vc = 0; vc < ViewColumns; ++vc) enterKey(editor, SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
     // One more double piece in the row just below the view, placed from one
     // row further down: only its upper images reach into the view's last row.
-    ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
+    editor.ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
     leftClickWith(editor, 71, 16, ViewRows - 1);
-    ViewOrigin = SampleOrigin;
+    editor.ViewOrigin = SampleOrigin;
     // A refused click rings the bell; the sample map must go in whole.
     if (Machine->beepCount() != 0) throw std::runtime_error("the editor refused a piece of the sample map");
 
@@ -160,7 +160,7 @@ void enterSampleMap(Editor& editor) {
         for (int vc = 0; vc < ViewColumns; ++vc)
             for (const MarkerForm& form : OtherMarkerForms)
                 if (SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)] == form.key) {
-                    const ArrayCell cell = viewCellToMapCell(vc, vr);
+                    const ArrayCell cell = viewCellToMapCell(editor.ViewOrigin, vc, vr);
                     editorLevel().grid(cell.column, cell.row) = form.code;
                 }
 
@@ -212,10 +212,10 @@ void exampleLevel() {
     const int beepsBefore = Machine->beepCount();
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column < MapColumns; ++column) {
-            ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
-            ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
+            editor.ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
+            editor.ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
             enterKey(editor, ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
-                     column - ViewOrigin.column, row - ViewOrigin.row);
+                     column - editor.ViewOrigin.column, row - editor.ViewOrigin.row);
         }
     if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
     editorLevel().firstText = "THE WALLED GARDENS";
@@ -246,7 +246,7 @@ void mapScreen(Editor& editor) {
     enterSampleMap(editor);
     editor.toolbar = {};
     drawToolbar(editor.toolbar);
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), editor.ViewOrigin);
     writePage(DrawingPage, "screen-map.png");
 }
 
@@ -257,7 +257,7 @@ void messageScreen(Editor& editor) {
     Snapshot shot{DrawingPage, "screen-message.png"};
     // Mouse x counts half pixels: (320, 135) is pixel (160, 135), on "ACCEPT".
     Machine->wait(0.2).moveTo(320, 135).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
-    messageBox("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
+    messageBox(editorLevel(), editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
     requireTaken(shot);
 }
 
