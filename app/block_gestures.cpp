@@ -21,51 +21,33 @@ namespace tessel {
 
 namespace {
 
-enum class Gesture { None, PieceRectangle, WallRoom, Selecting, WaitForRelease };
-
-// A rectangle being dragged, in the view's unwrapped columns: the origin is
-// followed as it scrolls (a step of 32 is the same place), so the rectangle
-// spans the columns the pointer really travelled over.
-struct Drag {
-    Gesture gesture = Gesture::None;
-    int anchorColumn = 0;  // unwrapped window column of the press
-    int anchorRow = 0;     // map row of the press
-    int originColumn = 0;  // unwrapped view origin column
-    int lastOrigin = 0;    // the view origin's column as last seen
-    int pointerColumn = 0;  // unwrapped window column under the pointer
-    int pointerRow = 0;
-};
-
-Drag drag;
-std::optional<MapRect> selection;
-bool heldLastPass = false;
-std::string ownCopy;  // the last block copied, for a machine without a clipboard
+using Gesture = BlockGestures::Gesture;
 
 bool buttonHeld(const MouseReading& mouse) { return mouse.left != 0 || mouse.right != 0; }
 
-void followOrigin(ViewOriginState origin) {
-    const int step = ((origin.column - drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
+void followOrigin(BlockGestures& g, ViewOriginState origin) {
+    const int step = ((origin.column - g.drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
                      MapColumns / 2;
-    drag.originColumn += step;
-    drag.lastOrigin = origin.column;
+    g.drag.originColumn += step;
+    g.drag.lastOrigin = origin.column;
 }
 
 // The pointer's cell, kept inside the view when it is over an edge.
-void followPointer(ViewOriginState origin, const MouseReading& mouse) {
+void followPointer(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse) {
     const int vc = std::clamp(slotUnder(mouse), 0, ViewColumns - 1);
     const int vr = std::clamp(viewRowUnder(mouse), 0, ViewRows - 1);
-    drag.pointerColumn = drag.originColumn + vc;
-    drag.pointerRow = origin.row + vr;
+    g.drag.pointerColumn = g.drag.originColumn + vc;
+    g.drag.pointerRow = origin.row + vr;
 }
 
 struct Span {
     int first, last;  // unwrapped window columns
 };
 
-Span dragColumns() {
-    int first = std::min(drag.anchorColumn, drag.pointerColumn), last = std::max(drag.anchorColumn, drag.pointerColumn);
+Span dragColumns(const BlockGestures& g) {
+    int first = std::min(g.drag.anchorColumn, g.drag.pointerColumn), last = std::max(g.drag.anchorColumn, g.drag.pointerColumn);
     if (last - first >= MapColumns) {  // as wide as the map at most, from the press
-        if (drag.pointerColumn > drag.anchorColumn)
+        if (g.drag.pointerColumn > g.drag.anchorColumn)
             last = first + MapColumns - 1;
         else
             first = last - MapColumns + 1;
@@ -73,9 +55,9 @@ Span dragColumns() {
     return {first, last};
 }
 
-MapRect dragRect() {
-    const Span span = dragColumns();
-    const int top = std::min(drag.anchorRow, drag.pointerRow), bottom = std::max(drag.anchorRow, drag.pointerRow);
+MapRect dragRect(const BlockGestures& g) {
+    const Span span = dragColumns(g);
+    const int top = std::min(g.drag.anchorRow, g.drag.pointerRow), bottom = std::max(g.drag.anchorRow, g.drag.pointerRow);
     return MapRect{realColumn(span.first + 1), top, span.last - span.first + 1, bottom - top + 1};
 }
 
@@ -88,14 +70,14 @@ MapCell cellUnderPointer(ViewOriginState origin, const MouseReading& mouse) {
     return {cell.column, cell.row};
 }
 
-void begin(ViewOriginState origin, const MouseReading& mouse, Gesture gesture) {
-    drag = {};
-    drag.gesture = gesture;
-    drag.lastOrigin = origin.column;
-    drag.originColumn = origin.column;
-    followPointer(origin, mouse);
-    drag.anchorColumn = drag.pointerColumn;
-    drag.anchorRow = drag.pointerRow;
+void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, Gesture gesture) {
+    g.drag = {};
+    g.drag.gesture = gesture;
+    g.drag.lastOrigin = origin.column;
+    g.drag.originColumn = origin.column;
+    followPointer(g, origin, mouse);
+    g.drag.anchorColumn = g.drag.pointerColumn;
+    g.drag.anchorRow = g.drag.pointerRow;
 }
 
 void fill(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
@@ -105,105 +87,105 @@ void fill(const ToolbarState& toolbar, ViewOriginState origin, const MouseReadin
     showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(const ToolbarState& toolbar, ViewOriginState origin) {
+void finish(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin) {
     Level& level = editorLevel();
-    const MapRect rect = dragRect();
-    if (drag.gesture == Gesture::PieceRectangle) {
+    const MapRect rect = dragRect(g);
+    if (g.drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(level);
         showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
-    } else if (drag.gesture == Gesture::WallRoom) {
+    } else if (g.drag.gesture == Gesture::WallRoom) {
         const LevelStep step(level);
         showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
-    } else if (drag.gesture == Gesture::Selecting) {
-        selection = rect;
+    } else if (g.drag.gesture == Gesture::Selecting) {
+        g.selection = rect;
     }
-    drag.gesture = Gesture::None;
+    g.drag.gesture = Gesture::None;
 }
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
-        selection.reset();
+        g.selection.reset();
         return false;
     }
     if (shift && ctrl) {
-        begin(origin, mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
+        begin(g, origin, mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
     } else if (shift) {
-        begin(origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
+        begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
         fill(toolbar, origin, mouse, !left);
-        drag.gesture = Gesture::WaitForRelease;
+        g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected(ViewOriginState origin) {
+void clearSelected(BlockGestures& g, ViewOriginState origin) {
     Level& level = editorLevel();
     const LevelStep step(level);
-    showCombinedChange(level, origin, clearBlock(level, *selection));
+    showCombinedChange(level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
-    const bool pressed = held && !heldLastPass;
-    heldLastPass = held;
-    if (drag.gesture != Gesture::None) {
-        followOrigin(origin);
+    const bool pressed = held && !g.heldLastPass;
+    g.heldLastPass = held;
+    if (g.drag.gesture != Gesture::None) {
+        followOrigin(g, origin);
         if (!held) {
-            finish(toolbar, origin);
+            finish(g, toolbar, origin);
             return true;
         }
-        if (inMapArea(mouse)) followPointer(origin, mouse);
+        if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(toolbar, origin, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(g, toolbar, origin, mouse);
 }
 
-void showBlockFrames(ViewOriginState origin) {
+void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
     std::vector<OverlayFrame> frames;
-    const bool dragging = drag.gesture == Gesture::PieceRectangle || drag.gesture == Gesture::WallRoom ||
-                          drag.gesture == Gesture::Selecting;
+    const bool dragging = g.drag.gesture == Gesture::PieceRectangle || g.drag.gesture == Gesture::WallRoom ||
+                          g.drag.gesture == Gesture::Selecting;
     if (dragging) {
-        followOrigin(origin);
-        const Span span = dragColumns();
-        const MapRect rect = dragRect();
-        frames.push_back(frameAround(span.first - drag.originColumn, span.last - drag.originColumn,
+        followOrigin(g, origin);
+        const Span span = dragColumns(g);
+        const MapRect rect = dragRect(g);
+        frames.push_back(frameAround(span.first - g.drag.originColumn, span.last - g.drag.originColumn,
                                      rect.row - origin.row, rect.row + rect.rows - 1 - origin.row));
-    } else if (selection) {
+    } else if (g.selection) {
         // The block's columns where the view shows them; a wide block may show
         // on both sides of the seam.
-        const int first = ((selection->column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns;
+        const int first = ((g.selection->column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns;
         for (const int at : {first, first - MapColumns})
-            frames.push_back(frameAround(at, at + selection->columns - 1, selection->row - origin.row,
-                                         selection->row + selection->rows - 1 - origin.row));
+            frames.push_back(frameAround(at, at + g.selection->columns - 1, g.selection->row - origin.row,
+                                         g.selection->row + g.selection->rows - 1 - origin.row));
     }
     setOverlayFrames(frames, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
 
-void copySelection() {
-    if (!selection) return;
-    ownCopy = blockText(copyBlock(editorLevel(), *selection));
-    backend().setClipboardText(ownCopy);
+void copySelection(BlockGestures& g) {
+    if (!g.selection) return;
+    g.ownCopy = blockText(copyBlock(editorLevel(), *g.selection));
+    backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(ViewOriginState origin) {
-    if (!selection) return;
-    copySelection();
-    clearSelected(origin);
+void cutSelection(BlockGestures& g, ViewOriginState origin) {
+    if (!g.selection) return;
+    copySelection(g);
+    clearSelected(g, origin);
 }
 
-void clearSelection(ViewOriginState origin) {
-    if (selection) clearSelected(origin);
+void clearSelection(BlockGestures& g, ViewOriginState origin) {
+    if (g.selection) clearSelected(g, origin);
 }
 
-void pasteAtPointer(ViewOriginState origin, const MouseReading& mouse) {
+void pasteAtPointer(const BlockGestures& g, ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
-    const std::optional<LevelBlock> block = blockFromText(text ? *text : ownCopy);
+    const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {
         beep();
         return;
@@ -213,22 +195,19 @@ void pasteAtPointer(ViewOriginState origin, const MouseReading& mouse) {
     showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 
-void cancelBlockGesture() {
-    if (drag.gesture != Gesture::None) {
+void cancelBlockGesture(BlockGestures& g) {
+    if (g.drag.gesture != Gesture::None) {
         // The rest of the drag, up to the release, does nothing.
-        drag.gesture = Gesture::WaitForRelease;
+        g.drag.gesture = Gesture::WaitForRelease;
         return;
     }
-    selection.reset();
+    g.selection.reset();
 }
 
-std::optional<MapRect> selectedBlock() { return selection; }
+std::optional<MapRect> selectedBlock(const BlockGestures& g) { return g.selection; }
 
-void resetBlockGestures() {
-    drag = {};
-    selection.reset();
-    heldLastPass = false;
-    ownCopy.clear();
+void resetBlockGestures(BlockGestures& g) {
+    g = {};
     setOverlayFrames({}, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
 

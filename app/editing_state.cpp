@@ -1,7 +1,5 @@
 #include "app/editing_state.h"
 
-#include "app/block_gestures.h"
-#include "app/finding_steps.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
@@ -13,8 +11,6 @@ void resetEditingState() {
     resetEditorLevel();
     clearLevelHistory();
     startLevelFiles(editorLevel());
-    resetBlockGestures();
-    restartFindingSteps();
 }
 
 }  // namespace tessel

@@ -3,7 +3,7 @@
 
 namespace tessel {
 
-// The empty level with no history, no block gesture and no finding shown:
+// The empty level with no history, and no file:
 // what every start, real or scripted, begins from.
 void resetEditingState();
 

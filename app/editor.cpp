@@ -147,6 +147,7 @@ Editor::Editor(const EditorStart& start) {
     loadSheetAndBanks(start.sheet);
     if (start.sheetRead) start.sheetRead();
     resetEditingState();
+    resetBlockGestures(blockGestures);
     drawFirstScreen(*this);
 }
 
@@ -261,7 +262,7 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.blockGestures, editor.toolbar, editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
@@ -276,7 +277,7 @@ void mainLoopPass(Editor& editor) {
         scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
-    showBlockFrames(editor.ViewOrigin);
+    showBlockFrames(editor.blockGestures, editor.ViewOrigin);
     mouseShow();
     showPage();
     // After the picture is shown: keeping the recovery file and the title in

@@ -1,11 +1,13 @@
 #pragma once
 // The running editor as one object, the start that builds it, the main loop
 // and the fatal-error handler.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/block_gestures.h"
 #include "app/drag_trail.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
@@ -45,6 +47,10 @@ public:
     PointerState pointer;
     // Which part of the map the view shows.
     ViewOriginState ViewOrigin;
+    // The rectangle, fill and block tools between passes.
+    BlockGestures blockGestures;
+    // How many of the checker's findings F3 has stepped through.
+    std::size_t findingsShown = 0;
 
     // The left button's (placing) and the right button's (wall painting) drags.
     DragTrail leftDrag;

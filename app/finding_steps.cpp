@@ -12,7 +12,6 @@ namespace tessel {
 namespace {
 
 // How many findings F3 has stepped through since start-up.
-std::size_t findingsShown = 0;
 
 constexpr int wrapColumn(int c) { return ((c % 32) + 32) % 32; }
 
@@ -28,9 +27,7 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void restartFindingSteps() { findingsShown = 0; }
-
-void showNextFinding(ViewOriginState& shown) {
+void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);

@@ -67,7 +67,7 @@ TEST_P(Gestures, LeaveWhatTheirRuleGivesInOneStepAndAScreenAsRedrawn) {
     runScript();
     EXPECT_EQ(editorLevel(), expected);
     EXPECT_EQ(undoableSteps(), GetParam().steps);
-    EXPECT_TRUE(overlayFrames().empty() || selectedBlock().has_value());
+    EXPECT_TRUE(overlayFrames().empty() || selectedBlock(testing::testEditor().blockGestures).has_value());
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
