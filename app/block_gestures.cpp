@@ -80,21 +80,21 @@ void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, 
     g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
+void fill(LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
     Level& level = editorLevel();
-    const LevelStep step(level);
+    const LevelStep step(history, level);
     const MapCell at = cellUnderPointer(origin, mouse);
     showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin) {
+void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
     Level& level = editorLevel();
     const MapRect rect = dragRect(g);
     if (g.drag.gesture == Gesture::PieceRectangle) {
-        const LevelStep step(level);
+        const LevelStep step(history, level);
         showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
     } else if (g.drag.gesture == Gesture::WallRoom) {
-        const LevelStep step(level);
+        const LevelStep step(history, level);
         showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
     } else if (g.drag.gesture == Gesture::Selecting) {
         g.selection = rect;
@@ -104,7 +104,7 @@ void finish(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origi
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -116,34 +116,34 @@ bool beginOnPress(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState
     } else if (shift) {
         begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(toolbar, origin, mouse, !left);
+        fill(history, toolbar, origin, mouse, !left);
         g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected(BlockGestures& g, ViewOriginState origin) {
+void clearSelected(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
     Level& level = editorLevel();
-    const LevelStep step(level);
+    const LevelStep step(history, level);
     showCombinedChange(level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(BlockGestures& g, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
     const bool pressed = held && !g.heldLastPass;
     g.heldLastPass = held;
     if (g.drag.gesture != Gesture::None) {
         followOrigin(g, origin);
         if (!held) {
-            finish(g, toolbar, origin);
+            finish(g, history, toolbar, origin);
             return true;
         }
         if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(g, toolbar, origin, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(g, history, toolbar, origin, mouse);
 }
 
 void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
@@ -173,17 +173,17 @@ void copySelection(BlockGestures& g) {
     backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(BlockGestures& g, ViewOriginState origin) {
+void cutSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
     if (!g.selection) return;
     copySelection(g);
-    clearSelected(g, origin);
+    clearSelected(g, history, origin);
 }
 
-void clearSelection(BlockGestures& g, ViewOriginState origin) {
-    if (g.selection) clearSelected(g, origin);
+void clearSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+    if (g.selection) clearSelected(g, history, origin);
 }
 
-void pasteAtPointer(const BlockGestures& g, ViewOriginState origin, const MouseReading& mouse) {
+void pasteAtPointer(const BlockGestures& g, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {
@@ -191,7 +191,7 @@ void pasteAtPointer(const BlockGestures& g, ViewOriginState origin, const MouseR
         return;
     }
     Level& level = editorLevel();
-    const LevelStep step(level);
+    const LevelStep step(history, level);
     showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 

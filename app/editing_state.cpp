@@ -7,10 +7,9 @@
 
 namespace tessel {
 
-void resetEditingState() {
+void resetEditingState(LevelHistory& history) {
     resetEditorLevel();
-    clearLevelHistory();
-    startLevelFiles(editorLevel());
+    startLevelFiles(history, editorLevel());
 }
 
 }  // namespace tessel

@@ -89,20 +89,20 @@ std::string pictureSheetToRead() {
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // A click on a level number is a step of its own; the menu's commands
 // mark their own steps.
-int toolbarClick(ToolbarState& toolbar, int slot, int button) {
-    const LevelStep step(editorLevel());
-    return toolbarAction(toolbar, slot, button);
+int toolbarClick(Editor& editor, int slot, int button) {
+    const LevelStep step(editor.history, editorLevel());
+    return toolbarAction(editor.toolbar, slot, button);
 }
 
 void handleToolbarClick(Editor& editor) {
     MouseReading& mouse = editor.pointer.MouseState;
     const int button = mouse.left != 0 ? -1 : 0;
     const int slot = slotUnder(mouse);
-    const int result = toolbarClick(editor.toolbar, slot, button);
+    const int result = toolbarClick(editor, slot, button);
     if (result == 1) runMenu(editor.parts());
     // After the menu, the reading holds where its close box was clicked.
     editor.pointer.clickSpot = {mouse.x, mouse.y};
-    if (result != 1) repeatWhileHeld(mouse, slot, button, [&editor](int s, int b) { toolbarClick(editor.toolbar, s, b); });
+    if (result != 1) repeatWhileHeld(mouse, slot, button, [&editor](int s, int b) { toolbarClick(editor, s, b); });
     // Waits from the reading in hand: a poll more could take the press of a
     // quick click that came after this one's release.
     while (buttonHeld(mouse)) mouse = mousePoll();
@@ -112,13 +112,13 @@ void handleToolbarClick(Editor& editor) {
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-void markStroke(std::optional<LevelStep>& stroke, const MouseReading& mouse) {
+void markStroke(LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
     if (!buttonHeld(mouse)) {
         if (stroke) stroke->end();
         stroke.reset();
-    } else if (!levelStepOpen()) {
+    } else if (!history.stepOpen()) {
         if (stroke) stroke->end();
-        stroke.emplace(editorLevel());
+        stroke.emplace(history, editorLevel());
     }
 }
 
@@ -146,7 +146,7 @@ Editor::Editor(const EditorStart& start) {
     openScreen();
     loadSheetAndBanks(start.sheet);
     if (start.sheetRead) start.sheetRead();
-    resetEditingState();
+    resetEditingState(history);
     resetBlockGestures(blockGestures);
     drawFirstScreen(*this);
 }
@@ -199,7 +199,7 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
 // the menu or a dialog, was left half-way): the screen is drawn again.
 void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
-    endOpenLevelStep(editorLevel());
+    editor.history.endOpenStep(editorLevel());
     setMapViewClip();
     drawToolbar(editor.toolbar);
     drawMapView(editorLevel(), editor.ViewOrigin);
@@ -235,7 +235,7 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
     updateStatusLine(editor);
     showWindowIcon();
-    startRecovery();
+    startRecovery(editor.history);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
@@ -262,11 +262,11 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.blockGestures, editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
-        markStroke(editor.stroke, mouse);
+        markStroke(editor.history, editor.stroke, mouse);
         editAlongDrags(editor);
     }
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);

@@ -41,7 +41,7 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin}; }
+    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin, history}; }
 
     ToolbarState toolbar;
     PointerState pointer;
@@ -52,6 +52,8 @@ public:
     // How many of the checker's findings F3 has stepped through.
     std::size_t findingsShown = 0;
 
+    // The level's undo and redo lists.
+    LevelHistory history;
     // The left button's (placing) and the right button's (wall painting) drags.
     DragTrail leftDrag;
     DragTrail rightDrag;

@@ -63,7 +63,7 @@ void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& 
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
     {
-        const LevelStep step(editorLevel());
+        const LevelStep step(parts.history, editorLevel());
         if (openMapFile(parts, newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
     }
     mouseShow();

@@ -20,7 +20,7 @@ void handleMachineRequests(EditorParts parts) {
         switch (request.kind) {
             case MachineRequest::Kind::None: return;
             case MachineRequest::Kind::OpenMap: {
-                const LevelStep step(editorLevel());
+                const LevelStep step(parts.history, editorLevel());
                 openMapFile(parts, request.text);
                 break;
             }

@@ -27,9 +27,9 @@ struct KeyBinding {
 KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
 
 const std::vector<KeyBinding> Bindings{
-    {ctrlLetter('z'), [](Editor& e) { undoCommand(e.ViewOrigin); }},
-    {ctrlLetter('y'), [](Editor& e) { redoCommand(e.ViewOrigin); }},
-    {ctrlLetter('z', true), [](Editor& e) { redoCommand(e.ViewOrigin); }},
+    {ctrlLetter('z'), [](Editor& e) { undoCommand(e.history, e.ViewOrigin); }},
+    {ctrlLetter('y'), [](Editor& e) { redoCommand(e.history, e.ViewOrigin); }},
+    {ctrlLetter('z', true), [](Editor& e) { redoCommand(e.history, e.ViewOrigin); }},
     {scanKey(ScanCode::Left), [](Editor& e) { viewLeft(e.ViewOrigin); }},
     {scanKey(ScanCode::Right), [](Editor& e) { viewRight(e.ViewOrigin); }},
     {scanKey(ScanCode::Up), [](Editor& e) { viewUp(e.ViewOrigin); }},
@@ -38,9 +38,9 @@ const std::vector<KeyBinding> Bindings{
     {ctrlLetter('s'), [](Editor& e) { saveToLevelFile(e.ViewOrigin); }},
     {KeyPress{"\t"}, [](Editor& e) { runPiecePicker(e.toolbar, e.ViewOrigin); }},
     {ctrlLetter('c'), [](Editor& e) { copySelection(e.blockGestures); }},
-    {ctrlLetter('x'), [](Editor& e) { cutSelection(e.blockGestures, e.ViewOrigin); }},
-    {ctrlLetter('v'), [](Editor& e) { pasteAtPointer(e.blockGestures, e.ViewOrigin, e.pointer.MouseState); }},
-    {scanKey(ScanCode::Delete), [](Editor& e) { clearSelection(e.blockGestures, e.ViewOrigin); }},
+    {ctrlLetter('x'), [](Editor& e) { cutSelection(e.blockGestures, e.history, e.ViewOrigin); }},
+    {ctrlLetter('v'), [](Editor& e) { pasteAtPointer(e.blockGestures, e.history, e.ViewOrigin, e.pointer.MouseState); }},
+    {scanKey(ScanCode::Delete), [](Editor& e) { clearSelection(e.blockGestures, e.history, e.ViewOrigin); }},
     {KeyPress{"\x1b"}, [](Editor& e) { cancelBlockGesture(e.blockGestures); }},
     {scanKey(ScanCode::F1 + 1), [](Editor&) { toggleStatusLine(); }},
     {scanKey(ScanCode::F1 + 2), [](Editor& e) { showNextFinding(e.findingsShown, e.ViewOrigin); }},

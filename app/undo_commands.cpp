@@ -21,8 +21,8 @@ void showRestoredLevel(ViewOriginState origin) {
     drawMapView(editorLevel(), origin);
 }
 
-void takeStep(ViewOriginState origin, bool (*step)(Level&), const char* refusal) {
-    if (step(editorLevel())) {
+void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
+    if (moved) {
         showRestoredLevel(origin);
     } else {
         beep();
@@ -32,7 +32,11 @@ void takeStep(ViewOriginState origin, bool (*step)(Level&), const char* refusal)
 
 }  // namespace
 
-void undoCommand(ViewOriginState origin) { takeStep(origin, undoLevelStep, "NOTHING TO UNDO"); }
-void redoCommand(ViewOriginState origin) { takeStep(origin, redoLevelStep, "NOTHING TO REDO"); }
+void undoCommand(LevelHistory& history, ViewOriginState origin) {
+    takeStep(origin, history.undo(editorLevel()), "NOTHING TO UNDO");
+}
+void redoCommand(LevelHistory& history, ViewOriginState origin) {
+    takeStep(origin, history.redo(editorLevel()), "NOTHING TO REDO");
+}
 
 }  // namespace tessel

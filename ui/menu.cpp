@@ -183,7 +183,7 @@ void menuCommand(EditorParts parts, int entry) {
     const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
-    const LevelStep step(editorLevel());
+    const LevelStep step(parts.history, editorLevel());
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;

@@ -59,14 +59,14 @@ class Gestures : public HeadlessTest, public ::testing::WithParamInterface<Gestu
 TEST_P(Gestures, LeaveWhatTheirRuleGivesInOneStepAndAScreenAsRedrawn) {
     someLevel();
     drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
-    clearLevelHistory();
+    testing::testEditor().history.clear();
     Level expected = editorLevel();
     GetParam().expected(expected);
     GetParam().script(*machine);
     machine->wait(0.2);
     runScript();
     EXPECT_EQ(editorLevel(), expected);
-    EXPECT_EQ(undoableSteps(), GetParam().steps);
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), GetParam().steps);
     EXPECT_TRUE(overlayFrames().empty() || selectedBlock(testing::testEditor().blockGestures).has_value());
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
@@ -159,7 +159,7 @@ TEST_F(HeadlessTest, PastingTextThatIsNoBlockRingsAndChangesNothing) {
     runScript();
     EXPECT_EQ(editorLevel(), before);
     EXPECT_EQ(machine->beepCount(), 1);
-    EXPECT_EQ(undoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
 }
 
 TEST_F(HeadlessTest, CopyPutsTheBlockOnTheClipboardAsRows) {

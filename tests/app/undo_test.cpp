@@ -42,7 +42,7 @@ protected:
         if (before) before();
         drawToolbar(testing::testEditor().toolbar);
         drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
-        clearLevelHistory();
+        testing::testEditor().history.clear();
     }
     void typeAndRun(KeyPress key) {
         machine->key(std::move(key)).wait(0.2);
@@ -88,7 +88,7 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     runScript();
     const std::string after = mapFileText(editorLevel());
     ASSERT_NE(after, before) << "the step changed nothing";
-    EXPECT_EQ(undoableSteps(), 1u) << "one action, one step";
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 1u) << "one action, one step";
     const ViewOriginState view = testing::testEditor().ViewOrigin;
     const int scroll = testing::testEditor().toolbar.PieceScroll, selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
 
@@ -179,7 +179,7 @@ TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     c.action(*machine);
     runScript();
     EXPECT_EQ(mapFileText(editorLevel()), before);
-    EXPECT_EQ(undoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
     EXPECT_EQ(machine->beepCount(), c.beeps);
     const Page screen = drawingPage();
 
@@ -228,12 +228,12 @@ TEST_F(UndoTest, SavingKeepsTheHistoryAndANewStepDropsTheRedo) {
     runScript();
     scriptMenuCommand(*machine, 2, "kept.map");
     runScript();
-    EXPECT_EQ(undoableSteps(), 2u) << "saving clears nothing";
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 2u) << "saving clears nothing";
     typeAndRun(ctrlLetter('z'));
-    EXPECT_EQ(redoableSteps(), 1u);
+    EXPECT_EQ(testing::testEditor().history.redoableSteps(), 1u);
     machine->click(cellMouseX(5), cellMouseY(5));
     runScript();
-    EXPECT_EQ(redoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.redoableSteps(), 0u);
     typeAndRun(ctrlLetter('y'));
     EXPECT_EQ(machine->beepCount(), 1) << "the redo was dropped";
 }
@@ -261,12 +261,12 @@ protected:
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
         resetEditorLevel();
-        startLevelFiles(editorLevel());  // the saves above are not this session's
+        startLevelFiles(testing::testEditor().history, editorLevel());  // the saves above are not this session's
         startFrom(nullptr);
-        startRecovery();    // it shows the title
+        startRecovery(testing::testEditor().history);    // it shows the title
         openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
-        clearLevelHistory();
+        testing::testEditor().history.clear();
     }
     void TearDown() override { stopRecovery(); }
     static std::string levelFile(const std::string& name, const std::string& text) {
