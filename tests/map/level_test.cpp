@@ -2,7 +2,6 @@
 // spare row included, and nothing of the view.
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_fixture.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"

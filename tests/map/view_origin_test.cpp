@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/headless_fixture.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
