@@ -15,58 +15,39 @@
 #include "platform/backend.h"
 #include "platform/frame_overlay.h"
 #include "platform/machine.h"
-#include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
 namespace {
 
-enum class Gesture { None, PieceRectangle, WallRoom, Selecting, WaitForRelease };
+using Gesture = BlockGestures::Gesture;
 
-// A rectangle being dragged, in the view's unwrapped columns: the origin is
-// followed as it scrolls (a step of 32 is the same place), so the rectangle
-// spans the columns the pointer really travelled over.
-struct Drag {
-    Gesture gesture = Gesture::None;
-    int anchorColumn = 0;  // unwrapped window column of the press
-    int anchorRow = 0;     // map row of the press
-    int originColumn = 0;  // unwrapped view origin column
-    int lastOrigin = 0;    // ViewOrigin.column as last seen
-    int pointerColumn = 0;  // unwrapped window column under the pointer
-    int pointerRow = 0;
-};
+bool buttonHeld(const MouseReading& mouse) { return mouse.left != 0 || mouse.right != 0; }
 
-Drag drag;
-std::optional<MapRect> selection;
-bool heldLastPass = false;
-std::string ownCopy;  // the last block copied, for a machine without a clipboard
-
-bool buttonHeld() { return MouseState.left != 0 || MouseState.right != 0; }
-
-void followOrigin() {
-    const int step = ((ViewOrigin.column - drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
+void followOrigin(BlockGestures& g, ViewOriginState origin) {
+    const int step = ((origin.column - g.drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
                      MapColumns / 2;
-    drag.originColumn += step;
-    drag.lastOrigin = ViewOrigin.column;
+    g.drag.originColumn += step;
+    g.drag.lastOrigin = origin.column;
 }
 
 // The pointer's cell, kept inside the view when it is over an edge.
-void followPointer() {
-    const int vc = std::clamp(slotUnder(MouseState), 0, ViewColumns - 1);
-    const int vr = std::clamp(viewRowUnder(MouseState), 0, ViewRows - 1);
-    drag.pointerColumn = drag.originColumn + vc;
-    drag.pointerRow = ViewOrigin.row + vr;
+void followPointer(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse) {
+    const int vc = std::clamp(slotUnder(mouse), 0, ViewColumns - 1);
+    const int vr = std::clamp(viewRowUnder(mouse), 0, ViewRows - 1);
+    g.drag.pointerColumn = g.drag.originColumn + vc;
+    g.drag.pointerRow = origin.row + vr;
 }
 
 struct Span {
     int first, last;  // unwrapped window columns
 };
 
-Span dragColumns() {
-    int first = std::min(drag.anchorColumn, drag.pointerColumn), last = std::max(drag.anchorColumn, drag.pointerColumn);
+Span dragColumns(const BlockGestures& g) {
+    int first = std::min(g.drag.anchorColumn, g.drag.pointerColumn), last = std::max(g.drag.anchorColumn, g.drag.pointerColumn);
     if (last - first >= MapColumns) {  // as wide as the map at most, from the press
-        if (drag.pointerColumn > drag.anchorColumn)
+        if (g.drag.pointerColumn > g.drag.anchorColumn)
             last = first + MapColumns - 1;
         else
             first = last - MapColumns + 1;
@@ -74,9 +55,9 @@ Span dragColumns() {
     return {first, last};
 }
 
-MapRect dragRect() {
-    const Span span = dragColumns();
-    const int top = std::min(drag.anchorRow, drag.pointerRow), bottom = std::max(drag.anchorRow, drag.pointerRow);
+MapRect dragRect(const BlockGestures& g) {
+    const Span span = dragColumns(g);
+    const int top = std::min(g.drag.anchorRow, g.drag.pointerRow), bottom = std::max(g.drag.anchorRow, g.drag.pointerRow);
     return MapRect{realColumn(span.first + 1), top, span.last - span.first + 1, bottom - top + 1};
 }
 
@@ -84,152 +65,149 @@ OverlayFrame frameAround(int firstViewColumn, int lastViewColumn, int firstViewR
     return {cellX(firstViewColumn) - 1, cellY(firstViewRow) - 1, cellX(lastViewColumn) + 16, cellY(lastViewRow) + 16};
 }
 
-MapCell cellUnderPointer() {
-    const ArrayCell cell = viewCellToMapCell(slotUnder(MouseState), viewRowUnder(MouseState));
+MapCell cellUnderPointer(ViewOriginState origin, const MouseReading& mouse) {
+    const ArrayCell cell = viewCellToMapCell(origin, slotUnder(mouse), viewRowUnder(mouse));
     return {cell.column, cell.row};
 }
 
-void begin(Gesture gesture) {
-    drag = {};
-    drag.gesture = gesture;
-    drag.lastOrigin = ViewOrigin.column;
-    drag.originColumn = ViewOrigin.column;
-    followPointer();
-    drag.anchorColumn = drag.pointerColumn;
-    drag.anchorRow = drag.pointerRow;
+void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, Gesture gesture) {
+    g.drag = {};
+    g.drag.gesture = gesture;
+    g.drag.lastOrigin = origin.column;
+    g.drag.originColumn = origin.column;
+    followPointer(g, origin, mouse);
+    g.drag.anchorColumn = g.drag.pointerColumn;
+    g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(bool walls) {
+void fill(LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
     Level& level = editorLevel();
-    const LevelStep step(level);
-    const MapCell at = cellUnderPointer();
-    showCombinedChange(level, walls ? fillWithWalls(level, at, WallStyle) : fillWithPiece(level, at, SelectedPiece + 1));
+    const LevelStep step(history, level);
+    const MapCell at = cellUnderPointer(origin, mouse);
+    showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish() {
+void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
     Level& level = editorLevel();
-    const MapRect rect = dragRect();
-    if (drag.gesture == Gesture::PieceRectangle) {
-        const LevelStep step(level);
-        showCombinedChange(level, rectangleOfPieces(level, rect, SelectedPiece + 1));
-    } else if (drag.gesture == Gesture::WallRoom) {
-        const LevelStep step(level);
-        showCombinedChange(level, roomOfWalls(level, rect, WallStyle));
-    } else if (drag.gesture == Gesture::Selecting) {
-        selection = rect;
+    const MapRect rect = dragRect(g);
+    if (g.drag.gesture == Gesture::PieceRectangle) {
+        const LevelStep step(history, level);
+        showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
+    } else if (g.drag.gesture == Gesture::WallRoom) {
+        const LevelStep step(history, level);
+        showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
+    } else if (g.drag.gesture == Gesture::Selecting) {
+        g.selection = rect;
     }
-    drag.gesture = Gesture::None;
+    g.drag.gesture = Gesture::None;
 }
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress() {
+bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
-    const bool left = MouseState.left != 0;
+    const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
-        selection.reset();
+        g.selection.reset();
         return false;
     }
     if (shift && ctrl) {
-        begin(left ? Gesture::Selecting : Gesture::WaitForRelease);
+        begin(g, origin, mouse, left ? Gesture::Selecting : Gesture::WaitForRelease);
     } else if (shift) {
-        begin(left ? Gesture::PieceRectangle : Gesture::WallRoom);
+        begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(!left);
-        drag.gesture = Gesture::WaitForRelease;
+        fill(history, toolbar, origin, mouse, !left);
+        g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected() {
+void clearSelected(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
     Level& level = editorLevel();
-    const LevelStep step(level);
-    showCombinedChange(level, clearBlock(level, *selection));
+    const LevelStep step(history, level);
+    showCombinedChange(level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons() {
-    const bool held = buttonHeld();
-    const bool pressed = held && !heldLastPass;
-    heldLastPass = held;
-    if (drag.gesture != Gesture::None) {
-        followOrigin();
+bool blockGesturesTakeButtons(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+    const bool held = buttonHeld(mouse);
+    const bool pressed = held && !g.heldLastPass;
+    g.heldLastPass = held;
+    if (g.drag.gesture != Gesture::None) {
+        followOrigin(g, origin);
         if (!held) {
-            finish();
+            finish(g, history, toolbar, origin);
             return true;
         }
-        if (inMapArea(MouseState)) followPointer();
+        if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(MouseState) && beginOnPress();
+    return pressed && inMapArea(mouse) && beginOnPress(g, history, toolbar, origin, mouse);
 }
 
-void showBlockFrames() {
+void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
     std::vector<OverlayFrame> frames;
-    const bool dragging = drag.gesture == Gesture::PieceRectangle || drag.gesture == Gesture::WallRoom ||
-                          drag.gesture == Gesture::Selecting;
+    const bool dragging = g.drag.gesture == Gesture::PieceRectangle || g.drag.gesture == Gesture::WallRoom ||
+                          g.drag.gesture == Gesture::Selecting;
     if (dragging) {
-        followOrigin();
-        const Span span = dragColumns();
-        const MapRect rect = dragRect();
-        frames.push_back(frameAround(span.first - drag.originColumn, span.last - drag.originColumn,
-                                     rect.row - ViewOrigin.row, rect.row + rect.rows - 1 - ViewOrigin.row));
-    } else if (selection) {
+        followOrigin(g, origin);
+        const Span span = dragColumns(g);
+        const MapRect rect = dragRect(g);
+        frames.push_back(frameAround(span.first - g.drag.originColumn, span.last - g.drag.originColumn,
+                                     rect.row - origin.row, rect.row + rect.rows - 1 - origin.row));
+    } else if (g.selection) {
         // The block's columns where the view shows them; a wide block may show
         // on both sides of the seam.
-        const int first = ((selection->column - 1 - ViewOrigin.column) % MapColumns + MapColumns) % MapColumns;
+        const int first = ((g.selection->column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns;
         for (const int at : {first, first - MapColumns})
-            frames.push_back(frameAround(at, at + selection->columns - 1, selection->row - ViewOrigin.row,
-                                         selection->row + selection->rows - 1 - ViewOrigin.row));
+            frames.push_back(frameAround(at, at + g.selection->columns - 1, g.selection->row - origin.row,
+                                         g.selection->row + g.selection->rows - 1 - origin.row));
     }
     setOverlayFrames(frames, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
 
-void copySelection() {
-    if (!selection) return;
-    ownCopy = blockText(copyBlock(editorLevel(), *selection));
-    backend().setClipboardText(ownCopy);
+void copySelection(BlockGestures& g) {
+    if (!g.selection) return;
+    g.ownCopy = blockText(copyBlock(editorLevel(), *g.selection));
+    backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection() {
-    if (!selection) return;
-    copySelection();
-    clearSelected();
+void cutSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+    if (!g.selection) return;
+    copySelection(g);
+    clearSelected(g, history, origin);
 }
 
-void clearSelection() {
-    if (selection) clearSelected();
+void clearSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+    if (g.selection) clearSelected(g, history, origin);
 }
 
-void pasteAtPointer() {
+void pasteAtPointer(const BlockGestures& g, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
-    const std::optional<LevelBlock> block = blockFromText(text ? *text : ownCopy);
-    if (!block || !inMapArea(MouseState)) {
+    const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
+    if (!block || !inMapArea(mouse)) {
         beep();
         return;
     }
     Level& level = editorLevel();
-    const LevelStep step(level);
-    showCombinedChange(level, pasteBlock(level, cellUnderPointer(), *block));
+    const LevelStep step(history, level);
+    showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 
-void cancelBlockGesture() {
-    if (drag.gesture != Gesture::None) {
+void cancelBlockGesture(BlockGestures& g) {
+    if (g.drag.gesture != Gesture::None) {
         // The rest of the drag, up to the release, does nothing.
-        drag.gesture = Gesture::WaitForRelease;
+        g.drag.gesture = Gesture::WaitForRelease;
         return;
     }
-    selection.reset();
+    g.selection.reset();
 }
 
-std::optional<MapRect> selectedBlock() { return selection; }
+std::optional<MapRect> selectedBlock(const BlockGestures& g) { return g.selection; }
 
-void resetBlockGestures() {
-    drag = {};
-    selection.reset();
-    heldLastPass = false;
-    ownCopy.clear();
+void resetBlockGestures(BlockGestures& g) {
+    g = {};
     setOverlayFrames({}, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
 

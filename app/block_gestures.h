@@ -13,29 +13,60 @@
 // pointer travelled (at most 32, each taken modulo 32). Each action is one
 // step of the history; the rules are in edit/level_tools.h.
 #include <optional>
+#include <string>
 
 #include "map/level_block.h"
+#include "map/level_history.h"
+#include "map/view_origin.h"
+#include "platform/mouse.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 
+// What the gestures keep from one pass to the next. Made, it is a fresh
+// editor's: no gesture, no selection, nothing copied.
+struct BlockGestures {
+    enum class Gesture { None, PieceRectangle, WallRoom, Selecting, WaitForRelease };
+
+    // A rectangle being dragged, in the view's unwrapped columns: the origin is
+    // followed as it scrolls (a step of 32 is the same place), so the rectangle
+    // spans the columns the pointer really travelled over.
+    struct Drag {
+        Gesture gesture = Gesture::None;
+        int anchorColumn = 0;  // unwrapped window column of the press
+        int anchorRow = 0;     // map row of the press
+        int originColumn = 0;  // unwrapped view origin column
+        int lastOrigin = 0;    // the view origin's column as last seen
+        int pointerColumn = 0;  // unwrapped window column under the pointer
+        int pointerRow = 0;
+    };
+
+    Drag drag;
+    std::optional<MapRect> selection;
+    bool heldLastPass = false;
+    std::string ownCopy;  // the last block copied, for a machine without a clipboard
+};
+
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons();
+bool blockGesturesTakeButtons(BlockGestures& gestures, LevelHistory& history, const ToolbarState& toolbar,
+                              ViewOriginState origin, const MouseReading& mouse);
 
 // Puts the frames of the rectangle being dragged and of the selection over
 // the view as it now stands (after any scrolling of this pass).
-void showBlockFrames();
+void showBlockFrames(BlockGestures& gestures, ViewOriginState origin);
 
 // The keys.
-void copySelection();
-void cutSelection();
-void clearSelection();
-void pasteAtPointer();
-void cancelBlockGesture();
+void copySelection(BlockGestures& gestures);
+void cutSelection(BlockGestures& gestures, LevelHistory& history, ViewOriginState origin);
+void clearSelection(BlockGestures& gestures, LevelHistory& history, ViewOriginState origin);
+void pasteAtPointer(const BlockGestures& gestures, LevelHistory& history, ViewOriginState origin,
+                    const MouseReading& mouse);
+void cancelBlockGesture(BlockGestures& gestures);
 
 // The block selected, if any.
-std::optional<MapRect> selectedBlock();
+std::optional<MapRect> selectedBlock(const BlockGestures& gestures);
 // Forgets any gesture and selection (a fresh editor).
-void resetBlockGestures();
+void resetBlockGestures(BlockGestures& gestures);
 
 }  // namespace tessel

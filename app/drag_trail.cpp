@@ -7,12 +7,8 @@
 #include "edit/cell_repaint.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
-
-DragTrail LeftDrag;
-DragTrail RightDrag;
 
 // Bresenham's line: one cell per step along the longer axis; the other axis
 // steps when the line has passed the middle between two cells (a line
@@ -38,25 +34,29 @@ std::vector<ViewCell> viewCellsAfter(ViewCell from, ViewCell to) {
     return cells;
 }
 
-LevelChange placeSelectedPiece(Level& level, MapCell cell) { return placePiece(level, cell, SelectedPiece + 1); }
-LevelChange paintCurrentWall(Level& level, MapCell cell) { return paintWall(level, cell, WallStyle); }
+CellRule placeSelectedPiece(const ToolbarState& toolbar) {
+    return [&toolbar](Level& level, MapCell cell) { return placePiece(level, cell, toolbar.SelectedPiece + 1); };
+}
+CellRule paintCurrentWall(const ToolbarState& toolbar) {
+    return [&toolbar](Level& level, MapCell cell) { return paintWall(level, cell, toolbar.WallStyle); };
+}
 
-void editViewCell(ViewCell at, Level& level, CellRule rule) {
+void editViewCell(ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
     if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
-    const ArrayCell cell = viewCellToMapCell(at.column, at.row);
+    const ArrayCell cell = viewCellToMapCell(origin, at.column, at.row);
     const LevelChange change = rule(level, MapCell{cell.column, cell.row});
-    showLevelChange(level, change);
+    showLevelChange(level, origin, change);
     if (change.bell && !change.refusal.empty()) sayOnStatusLine(change.refusal, RefusalSeconds);
 }
 
-void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule) {
-    const bool sameView = trail.origin.column == ViewOrigin.column && trail.origin.row == ViewOrigin.row;
+void dragTo(DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
+    const bool sameView = trail.origin.column == origin.column && trail.origin.row == origin.row;
     if (trail.held && sameView) {
-        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, rule);
+        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, origin, rule);
     } else {
-        editViewCell(at, level, rule);
+        editViewCell(at, level, origin, rule);
     }
-    trail = {true, at, ViewOrigin};
+    trail = {true, at, origin};
 }
 
 }  // namespace tessel

@@ -3,11 +3,13 @@
 // main loop. So that a drag leaves no gaps, each pass edits every view cell
 // on the straight line from the previous pass's cell, as if the pointer had
 // stopped on each.
+#include <functional>
 #include <vector>
 
 #include "edit/level_change.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 
@@ -28,28 +30,25 @@ struct DragTrail {
     ViewOriginState origin;  // the view origin it was edited at
 };
 
-// The left button's (placing) and the right button's (wall painting) drags.
-extern DragTrail LeftDrag;
-extern DragTrail RightDrag;
-
 // What a button does to one cell: a rule of the level in map coordinates.
-using CellRule = LevelChange (*)(Level& level, MapCell cell);
+using CellRule = std::function<LevelChange(Level& level, MapCell cell)>;
 
 // The two buttons' rules: the left places the piece selected on the toolbar,
-// the right paints a wall of the current style.
-LevelChange placeSelectedPiece(Level& level, MapCell cell);
-LevelChange paintCurrentWall(Level& level, MapCell cell);
+// the right paints a wall of the current style (as the toolbar stands when
+// the rule is applied).
+CellRule placeSelectedPiece(const ToolbarState& toolbar);
+CellRule paintCurrentWall(const ToolbarState& toolbar);
 
 // One view cell edited as a pass of the main loop edits it: the rule applied
-// to the map cell the view shows there, and the change shown. Cells outside
-// the 18 x 10 view are never clicked and do nothing.
-void editViewCell(ViewCell at, Level& level, CellRule rule);
+// to the map cell the view at `origin` shows there, and the change shown.
+// Cells outside the 18 x 10 view are never clicked and do nothing.
+void editViewCell(ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule);
 
 // One pass with the button held over view cell `at`: applies the rule to the
 // map cell of every view cell since the trail's last one, or only `at` when
 // the drag has just begun or the view has scrolled since (a line across a
 // moved view would join unrelated cells), and shows each change as it is made.
-void dragTo(DragTrail& trail, ViewCell at, Level& level, CellRule rule);
+void dragTo(DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule);
 
 // The button was released or left the map view: the next press starts afresh.
 inline void endDrag(DragTrail& trail) { trail.held = false; }

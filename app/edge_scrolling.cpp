@@ -42,42 +42,42 @@ EdgeStep edgeUnder(int x, int y) {
 
 }  // namespace
 
-void restoreCrosshair() {
-    if (customCursor == 1 && cursorChanged == 1) {
+void restoreCrosshair(PointerState& pointer) {
+    if (pointer.customCursor == 1 && pointer.cursorChanged == 1) {
         mouseSetCursor(7, 7, 0);
-        cursorChanged = 0;
+        pointer.cursorChanged = 0;
     }
 }
 
-void scrollViewBy(int columnStep, int rowStep) {
+void scrollViewBy(ViewOriginState& origin, int columnStep, int rowStep) {
     // The map repeats every 32 columns, so wrapping the column keeps the
     // picture moving by one column per step.
-    int column = ViewOrigin.column + columnStep;
+    int column = origin.column + columnStep;
     if (column < -17) column = 14;
     if (column > 31) column = 0;
-    const int row = std::clamp(ViewOrigin.row + rowStep, 0, 20);
-    const bool rowMoved = row != ViewOrigin.row;
-    ViewOrigin.column = static_cast<std::int16_t>(column);
-    ViewOrigin.row = static_cast<std::int16_t>(row);
+    const int row = std::clamp(origin.row + rowStep, 0, 20);
+    const bool rowMoved = row != origin.row;
+    origin.column = static_cast<std::int16_t>(column);
+    origin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (columnStep != 0 || rowMoved) drawMapView(editorLevel());
+    if (columnStep != 0 || rowMoved) drawMapView(editorLevel(), origin);
 }
 
-void scrollAtEdges(const MouseReading& mouse) {
+void scrollAtEdges(PointerState& pointer, ViewOriginState& origin, const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
-        restoreCrosshair();
+        restoreCrosshair(pointer);
         return;
     }
-    cursorChanged = 1;
-    if (customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
-    const int rowBefore = ViewOrigin.row;
-    scrollViewBy(step.column, step.row);
+    pointer.cursorChanged = 1;
+    if (pointer.customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
+    const int rowBefore = origin.row;
+    scrollViewBy(origin, step.column, step.row);
     // The redraw has waited for the clock, so the next step is due at once:
     // the pointer held still against the edge keeps the view moving at the
     // clock's pace. An edge where nothing moves leaves the loop asleep.
-    if (step.column != 0 || ViewOrigin.row != rowBefore) wakeWithin(0);
+    if (step.column != 0 || origin.row != rowBefore) wakeWithin(0);
 }
 
 }  // namespace tessel

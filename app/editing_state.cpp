@@ -1,30 +1,15 @@
 #include "app/editing_state.h"
 
-#include "app/block_gestures.h"
-#include "app/drag_trail.h"
-#include "app/finding_steps.h"
 #include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
-#include "ui/pointer_state.h"
-#include "ui/toolbar_state.h"
 
 namespace tessel {
 
-void resetEditingState() {
+void resetEditingState(LevelHistory& history) {
     resetEditorLevel();
-    clearLevelHistory();
-    startLevelFiles(editorLevel());
-    resetToolbarSelection();
-    MouseState = {};
-    clickSpot = {};
-    customCursor = 1;
-    cursorChanged = 0;
-    LeftDrag = {};
-    RightDrag = {};
-    resetBlockGestures();
-    restartFindingSteps();
+    startLevelFiles(history, editorLevel());
 }
 
 }  // namespace tessel

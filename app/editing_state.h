@@ -1,11 +1,12 @@
 #pragma once
 // The editing state as start-up leaves it.
 
+#include "map/level_history.h"
+
 namespace tessel {
 
-// The empty level with no history, the toolbar selection and the main loop's
-// pointer state (the editor's own cursor shapes, no click taken, no drag):
+// The empty level without a file, its history (a fresh one) keeping the file:
 // what every start, real or scripted, begins from.
-void resetEditingState();
+void resetEditingState(LevelHistory& history);
 
 }  // namespace tessel

@@ -1,6 +1,7 @@
 #include "app/editor.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -37,7 +38,6 @@
 #include "sheet/sheet_loading.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
-#include "ui/pointer_state.h"
 #include "ui/toolbar.h"
 #include "ui/text_lines.h"
 #include "ui/toolbar_state.h"
@@ -71,7 +71,8 @@ std::vector<std::string> unusableSheets() {
     return notes;
 }
 
-void loadPictureSheet() {
+// The sheet start-up reads; ends the program with its message when there is none.
+std::string pictureSheetToRead() {
     const std::vector<std::string> unusable = unusableSheets();
     const std::string sheet = findPictureSheet();
     if (sheet.empty()) {
@@ -82,78 +83,83 @@ void loadPictureSheet() {
         leaveWithMessage(message, 1);
     }
     for (const std::string& note : unusable) std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
-    try {
-        loadSheetAndBanks(sheet);
-    } catch (const ServiceError& e) {
-        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
-                         1);
-    }
+    return sheet;
 }
 
 bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // A click on a level number is a step of its own; the menu's commands
 // mark their own steps.
-int toolbarClick(int slot, int button) {
-    const LevelStep step(editorLevel());
-    return toolbarAction(slot, button);
+int toolbarClick(Editor& editor, int slot, int button) {
+    const LevelStep step(editor.history, editorLevel());
+    return toolbarAction(editor.toolbar, slot, button);
 }
 
-void handleToolbarClick() {
-    const int button = MouseState.left != 0 ? -1 : 0;
-    const int slot = slotUnder(MouseState);
-    const int result = toolbarClick(slot, button);
-    if (result == 1) runMenu();
-    // After the menu, MouseState holds where its close box was clicked.
-    clickSpot = {MouseState.x, MouseState.y};
-    if (result != 1) repeatWhileHeld(slot, button, [](int s, int b) { toolbarClick(s, b); });
+void handleToolbarClick(Editor& editor) {
+    MouseReading& mouse = editor.pointer.MouseState;
+    const int button = mouse.left != 0 ? -1 : 0;
+    const int slot = slotUnder(mouse);
+    const int result = toolbarClick(editor, slot, button);
+    if (result == 1) runMenu(editor.parts());
+    // After the menu, the reading holds where its close box was clicked.
+    editor.pointer.clickSpot = {mouse.x, mouse.y};
+    if (result != 1) repeatWhileHeld(mouse, slot, button, [&editor](int s, int b) { toolbarClick(editor, s, b); });
     // Waits from the reading in hand: a poll more could take the press of a
     // quick click that came after this one's release.
-    while (buttonHeld(MouseState)) MouseState = mousePoll();
-    mouseMoveTo(clickSpot.x, clickSpot.y);
+    while (buttonHeld(mouse)) mouse = mousePoll();
+    mouseMoveTo(editor.pointer.clickSpot.x, editor.pointer.clickSpot.y);
 }
 
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-std::optional<LevelStep>& stroke() {
-    static std::optional<LevelStep> step;
-    return step;
-}
-
-void markStroke() {
-    if (!buttonHeld(MouseState)) {
-        if (stroke()) stroke()->end();
-        stroke().reset();
-    } else if (!levelStepOpen()) {
-        if (stroke()) stroke()->end();
-        stroke().emplace(editorLevel());
+void markStroke(LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
+    if (!buttonHeld(mouse)) {
+        if (stroke) stroke->end();
+        stroke.reset();
+    } else if (!history.stepOpen()) {
+        if (stroke) stroke->end();
+        stroke.emplace(history, editorLevel());
     }
 }
 
 // Neither button waits for a release: held, it acts on every cell passed over.
 // Placing runs first, then the wall brush.
-void editAlongDrags() {
-    const bool inMap = inMapArea(MouseState);
-    const ViewCell cell{slotUnder(MouseState), viewRowUnder(MouseState)};
-    if (MouseState.left != 0 && inMap)
-        dragTo(LeftDrag, cell, editorLevel(), placeSelectedPiece);
+void editAlongDrags(Editor& editor) {
+    const MouseReading& mouse = editor.pointer.MouseState;
+    const bool inMap = inMapArea(mouse);
+    const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
+    if (mouse.left != 0 && inMap)
+        dragTo(editor.leftDrag, cell, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
     else
-        endDrag(LeftDrag);
-    if (MouseState.right != 0 && inMap)
-        dragTo(RightDrag, cell, editorLevel(), paintCurrentWall);
+        endDrag(editor.leftDrag);
+    if (mouse.right != 0 && inMap)
+        dragTo(editor.rightDrag, cell, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
     else
-        endDrag(RightDrag);
+        endDrag(editor.rightDrag);
 }
 
 }  // namespace
 
-void drawFirstScreen() {
-    drawToolbar();
+Editor::Editor(const EditorStart& start) {
+    buildCursorShapes();
+    mouseReset();
+    openScreen();
+    loadSheetAndBanks(start.sheet);
+    if (start.sheetRead) start.sheetRead();
+    resetEditingState(history);
+    resetBlockGestures(blockGestures);
+    drawFirstScreen(*this);
+}
+
+Editor::~Editor() { setLeavingCheck(nullptr); }
+
+void drawFirstScreen(Editor& editor) {
+    drawToolbar(editor.toolbar);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editorLevel());
-    if (customCursor == 1) mouseSetCursor(7, 7, 0);
+    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
 
@@ -162,41 +168,41 @@ namespace {
 // After the title box: the map named on the command line, then the offer of
 // the recovery files an earlier run left (opening one is then a step that
 // undo takes back to the map named).
-void showWhatStartUpFound(const std::string& mapToOpen) {
+void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
     if (!mapToOpen.empty()) {
         mouseHide();
-        openMapFile(mapToOpen);
+        openMapFile(editor.parts(), mapToOpen);
         mouseShow();
     }
-    offerFoundRecoveryFiles(foundRecoveryFiles());
+    offerFoundRecoveryFiles(editor.parts(), foundRecoveryFiles());
 }
 
 // Unsaved changes that no recovery file could take are not lost unasked:
 // ENTER or Y ends, ESCAPE or N goes back to editing.
-bool mayLeave() {
+bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox("UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editorLevel(), editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
 // pass's picture is out, with the cursor shown.
-void tellIfWorkCannotBeKept() {
+void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editorLevel(), editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
 // The close button, answered with "go on editing" (the loop it came from,
 // the menu or a dialog, was left half-way): the screen is drawn again.
-void backToEditing() {
+void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
-    endOpenLevelStep(editorLevel());
+    editor.history.endOpenStep(editorLevel());
     setMapViewClip();
-    drawToolbar();
-    drawMapView(editorLevel());
+    drawToolbar(editor.toolbar);
+    drawMapView(editorLevel(), editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -206,78 +212,95 @@ void reportKeptMap() {
     if (!kept.empty()) std::fprintf(stderr, "tessel: %s\n", kept.c_str());
 }
 
-}  // namespace
-
-void startUp(const std::string& mapToOpen) {
+// Start-up up to the editor made: the mouse, the sheet, the screen.
+std::unique_ptr<Editor> startEditor() {
     boxesAvailable = false;
-    buildCursorShapes();
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
     // Saves killed before their rename leave their temporary files behind.
     removeStaleTemporaryFiles(".");
-    openScreen();
-    loadPictureSheet();
-    resetEditingState();
-    drawFirstScreen();
+    const std::string sheet = pictureSheetToRead();
+    std::unique_ptr<Editor> editor;
+    try {
+        editor = std::make_unique<Editor>(EditorStart{sheet, {}});
+    } catch (const ServiceError& e) {
+        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
+                         1);
+    }
+    return editor;
+}
+
+// The rest of start-up, with the editor made: the status line, the icon, the
+// recovery file, the title box and what start-up found.
+void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
-    updateStatusLine(MouseState);
+    updateStatusLine(editor);
     showWindowIcon();
-    startRecovery();
+    startRecovery(editor.history);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
-    setLeavingCheck(mayLeave);
+    setLeavingCheck([&editor] { return mayLeave(editor); });
     boxesAvailable = true;
-    messageBox(TitleText);
-    showWhatStartUpFound(mapToOpen);
+    messageBox(editorLevel(), editor.ViewOrigin, TitleText);
+    showWhatStartUpFound(editor, mapToOpen);
 }
 
-void mainLoopPass() {
-    MouseState = mousePoll();
+}  // namespace
+
+std::unique_ptr<Editor> startUp(const std::string& mapToOpen) {
+    std::unique_ptr<Editor> editor = startEditor();
+    showStartUp(*editor, mapToOpen);
+    return editor;
+}
+
+void mainLoopPass(Editor& editor) {
+    MouseReading& mouse = editor.pointer.MouseState;
+    mouse = mousePoll();
     mouseHide();
-    if (buttonHeld(MouseState) && inToolbarStrip(MouseState)) {
-        handleToolbarClick();
+    if (buttonHeld(mouse) && inToolbarStrip(mouse)) {
+        handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons()) {
-        endDrag(LeftDrag);
-        endDrag(RightDrag);
+    if (blockGesturesTakeButtons(editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
+        endDrag(editor.leftDrag);
+        endDrag(editor.rightDrag);
     } else {
-        markStroke();
-        editAlongDrags();
+        markStroke(editor.history, editor.stroke, mouse);
+        editAlongDrags(editor);
     }
-    if (buttonHeld(MouseState) && inMapArea(MouseState)) wakeWithin(HeldButtonRepeat);
-    handleMainLoopKeys();
-    handleMachineRequests();
-    turnWheel(MouseState, takeWheelTurn());
-    if (edgesScroll(mouseInWindow(), buttonHeld(MouseState)))
-        scrollAtEdges(MouseState);
+    if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
+    handleMainLoopKeys(editor);
+    handleMachineRequests(editor.parts());
+    turnWheel(editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
+    if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
+        scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
     else
-        restoreCrosshair();
-    showBlockFrames();
+        restoreCrosshair(editor.pointer);
+    showBlockFrames(editor.blockGestures, editor.ViewOrigin);
     mouseShow();
     showPage();
     // After the picture is shown: keeping the recovery file and the title in
     // step with an edit need not hold back the edit's picture.
     noticeLevelChanges();
-    updateStatusLine(MouseState);
-    tellIfWorkCannotBeKept();
+    updateStatusLine(editor);
+    tellIfWorkCannotBeKept(editor);
 }
 
-void runMainLoop() {
+void runMainLoop(Editor& editor) {
     takeWheelTurn();  // turned while the title box showed
-    for (;;) mainLoopPass();
+    for (;;) mainLoopPass(editor);
 }
 
-void fatalError(int code, const std::string& detail) {
+void fatalError(const Editor* editor, int code, const std::string& detail) {
     // Kept before the box, which waits for a person who may never come.
     keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
-    if (boxesAvailable) {
+    if (boxesAvailable && editor != nullptr) {
         try {
             setMapViewClip();
-            messageBox(message);
+            messageBox(editorLevel(), editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.
@@ -291,14 +314,18 @@ void fatalError(int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor(const std::string& mapToOpen) {
+int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started) {
     int status = 1;
+    // Outlives the start and the loop: the fatal-error box shows its map view.
+    std::unique_ptr<Editor> editor;
     try {
         try {
-            startUp(mapToOpen);
+            editor = startEditor();
+            if (started) started(*editor);
+            showStartUp(*editor, mapToOpen);
             for (;;) {
                 try {
-                    runMainLoop();
+                    runMainLoop(*editor);
                 } catch (const CloseRequested&) {
                     // Asked first when nothing keeps the changes; closed
                     // again while asking, it ends without another word.
@@ -310,13 +337,13 @@ int runEditor(const std::string& mapToOpen) {
                         setLeavingCheck(nullptr);
                         exitEditor();
                     }
-                    backToEditing();
+                    backToEditing(*editor);
                 }
             }
         } catch (const ServiceError& e) {
-            fatalError(e.code, e.detail);
+            fatalError(editor.get(), e.code, e.detail);
         } catch (const std::bad_alloc&) {
-            fatalError(error::OutOfMemory, "out of memory");
+            fatalError(editor.get(), error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
             setLeavingCheck(nullptr);
             exitEditor();

@@ -12,7 +12,6 @@ namespace tessel {
 namespace {
 
 // How many findings F3 has stepped through since start-up.
-std::size_t findingsShown = 0;
 
 constexpr int wrapColumn(int c) { return ((c % 32) + 32) % 32; }
 
@@ -28,9 +27,7 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void restartFindingSteps() { findingsShown = 0; }
-
-void showNextFinding() {
+void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
@@ -39,10 +36,10 @@ void showNextFinding() {
     const std::size_t index = findingStep(findingsShown++, findings.size());
     const LevelFinding& finding = findings[index];
     if (finding.cell) {
-        const ViewOriginState origin = viewOriginShowing(*finding.cell, ViewOrigin);
-        if (origin.column != ViewOrigin.column || origin.row != ViewOrigin.row) {
-            ViewOrigin = origin;
-            drawMapView(editorLevel());
+        const ViewOriginState origin = viewOriginShowing(*finding.cell, shown);
+        if (origin.column != shown.column || origin.row != shown.row) {
+            shown = origin;
+            drawMapView(editorLevel(), shown);
         }
     }
     sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);

@@ -19,10 +19,8 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
 // `count` (count > 0): the steps wrap round.
 constexpr std::size_t findingStep(std::size_t shown, std::size_t count) { return shown % count; }
 
-// Start-up: the next F3 shows the first finding.
-void restartFindingSteps();
-
-// The main loop's command: the next finding shown, or "NO FINDINGS" said.
-void showNextFinding();
+// The main loop's command: the next finding shown (findingsShown counts the
+// steps taken, from 0 at start-up), or "NO FINDINGS" said.
+void showNextFinding(std::size_t& findingsShown, ViewOriginState& origin);
 
 }  // namespace tessel

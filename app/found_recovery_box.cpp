@@ -55,16 +55,16 @@ std::string newestRecoveryFile(const std::vector<std::string>& found) {
     return newest;
 }
 
-void offerFoundRecoveryFiles(const std::vector<std::string>& found) {
+void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& found) {
     if (found.empty()) return;
     const std::string newest = newestRecoveryFile(found);
     mouseHide();
-    if (!askInMessageBox(foundRecoveryText(newest, found.size()))) return;
+    if (!askInMessageBox(editorLevel(), parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
     {
-        const LevelStep step(editorLevel());
-        if (openMapFile(newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
+        const LevelStep step(parts.history, editorLevel());
+        if (openMapFile(parts, newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
     }
     mouseShow();
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/editor_parts.h"
+
 namespace tessel {
 
 // The box's text: "UNSAVED MAP KEPT IN RECOVER.MAP. OPEN IT?", or with
@@ -20,6 +22,6 @@ std::string newestRecoveryFile(const std::vector<std::string>& found);
 
 // Shows the box when there is something found. Expects the cursor shown (as
 // the title box leaves it) and leaves it so.
-void offerFoundRecoveryFiles(const std::vector<std::string>& found);
+void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& found);
 
 }  // namespace tessel

@@ -5,7 +5,7 @@
 #include "app/screen_regions.h"
 #include "platform/backend.h"
 #include "platform/wait_for_input.h"
-#include "ui/pointer_state.h"
+#include "platform/mouse.h"
 
 namespace tessel {
 
@@ -38,13 +38,13 @@ bool toolbarSlotRepeats(int slot, int button) {
     return (arrow && button != 0) || levelNumber;
 }
 
-void repeatWhileHeld(int slot, int button, void (*step)(int slot, int button)) {
+void repeatWhileHeld(MouseReading& mouse, int slot, int button, const std::function<void(int slot, int button)>& step) {
     if (!toolbarSlotRepeats(slot, button)) return;
     const double pressed = backend().secondsSinceMidnight();
     int done = 0;
     for (;;) {
-        MouseState = mousePoll();
-        if (!sameHold(MouseState, slot, button)) return;
+        mouse = mousePoll();
+        if (!sameHold(mouse, slot, button)) return;
         // A slow step (each lasts at least a clock tick) never makes up for
         // lost time with a burst: at most one step per look.
         const double held = secondsSince(pressed);

@@ -3,6 +3,10 @@
 // down does: after RepeatDelay, then RepeatRate times a second, each time as
 // a click on it would.
 
+#include <functional>
+
+#include "platform/mouse.h"
+
 namespace tessel {
 
 constexpr double RepeatDelay = 0.4;     // seconds from the press to the first repeat
@@ -19,6 +23,6 @@ bool toolbarSlotRepeats(int slot, int button);
 // After the click that a press gave: while the same button stays held on the
 // same slot, steps it again on time; returns once it is let go or moved off.
 // `step` is the click (the toolbar action with its history step).
-void repeatWhileHeld(int slot, int button, void (*step)(int slot, int button));
+void repeatWhileHeld(MouseReading& mouse, int slot, int button, const std::function<void(int slot, int button)>& step);
 
 }  // namespace tessel

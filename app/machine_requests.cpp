@@ -10,7 +10,7 @@
 
 namespace tessel {
 
-void handleMachineRequests() {
+void handleMachineRequests(EditorParts parts) {
     for (;;) {
         const MachineRequest request = backend().takeRequest();
         if (request.kind == MachineRequest::Kind::None) return;
@@ -20,12 +20,12 @@ void handleMachineRequests() {
         switch (request.kind) {
             case MachineRequest::Kind::None: return;
             case MachineRequest::Kind::OpenMap: {
-                const LevelStep step(editorLevel());
-                openMapFile(request.text);
+                const LevelStep step(parts.history, editorLevel());
+                openMapFile(parts, request.text);
                 break;
             }
             case MachineRequest::Kind::ShowMessage:
-                messageBox(request.text);
+                messageBox(editorLevel(), parts.ViewOrigin, request.text);
                 mouseHide();  // the box shows the cursor; the pass hides it
                 break;
         }

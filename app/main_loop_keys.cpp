@@ -21,40 +21,40 @@ namespace {
 
 struct KeyBinding {
     KeyPress key;  // matched on its code and modifiers
-    void (*command)();
+    void (*command)(Editor& editor);
 };
 
 KeyPress scanKey(int code) { return KeyPress{scanCodeKey(code)}; }
 
 const std::vector<KeyBinding> Bindings{
-    {ctrlLetter('z'), undoCommand},
-    {ctrlLetter('y'), redoCommand},
-    {ctrlLetter('z', true), redoCommand},
-    {scanKey(ScanCode::Left), viewLeft},
-    {scanKey(ScanCode::Right), viewRight},
-    {scanKey(ScanCode::Up), viewUp},
-    {scanKey(ScanCode::Down), viewDown},
-    {scanKey(ScanCode::Home), viewHome},
-    {ctrlLetter('s'), saveToLevelFile},
-    {KeyPress{"\t"}, runPiecePicker},
-    {ctrlLetter('c'), copySelection},
-    {ctrlLetter('x'), cutSelection},
-    {ctrlLetter('v'), pasteAtPointer},
-    {scanKey(ScanCode::Delete), clearSelection},
-    {KeyPress{"\x1b"}, cancelBlockGesture},
-    {scanKey(ScanCode::F1 + 1), toggleStatusLine},
-    {scanKey(ScanCode::F1 + 2), showNextFinding},
-    {KeyPress{"m"}, runWholeMapOverview},
-    {KeyPress{"M"}, runWholeMapOverview},
+    {ctrlLetter('z'), [](Editor& e) { undoCommand(e.history, e.ViewOrigin); }},
+    {ctrlLetter('y'), [](Editor& e) { redoCommand(e.history, e.ViewOrigin); }},
+    {ctrlLetter('z', true), [](Editor& e) { redoCommand(e.history, e.ViewOrigin); }},
+    {scanKey(ScanCode::Left), [](Editor& e) { viewLeft(e.ViewOrigin); }},
+    {scanKey(ScanCode::Right), [](Editor& e) { viewRight(e.ViewOrigin); }},
+    {scanKey(ScanCode::Up), [](Editor& e) { viewUp(e.ViewOrigin); }},
+    {scanKey(ScanCode::Down), [](Editor& e) { viewDown(e.ViewOrigin); }},
+    {scanKey(ScanCode::Home), [](Editor& e) { viewHome(e.ViewOrigin); }},
+    {ctrlLetter('s'), [](Editor& e) { saveToLevelFile(e.ViewOrigin); }},
+    {KeyPress{"\t"}, [](Editor& e) { runPiecePicker(e.toolbar, e.ViewOrigin); }},
+    {ctrlLetter('c'), [](Editor& e) { copySelection(e.blockGestures); }},
+    {ctrlLetter('x'), [](Editor& e) { cutSelection(e.blockGestures, e.history, e.ViewOrigin); }},
+    {ctrlLetter('v'), [](Editor& e) { pasteAtPointer(e.blockGestures, e.history, e.ViewOrigin, e.pointer.MouseState); }},
+    {scanKey(ScanCode::Delete), [](Editor& e) { clearSelection(e.blockGestures, e.history, e.ViewOrigin); }},
+    {KeyPress{"\x1b"}, [](Editor& e) { cancelBlockGesture(e.blockGestures); }},
+    {scanKey(ScanCode::F1 + 1), [](Editor&) { toggleStatusLine(); }},
+    {scanKey(ScanCode::F1 + 2), [](Editor& e) { showNextFinding(e.findingsShown, e.ViewOrigin); }},
+    {KeyPress{"m"}, [](Editor& e) { runWholeMapOverview(e.ViewOrigin); }},
+    {KeyPress{"M"}, [](Editor& e) { runWholeMapOverview(e.ViewOrigin); }},
 };
 
 }  // namespace
 
-void handleMainLoopKeys() {
+void handleMainLoopKeys(Editor& editor) {
     while (std::optional<KeyPress> key = pollKeyPress()) {
         for (const KeyBinding& binding : Bindings) {
             if (binding.key == *key) {
-                binding.command();
+                binding.command(editor);
                 break;
             }
         }

@@ -289,7 +289,7 @@ void showTitle() {
 
 }  // namespace
 
-void startRecovery() {
+void startRecovery(LevelHistory& history) {
     stopRecovery();
     recovery.found = recoveryFilesIn(".");
     const std::string state = stateFolder();
@@ -302,7 +302,7 @@ void startRecovery() {
     recovery.backend = backendGeneration();
     // Changes made in the menu (a map opened, a text typed, a save) end a
     // step while the main loop waits for the menu to close.
-    setLevelStepListener(noticeLevelChanges);
+    history.setStepListener(noticeLevelChanges);
 }
 
 const std::vector<std::string>& foundRecoveryFiles() { return recovery.found; }
@@ -377,7 +377,6 @@ void stopRecovery() {
     // A write under way finishes first: its file is this run's to remove or keep.
     take(waitForRecoveryWritten());
     clearLastResort();
-    setLevelStepListener(nullptr);
     cancelIdleTask(WriteTask);
     const long claim = recovery.claim;
     recovery = RecoveryFile{};

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "map/level_history.h"
+
 namespace tessel {
 
 // At start, before the first change: notes the recovery files already there
-// and starts watching the level.
-void startRecovery();
+// and starts watching the level, told by its history of every step's end.
+void startRecovery(LevelHistory& history);
 
 // The recovery files found at start that are still there, as paths.
 const std::vector<std::string>& foundRecoveryFiles();

@@ -51,15 +51,16 @@ Canvas statusStripPicture(const StatusLines& lines) {
     return canvas;
 }
 
-StatusFacts currentStatusFacts(const MouseReading& pointer) {
+StatusFacts currentStatusFacts(const Editor& editor) {
     const Level& level = editorLevel();
+    const MouseReading& pointer = editor.pointer.MouseState;
     StatusFacts facts;
     if (inMapArea(pointer)) {
-        const ArrayCell cell = viewCellToMapCell(slotUnder(pointer), viewRowUnder(pointer));
+        const ArrayCell cell = viewCellToMapCell(editor.ViewOrigin, slotUnder(pointer), viewRowUnder(pointer));
         facts.pointer = StatusFacts::PointerCell{cell.column - 1, cell.row, level.grid(cell.column, cell.row)};
     }
-    facts.selectedPiece = SelectedPiece;
-    facts.wallStyle = WallStyle;
+    facts.selectedPiece = editor.toolbar.SelectedPiece;
+    facts.wallStyle = editor.toolbar.WallStyle;
     facts.fileName = levelFileName();
     facts.unsaved = levelHasUnsavedChanges(level);
     facts.findings = static_cast<int>(currentFindings(level).size());
@@ -67,14 +68,14 @@ StatusFacts currentStatusFacts(const MouseReading& pointer) {
     return facts;
 }
 
-void updateStatusLine(const MouseReading& pointer) {
+void updateStatusLine(const Editor& editor) {
     if (sentTo != backendGeneration()) sent.reset();
     if (!shown) {
         if (sent) backend().showStatusStrip(nullptr);
         sent.reset();
         return;
     }
-    const StatusLines lines = statusLineText(currentStatusFacts(pointer));
+    const StatusLines lines = statusLineText(currentStatusFacts(editor));
     if (sent && *sent == lines) return;
     send(lines);
 }

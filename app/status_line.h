@@ -6,15 +6,17 @@
 #include "app/status_line_text.h"
 #include "platform/canvas.h"
 #include "platform/mouse.h"
+#include "app/editor.h"
 
 namespace tessel {
 
 // Shown or not as the settings say (start-up).
 void startStatusLine();
-// What the line says for the editor as it stands, the pointer at `pointer`.
-StatusFacts currentStatusFacts(const MouseReading& pointer);
+// What the line says for the editor as it stands, the pointer where the
+// editor last read it.
+StatusFacts currentStatusFacts(const Editor& editor);
 // Sends the strip when its text (or whether it shows) changed.
-void updateStatusLine(const MouseReading& pointer);
+void updateStatusLine(const Editor& editor);
 void toggleStatusLine();
 bool statusLineShown();
 // The strip's picture for these lines.

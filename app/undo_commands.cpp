@@ -15,15 +15,15 @@ namespace {
 // A step may change any cell, a marker and every level number, so the whole
 // view and all four numbers are drawn again: the screen is then what a full
 // redraw of the restored level shows.
-void showRestoredLevel() {
+void showRestoredLevel(ViewOriginState origin) {
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), origin);
 }
 
-void takeStep(bool (*step)(Level&), const char* refusal) {
-    if (step(editorLevel())) {
-        showRestoredLevel();
+void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
+    if (moved) {
+        showRestoredLevel(origin);
     } else {
         beep();
         sayOnStatusLine(refusal, RefusalSeconds);
@@ -32,7 +32,11 @@ void takeStep(bool (*step)(Level&), const char* refusal) {
 
 }  // namespace
 
-void undoCommand() { takeStep(undoLevelStep, "NOTHING TO UNDO"); }
-void redoCommand() { takeStep(redoLevelStep, "NOTHING TO REDO"); }
+void undoCommand(LevelHistory& history, ViewOriginState origin) {
+    takeStep(origin, history.undo(editorLevel()), "NOTHING TO UNDO");
+}
+void redoCommand(LevelHistory& history, ViewOriginState origin) {
+    takeStep(origin, history.redo(editorLevel()), "NOTHING TO REDO");
+}
 
 }  // namespace tessel

@@ -3,10 +3,13 @@
 // shown at once. The view origin, the palette, the selection, the wall style
 // and the cursor stay as they are.
 
+#include "map/level_history.h"
+#include "map/view_origin.h"
+
 namespace tessel {
 
 // Each rings the bell and changes nothing when there is no step to take.
-void undoCommand();
-void redoCommand();
+void undoCommand(LevelHistory& history, ViewOriginState origin);
+void redoCommand(LevelHistory& history, ViewOriginState origin);
 
 }  // namespace tessel

@@ -7,15 +7,15 @@
 
 namespace tessel {
 
-void viewLeft() { scrollViewBy(-1, 0); }
-void viewRight() { scrollViewBy(+1, 0); }
-void viewUp() { scrollViewBy(0, -1); }
-void viewDown() { scrollViewBy(0, +1); }
+void viewLeft(ViewOriginState& origin) { scrollViewBy(origin, -1, 0); }
+void viewRight(ViewOriginState& origin) { scrollViewBy(origin, +1, 0); }
+void viewUp(ViewOriginState& origin) { scrollViewBy(origin, 0, -1); }
+void viewDown(ViewOriginState& origin) { scrollViewBy(origin, 0, +1); }
 
-void viewHome() {
-    if (ViewOrigin.column == 0 && ViewOrigin.row == 0) return;
-    ViewOrigin = {0, 0};
-    drawMapView(editorLevel());
+void viewHome(ViewOriginState& origin) {
+    if (origin.column == 0 && origin.row == 0) return;
+    origin = {0, 0};
+    drawMapView(editorLevel(), origin);
 }
 
 }  // namespace tessel

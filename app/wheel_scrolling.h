@@ -4,9 +4,11 @@
 // scrolls the pieces as the arrow buttons do. Elsewhere it does nothing.
 #include "platform/mouse.h"
 #include "platform/wheel.h"
+#include "map/view_origin.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 
-void turnWheel(const MouseReading& pointer, const WheelTurn& turn);
+void turnWheel(ToolbarState& toolbar, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn);
 
 }  // namespace tessel

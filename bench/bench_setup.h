@@ -7,22 +7,19 @@
 #include <memory>
 #include <string>
 
-#include "app/editing_state.h"
+#include "bench/editor_on_screen.h"
 #include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
-#include "sheet/sheet_loading.h"
 
 namespace tessel {
 
-inline void sheetOnScreen() {
-    installBackend(std::make_unique<HeadlessBackend>());
-    openScreen();
-    loadSheetAndBanks(TESSEL_SHEET_PATH);
-    resetEditingState();
+inline Editor& sheetOnScreen() {
+    Editor& editor = bench::editorOnScreen();
     setMapViewClip();
+    return editor;
 }
 
 // A busy map: every cell a piece, a double piece every few rows, both markers,

@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "app/editing_state.h"
 #include "app/editor.h"
+#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/backend.h"
@@ -80,17 +80,15 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+std::unique_ptr<tessel::Editor> screenEditor;
+
 // The editor's screen as it is after start-up, on the given machine.
 StillMachine& startScreen(double staySeconds, const std::string& endKey, bool clickClose) {
     auto owned = std::make_unique<StillMachine>(staySeconds, endKey, clickClose);
     StillMachine& machine = *owned;
     tessel::installBackend(std::move(owned));
-    tessel::buildCursorShapes();
-    tessel::mouseReset();
-    tessel::openScreen();
-    tessel::loadSheetAndBanks(TESSEL_SHEET_PATH);
-    tessel::resetEditingState();
-    tessel::drawFirstScreen();
+    screenEditor.reset();
+    screenEditor = std::make_unique<tessel::Editor>(tessel::EditorStart{TESSEL_SHEET_PATH, {}});
     tessel::mouseHide();
     return machine;
 }
@@ -114,7 +112,7 @@ void measureIdle(benchmark::State& state, const std::string& endKey, bool clickC
 }
 
 void BM_IdleMessageBox(benchmark::State& state) {
-    measureIdle(state, "\r", false, [] { tessel::messageBox("TESSEL,THE GORBLE EDITOR      BETA VERSION      "); });
+    measureIdle(state, "\r", false, [] { tessel::messageBox(tessel::editorLevel(), screenEditor->ViewOrigin, "TESSEL,THE GORBLE EDITOR      BETA VERSION      "); });
 }
 BENCHMARK(BM_IdleMessageBox)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -125,9 +123,9 @@ BENCHMARK(BM_IdleTextEntry)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRe
 
 void BM_IdleMenu(benchmark::State& state) {
     measureIdle(state, "", true, [] {
-        tessel::MouseState = {0, 0, static_cast<std::int16_t>(tessel::slotPoint(17).x),
-                              static_cast<std::int16_t>(tessel::slotPoint(17).y)};
-        tessel::runMenu();
+        screenEditor->pointer.MouseState = {0, 0, static_cast<std::int16_t>(tessel::slotPoint(17).x),
+                                            static_cast<std::int16_t>(tessel::slotPoint(17).y)};
+        tessel::runMenu(screenEditor->parts());
     });
 }
 BENCHMARK(BM_IdleMenu)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();

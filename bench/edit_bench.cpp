@@ -25,12 +25,13 @@ using bench::editorOnScreen;
 
 // A piece placed over another one, so every call writes and repaints the cell.
 void BM_PlacePiece(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
+    const CellRule place = placeSelectedPiece(editor.toolbar);
     int piece = 12;
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
-        SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        editViewCell({6, 4}, editorLevel(), placeSelectedPiece);
+        editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -38,10 +39,11 @@ BENCHMARK(BM_PlacePiece);
 
 // A double piece over the last one: removal, four neighbour checks, two halves.
 void BM_PlaceDoublePiece(benchmark::State& state) {
-    editorOnScreen();
-    SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
+    Editor& editor = editorOnScreen();
+    const CellRule place = placeSelectedPiece(editor.toolbar);
+    editor.toolbar.SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
     for (auto _ : state) {
-        editViewCell({6, 6}, editorLevel(), placeSelectedPiece);
+        editViewCell({6, 6}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -49,10 +51,11 @@ BENCHMARK(BM_PlaceDoublePiece);
 
 // Marker B's -8, whose picture reaches over its neighbours: the whole view is redrawn.
 void BM_PlaceMinus8(benchmark::State& state) {
-    editorOnScreen();
-    SelectedPiece = 69;  // piece 70
+    Editor& editor = editorOnScreen();
+    const CellRule place = placeSelectedPiece(editor.toolbar);
+    editor.toolbar.SelectedPiece = 69;  // piece 70
     for (auto _ : state) {
-        editViewCell({6, 4}, editorLevel(), placeSelectedPiece);
+        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -60,14 +63,15 @@ BENCHMARK(BM_PlaceMinus8);
 
 // A wall painted among four walls that already reach it: the steady state of a held button.
 void BM_PaintWall(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
+    const CellRule paint = paintCurrentWall(editor.toolbar);
     editorLevel().grid(7, 4) = 19;
     editorLevel().grid(7, 6) = 19;
     editorLevel().grid(6, 5) = 20;
     editorLevel().grid(8, 5) = 20;
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), editor.ViewOrigin);
     for (auto _ : state) {
-        editViewCell({6, 5}, editorLevel(), paintCurrentWall);
+        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }
@@ -75,12 +79,13 @@ BENCHMARK(BM_PaintWall);
 
 // A wall painted among four lone walls, each of which is joined and repainted.
 void BM_PaintWallJoiningFour(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
+    const CellRule paint = paintCurrentWall(editor.toolbar);
     for (auto _ : state) {
         state.PauseTiming();
         for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editorLevel().grid(c, r) = 25;
         state.ResumeTiming();
-        editViewCell({6, 5}, editorLevel(), paintCurrentWall);
+        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }

@@ -1,24 +1,20 @@
 #pragma once
-// The benchmarks' start: a headless machine with the built picture sheet, the
-// editing state reset and the empty map view drawn.
+// The benchmarks' start: a headless machine with the built picture sheet and
+// an editor started on it, as start-up leaves it (the empty map view drawn).
 #include <memory>
 
-#include "app/editing_state.h"
-#include "map/editor_level.h"
-#include "map/map_view.h"
+#include "app/editor.h"
 #include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
-#include "sheet/sheet_loading.h"
 
 namespace tessel::bench {
 
-inline void editorOnScreen() {
+inline Editor& editorOnScreen() {
+    static std::unique_ptr<Editor> editor;
+    editor.reset();
     installBackend(std::make_unique<HeadlessBackend>());
-    openScreen();
-    loadSheetAndBanks(TESSEL_SHEET_PATH);
-    resetEditingState();
-    setMapViewClip();
-    drawMapViewNow(editorLevel());
+    editor = std::make_unique<Editor>(EditorStart{TESSEL_SHEET_PATH, {}});
+    return *editor;
 }
 
 }  // namespace tessel::bench

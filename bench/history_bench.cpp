@@ -45,13 +45,12 @@ BENCHMARK(BM_TakeLevelSnapshot);
 // and the step kept at its end.
 void BM_KeepOneStep(benchmark::State& state) {
     busyLevel();
-    clearLevelHistory();
+    LevelHistory history;
     int value = 0;
     for (auto _ : state) {
-        const LevelStep step(editorLevel());
+        const LevelStep step(history, editorLevel());
         editorLevel().grid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
     }
-    clearLevelHistory();
 }
 BENCHMARK(BM_KeepOneStep);
 
@@ -59,39 +58,38 @@ BENCHMARK(BM_KeepOneStep);
 // redraws the whole view (its clock wait runs on the headless machine's
 // virtual clock, so what is measured is the work).
 void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
     busyLevel();
     {
-        const LevelStep step(editorLevel());
+        const LevelStep step(editor.history, editorLevel());
         editorLevel().grid(5, 5) = 30;
         editorLevel().levelNumbers[1] = 7;
     }
     for (auto _ : state) {
-        undoCommand();
-        redoCommand();
+        undoCommand(editor.history, editor.ViewOrigin);
+        redoCommand(editor.history, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
-    clearLevelHistory();
 }
 BENCHMARK(BM_UndoAndRedoWithRedraw)->Unit(benchmark::kMicrosecond);
 
 // The heap a full history holds: a thousand steps of a busy level.
 void BM_MemoryOfAFullHistory(benchmark::State& state) {
     busyLevel();
+    LevelHistory history;
     double bytes = 0;
     for (auto _ : state) {
-        clearLevelHistory();
+        history.clear();
         const std::size_t before = mallinfo2().uordblks;
         for (std::size_t i = 0; i < LevelHistoryDepth; ++i) {
-            const LevelStep step(editorLevel());
+            const LevelStep step(history, editorLevel());
             editorLevel().levelNumbers[4] = static_cast<std::int16_t>(i);
         }
         bytes = static_cast<double>(mallinfo2().uordblks - before);
     }
-    state.counters["steps"] = static_cast<double>(undoableSteps());
+    state.counters["steps"] = static_cast<double>(history.undoableSteps());
     state.counters["bytes"] = bytes;
     state.counters["bytes_per_step"] = bytes / static_cast<double>(LevelHistoryDepth);
-    clearLevelHistory();
 }
 BENCHMARK(BM_MemoryOfAFullHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -19,13 +19,13 @@ using bench::editorOnScreen;
 
 // Every cell holds the same code, so each fill takes all 960 of them.
 void BM_FillWholeMap(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
     Level& level = editorLevel();
     int piece = 12;
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
-        const LevelStep step(level);
-        showCombinedChange(level, fillWithPiece(level, {1, 0}, piece));
+        const LevelStep step(editor.history, level);
+        showCombinedChange(level, editor.ViewOrigin, fillWithPiece(level, {1, 0}, piece));
     }
     state.counters["undo_step_bytes"] = static_cast<double>(sizeof(Level));
 }
@@ -34,7 +34,7 @@ BENCHMARK(BM_FillWholeMap);
 // A 32 x 30 block of walls and pieces pasted over the map, alternating with
 // another so that every paste changes every cell.
 void BM_PasteWholeMap(benchmark::State& state) {
-    editorOnScreen();
+    Editor& editor = editorOnScreen();
     Level& level = editorLevel();
     Level a, b;
     roomOfWalls(a, MapRect{1, 0, 32, 30}, 0);
@@ -45,8 +45,8 @@ void BM_PasteWholeMap(benchmark::State& state) {
     int which = 0;
     for (auto _ : state) {
         which = 1 - which;
-        const LevelStep step(level);
-        showCombinedChange(level, pasteBlock(level, {1, 0}, blocks[which]));
+        const LevelStep step(editor.history, level);
+        showCombinedChange(level, editor.ViewOrigin, pasteBlock(level, {1, 0}, blocks[which]));
     }
     state.counters["undo_step_bytes"] = static_cast<double>(sizeof(Level));
 }

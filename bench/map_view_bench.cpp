@@ -19,20 +19,19 @@ namespace tessel {
 namespace {
 
 void BM_DrawMapViewNow(benchmark::State& state) {
-    sheetOnScreen();
+    const Editor& editor = sheetOnScreen();
     fillBusyMap();
-    ViewOrigin = {0, 0};
     for (auto _ : state) {
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_DrawMapViewNow);
 
 void BM_DrawMapViewNowEmptyMap(benchmark::State& state) {
-    sheetOnScreen();
+    const Editor& editor = sheetOnScreen();
     for (auto _ : state) {
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

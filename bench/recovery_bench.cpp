@@ -37,7 +37,7 @@ public:
         for (int row = 0; row < MapRows; ++row)
             for (int column = 0; column <= MapColumns + 1; ++column)
                 editorLevel().grid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
-        startRecovery();
+        startRecovery(history_);
     }
     ~RecoveryScene() {
         stopRecovery();
@@ -47,6 +47,7 @@ public:
     }
 
 private:
+    LevelHistory history_;
     std::filesystem::path old_;
     std::string folder_;
 };

@@ -21,7 +21,7 @@ std::size_t squareIndex(int viewColumn, int viewRow) {
 
 // The view column (0..31, in view when below 18) that shows real array column
 // `column`: the view wraps every 32 columns.
-int viewColumnOf(int column) { return ((column - 1 - ViewOrigin.column) % MapColumns + MapColumns) % MapColumns; }
+int viewColumnOf(ViewOriginState origin, int column) { return ((column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns; }
 
 void markSquare(ViewSquares& squares, int viewColumn, int viewRow) {
     if (inView(viewColumn, viewRow)) squares.set(squareIndex(viewColumn, viewRow));
@@ -29,12 +29,12 @@ void markSquare(ViewSquares& squares, int viewColumn, int viewRow) {
 
 // The squares whose picture the edit changed: a cell whose code changed, and
 // the cell above one that held or holds a double piece's half (its upper image).
-ViewSquares changedSquares(const Level& level, const LevelChange& change) {
+ViewSquares changedSquares(const Level& level, ViewOriginState origin, const LevelChange& change) {
     ViewSquares squares;
     for (const LevelChange::Cell& cell : change.cells()) {
         const CellCode now = level.grid(cell.cell.column, cell.cell.row);
         if (now == cell.before) continue;
-        const int vc = viewColumnOf(cell.cell.column), vr = cell.cell.row - ViewOrigin.row;
+        const int vc = viewColumnOf(origin, cell.cell.column), vr = cell.cell.row - origin.row;
         markSquare(squares, vc, vr);
         if (isDoubleHalf(now) || isDoubleHalf(cell.before)) markSquare(squares, vc, vr - 1);
     }
@@ -45,12 +45,12 @@ ViewSquares changedSquares(const Level& level, const LevelChange& change) {
 // left, above and above-left; so a square lies under an overhang when its
 // own, its right, its lower or its lower-right neighbour holds -8 (only cells
 // in view draw their pictures).
-bool underOverhang(const Level& level, const LevelChange& change, int viewColumn, int viewRow) {
+bool underOverhang(const Level& level, ViewOriginState origin, const LevelChange& change, int viewColumn, int viewRow) {
     for (int dy = 0; dy <= 1; ++dy)
         for (int dx = 0; dx <= 1; ++dx) {
             const int vc = viewColumn + dx, vr = viewRow + dy;
             if (!inView(vc, vr)) continue;
-            const ArrayCell cell = viewCellToMapCell(vc, vr);
+            const ArrayCell cell = viewCellToMapCell(origin, vc, vr);
             if (level.grid(cell.column, cell.row) == -8 || change.codeBefore(level.grid, cell.column, cell.row) == -8)
                 return true;
         }
@@ -59,43 +59,43 @@ bool underOverhang(const Level& level, const LevelChange& change, int viewColumn
 
 // A square as the full redraw leaves it: black, its own picture, and the
 // upper image of a half in the cell below (the spare row 30 below row 29).
-void repaintSquare(const MapGrid& grid, int viewColumn, int viewRow) {
+void repaintSquare(const MapGrid& grid, ViewOriginState origin, int viewColumn, int viewRow) {
     const int x = cellX(viewColumn), y = cellY(viewRow);
     fillBox(x, y, x + 15, y + 15, 0);
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    const ArrayCell cell = viewCellToMapCell(origin, viewColumn, viewRow);
     drawCellPicture(grid(cell.column, cell.row), x, y, false, true);
     drawCellPicture(grid(cell.column, cell.row + 1), x, y + 17, true, false);
 }
 
 }  // namespace
 
-void showLevelChange(const Level& level, const LevelChange& change) {
+void showLevelChange(const Level& level, ViewOriginState origin, const LevelChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
         rewriteLevelNumber(2);
         rewriteLevelNumber(3);
         setMapViewClip();
     }
-    const ViewSquares squares = changedSquares(level, change);
+    const ViewSquares squares = changedSquares(level, origin, change);
     for (int vr = 0; vr < ViewRows; ++vr)
         for (int vc = 0; vc < ViewColumns; ++vc)
-            if (squares[squareIndex(vc, vr)] && underOverhang(level, change, vc, vr)) {
-                drawMapViewNow(level);
+            if (squares[squareIndex(vc, vr)] && underOverhang(level, origin, change, vc, vr)) {
+                drawMapViewNow(level, origin);
                 return;
             }
     for (int vr = 0; vr < ViewRows; ++vr)
         for (int vc = 0; vc < ViewColumns; ++vc)
-            if (squares[squareIndex(vc, vr)]) repaintSquare(level.grid, vc, vr);
+            if (squares[squareIndex(vc, vr)]) repaintSquare(level.grid, origin, vc, vr);
 }
 
-void showCombinedChange(const Level& level, const CombinedChange& change) {
+void showCombinedChange(const Level& level, ViewOriginState origin, const CombinedChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
         rewriteLevelNumber(2);
         rewriteLevelNumber(3);
         setMapViewClip();
     }
-    if (change.changedCells(level.grid)) drawMapViewNow(level);
+    if (change.changedCells(level.grid)) drawMapViewNow(level, origin);
 }
 
 }  // namespace tessel

@@ -1,6 +1,5 @@
 #include "map/editor_level.h"
 
-#include "map/view_origin.h"
 
 namespace tessel {
 
@@ -11,7 +10,6 @@ Level& editorLevel() {
 
 void resetEditorLevel() {
     editorLevel() = Level{};
-    ViewOrigin = {};
 }
 
 }  // namespace tessel

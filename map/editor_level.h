@@ -10,8 +10,8 @@ namespace tessel {
 
 Level& editorLevel();
 
-// Start-up and "NEW MAP": the empty level, and the view at (0, 0). (The
-// toolbar selection has its own reset.)
+// Start-up and "NEW MAP": the empty level. (The view and the toolbar
+// selection belong to the editor.)
 void resetEditorLevel();
 
 }  // namespace tessel

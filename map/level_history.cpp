@@ -1,56 +1,40 @@
 #include "map/level_history.h"
 
-#include <deque>
 #include <exception>
-#include <optional>
 #include <utility>
-#include <vector>
 
 namespace tessel {
 
-namespace {
+LevelHistory::Step LevelHistory::stepNow(const Level& level) const {
+    return {level, keeper_.take ? keeper_.take() : std::any()};
+}
 
-// The level as a step found or left it, and the file it belonged to then.
-// Only the level decides whether a step changed anything: a save gives the
-// level a file without being a step.
-struct Step {
-    Level level;
-    std::any document;
-};
-
-std::deque<Step> undoList;   // oldest first
-std::vector<Step> redoList;  // the next redo last
-std::optional<Step> stepStart;
-void (*stepEnded)() = nullptr;
-LevelDocumentKeeper keeper;
-
-Step stepNow(const Level& level) { return {level, keeper.take ? keeper.take() : std::any()}; }
-
-void restoreStep(Level& level, const Step& step) {
+void LevelHistory::restoreStep(Level& level, const Step& step) const {
     level = step.level;
-    if (keeper.restore) keeper.restore(step.document);
+    if (keeper_.restore) keeper_.restore(step.document);
 }
 
-void endStep(const Level& level) {
-    if (!stepStart) return;
-    std::optional<Step> start = std::exchange(stepStart, std::nullopt);
+void LevelHistory::endStep(const Level& level) {
+    if (!stepStart_) return;
+    std::optional<Step> start = std::exchange(stepStart_, std::nullopt);
     if (start->level != level) {
-        undoList.push_back(std::move(*start));
-        while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
-        redoList.clear();
+        undoList_.push_back(std::move(*start));
+        while (undoList_.size() > LevelHistoryDepth) undoList_.pop_front();
+        redoList_.clear();
     }
-    if (stepEnded) stepEnded();
+    if (stepEnded_) stepEnded_();
 }
 
-void beginStep(const Level& level) {
+void LevelHistory::beginStep(const Level& level) {
     endStep(level);
-    stepStart = stepNow(level);
+    stepStart_ = stepNow(level);
 }
 
 // Swaps the level with the last one kept on `from` and files the level as it
 // was onto `to`.
-bool moveOneStep(Level& level, auto& from, auto& to) {
-    const bool wasOpen = stepStart.has_value();
+template <typename From, typename To>
+bool LevelHistory::moveOneStep(Level& level, From& from, To& to) {
+    const bool wasOpen = stepStart_.has_value();
     endStep(level);
     if (from.empty()) {
         if (wasOpen) beginStep(level);
@@ -63,10 +47,23 @@ bool moveOneStep(Level& level, auto& from, auto& to) {
     return true;
 }
 
-}  // namespace
+bool LevelHistory::undo(Level& level) { return moveOneStep(level, undoList_, redoList_); }
 
-LevelStep::LevelStep(Level& level) : level_(level), exceptionsAtStart_(std::uncaught_exceptions()) {
-    beginStep(level_);
+bool LevelHistory::redo(Level& level) {
+    if (!moveOneStep(level, redoList_, undoList_)) return false;
+    while (undoList_.size() > LevelHistoryDepth) undoList_.pop_front();
+    return true;
+}
+
+void LevelHistory::clear() {
+    undoList_.clear();
+    redoList_.clear();
+    stepStart_.reset();
+}
+
+LevelStep::LevelStep(LevelHistory& history, Level& level)
+    : history_(history), level_(level), exceptionsAtStart_(std::uncaught_exceptions()) {
+    history_.beginStep(level_);
 }
 
 LevelStep::~LevelStep() noexcept(false) {
@@ -76,32 +73,7 @@ LevelStep::~LevelStep() noexcept(false) {
 
 void LevelStep::end() {
     if (std::exchange(ended_, true)) return;
-    endStep(level_);
-}
-
-void setLevelStepListener(void (*listener)()) { stepEnded = listener; }
-
-void setLevelDocumentKeeper(LevelDocumentKeeper newKeeper) { keeper = newKeeper; }
-
-bool levelStepOpen() { return stepStart.has_value(); }
-
-void endOpenLevelStep(const Level& level) { endStep(level); }
-
-bool undoLevelStep(Level& level) { return moveOneStep(level, undoList, redoList); }
-
-bool redoLevelStep(Level& level) {
-    if (!moveOneStep(level, redoList, undoList)) return false;
-    while (undoList.size() > LevelHistoryDepth) undoList.pop_front();
-    return true;
-}
-
-std::size_t undoableSteps() { return undoList.size(); }
-std::size_t redoableSteps() { return redoList.size(); }
-
-void clearLevelHistory() {
-    undoList.clear();
-    redoList.clear();
-    stepStart.reset();
+    history_.endStep(level_);
 }
 
 }  // namespace tessel

@@ -50,8 +50,8 @@ void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower) {
         putBlock(x0 + 4, y0 + 4, glyphImages, PlaceholderGlyph, PutMode::Xor);
 }
 
-MapWindow viewWindow() {
-    return MapWindow{ViewOrigin.column, ViewOrigin.row, ViewColumns, ViewRows, cellX(0) - 1, cellY(0) - 1};
+MapWindow viewWindow(ViewOriginState origin) {
+    return MapWindow{origin.column, origin.row, ViewColumns, ViewRows, cellX(0) - 1, cellY(0) - 1};
 }
 
 void drawMapWindow(const MapGrid& grid, const MapWindow& window) {
@@ -83,11 +83,11 @@ void drawMapWindow(const MapGrid& grid, const MapWindow& window) {
     }
 }
 
-void drawMapViewNow(const Level& level) { drawMapWindow(level.grid, viewWindow()); }
+void drawMapViewNow(const Level& level, ViewOriginState origin) { drawMapWindow(level.grid, viewWindow(origin)); }
 
-void drawMapView(const Level& level) {
+void drawMapView(const Level& level, ViewOriginState origin) {
     const double t = secondsNow();
-    drawMapViewNow(level);
+    drawMapViewNow(level, origin);
     waitForClockTick(t);
 }
 

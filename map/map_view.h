@@ -2,6 +2,7 @@
 // The full redraw of the map view: dotted grid, seam and band lines, and the
 // picture of every visible cell, paced by the clock.
 #include "map/level.h"
+#include "map/view_origin.h"
 
 namespace tessel {
 
@@ -30,7 +31,7 @@ struct MapWindow {
 };
 
 // The editor's view as a window.
-MapWindow viewWindow();
+MapWindow viewWindow(ViewOriginState origin);
 
 // Draws the window over the current clip, which it clears first: the dotted
 // grid, the seam and band lines, and every cell's picture (an upper image
@@ -38,10 +39,10 @@ MapWindow viewWindow();
 void drawMapWindow(const MapGrid& grid, const MapWindow& window);
 
 // Redraws the whole view of the level and waits for the next clock tick.
-void drawMapView(const Level& level);
+void drawMapView(const Level& level, ViewOriginState origin);
 // The same picture without the clock wait (for repaints that must agree with
 // a full redraw, and for benchmarks).
-void drawMapViewNow(const Level& level);
+void drawMapViewNow(const Level& level, ViewOriginState origin);
 
 // Draws the picture of one cell code with its picture position at (x0, y0):
 // the single-cell rule shared by the full redraw and by every repaint.

@@ -2,12 +2,10 @@
 
 namespace tessel {
 
-ViewOriginState ViewOrigin;
-
-ArrayCell viewCellToMapCell(int viewColumn, int viewRow) {
-    const int s = ViewOrigin.column + viewColumn;
+ArrayCell viewCellToMapCell(ViewOriginState origin, int viewColumn, int viewRow) {
+    const int s = origin.column + viewColumn;
     const int shift = wrapShift(s);
-    return ArrayCell{s + shift + 1, ViewOrigin.row + viewRow, shift};
+    return ArrayCell{s + shift + 1, origin.row + viewRow, shift};
 }
 
 }  // namespace tessel

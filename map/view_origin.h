@@ -6,12 +6,12 @@
 
 namespace tessel {
 
+// Made, it is the map's top-left corner, where start-up, "NEW MAP" and
+// "OPEN MAP" put the view.
 struct ViewOriginState {
     std::int16_t column = 0;
     std::int16_t row = 0;
 };
-
-extern ViewOriginState ViewOrigin;
 
 constexpr int ViewColumns = 18;
 constexpr int ViewRows = 10;
@@ -22,10 +22,10 @@ constexpr int wrapShift(int s) { return s > 31 ? -32 : s < 0 ? 32 : 0; }
 struct ArrayCell {
     int column;     // 1..32
     int row;        // 0..29
-    int wrapShift;  // the correction applied to ViewOrigin.column + viewColumn
+    int wrapShift;  // the correction applied to the origin's column + viewColumn
 };
 
-ArrayCell viewCellToMapCell(int viewColumn, int viewRow);
+ArrayCell viewCellToMapCell(ViewOriginState origin, int viewColumn, int viewRow);
 
 // Screen position of a view cell's picture (its 16 x 16 square's top left).
 constexpr int cellX(int viewColumn) { return 8 + 17 * viewColumn; }

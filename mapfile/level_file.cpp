@@ -44,10 +44,10 @@ void restoreLevelFile(const std::any& document) {
 
 }  // namespace
 
-void startLevelFiles(const Level& level) {
+void startLevelFiles(LevelHistory& history, const Level& level) {
     knownContents.clear();
     levelHasNoFile(level);
-    setLevelDocumentKeeper({[] { return std::any(current); }, restoreLevelFile});
+    history.setDocumentKeeper({[] { return std::any(current); }, restoreLevelFile});
 }
 
 void levelHasNoFile(const Level& level) {

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "map/level.h"
+#include "map/level_history.h"
 
 namespace tessel {
 
 // A fresh editor: the level has no file, no file's contents are known, and
 // the history's steps keep the file from now on.
-void startLevelFiles(const Level& level);
+void startLevelFiles(LevelHistory& history, const Level& level);
 
 // Start-up and "NEW MAP": the level as it stands is unchanged and has no file.
 void levelHasNoFile(const Level& level);

@@ -23,12 +23,11 @@
 #include "ui/dialog_pass.h"
 #include "ui/message_box.h"
 #include "ui/panel.h"
-#include "ui/pointer_state.h"
 #include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
-#include "ui/toolbar_state.h"
+#include "ui/editor_parts.h"
 
 namespace tessel {
 
@@ -55,14 +54,14 @@ constexpr EntryText Entries[] = {
 constexpr int DialogLeft = 56;
 constexpr int DialogTop = 80;
 
-void storeClickSpot() { clickSpot = {MouseState.x, MouseState.y}; }
+void storeClickSpot(PointerState& pointer) { pointer.clickSpot = {pointer.MouseState.x, pointer.MouseState.y}; }
 
-void waitForLeftRelease() {
-    while (MouseState.left != 0) MouseState = mousePoll();
+void waitForLeftRelease(PointerState& pointer) {
+    while (pointer.MouseState.left != 0) pointer.MouseState = mousePoll();
 }
 
-void waitForRightRelease() {
-    while (MouseState.right != 0) MouseState = mousePoll();
+void waitForRightRelease(PointerState& pointer) {
+    while (pointer.MouseState.right != 0) pointer.MouseState = mousePoll();
 }
 
 bool onCloseBox(const MouseReading& m) { return MenuCloseBand.holds(m.x, m.y); }
@@ -75,49 +74,50 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
+void reportFileError(ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
-    messageBox(errorMessage(error.code));
+    messageBox(editorLevel(), origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
     if (caller == Caller::Menu) drawMenu();
 }
 
 // The close box pressed (by a click, or by Escape): it shows pressed for one
 // page copy, then the picture under the menu comes back, after one clock tick.
-void closeMenu(bool clicked) {
+void closeMenu(PointerState& pointer, bool clicked) {
     const double t = secondsNow();
     putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
     showPageWithCursor();
     if (clicked) {
-        storeClickSpot();
-        waitForLeftRelease();
-        mouseMoveTo(clickSpot.x, clickSpot.y);
-        MouseState.x = clickSpot.x;
-        MouseState.y = clickSpot.y;
+        storeClickSpot(pointer);
+        waitForLeftRelease(pointer);
+        mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
+        pointer.MouseState.x = pointer.clickSpot.x;
+        pointer.MouseState.y = pointer.clickSpot.y;
     }
     // The main loop's next page copy shows the restored picture.
     putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
     waitForClockTick(t);
 }
 
-void newMap() {
+void newMap(EditorParts parts) {
     resetEditorLevel();
     levelHasNoFile(editorLevel());
-    resetToolbarSelection();
-    drawToolbar();
-    drawMapView(editorLevel());
+    parts.ViewOrigin = {};
+    parts.toolbar = {};
+    drawToolbar(parts.toolbar);
+    drawMapView(editorLevel(), parts.ViewOrigin);
     drawMenu();
 }
 
 // A newly opened level is shown from its top left with the start-up selection.
-void showOpenedMap() {
-    ViewOrigin = {0, 0};
-    resetToolbarSelection();
-    drawToolbar();
-    drawMapView(editorLevel());
+void showOpenedMap(EditorParts parts) {
+    parts.ViewOrigin = {0, 0};
+    parts.toolbar = {};
+    drawToolbar(parts.toolbar);
+    drawMapView(editorLevel(), parts.ViewOrigin);
 }
 
-void openMap(const ImageBank& dialogArea) {
+void openMap(EditorParts parts, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (name.empty() || name == Cancelled) {
@@ -127,21 +127,21 @@ void openMap(const ImageBank& dialogArea) {
     try {
         loadMap(editorLevel(), name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(error, dialogArea, Caller::Menu);
+        reportFileError(parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
     }
-    showOpenedMap();
+    showOpenedMap(parts);
     drawMenu();
 }
 
-void saveMapAs(const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(editorLevel(), name);
         } catch (const ServiceError& error) {
-            reportFileError(error, dialogArea, caller);
+            reportFileError(origin, error, dialogArea, caller);
             return;
         }
     }
@@ -179,15 +179,15 @@ void drawMenu() {
     for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
 }
 
-void menuCommand(int entry) {
+void menuCommand(EditorParts parts, int entry) {
     const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
-    const LevelStep step(editorLevel());
+    const LevelStep step(parts.history, editorLevel());
     switch (entry) {
-        case 0: newMap(); break;
-        case 1: openMap(dialogArea); break;
-        case 2: saveMapAs(dialogArea, Caller::Menu); break;
+        case 0: newMap(parts); break;
+        case 1: openMap(parts, dialogArea); break;
+        case 2: saveMapAs(parts.ViewOrigin, dialogArea, Caller::Menu); break;
         case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
         case 5:
@@ -200,28 +200,28 @@ void menuCommand(int entry) {
     }
 }
 
-void saveToLevelFile() {
+void saveToLevelFile(ViewOriginState origin) {
     if (levelFileName().empty()) {
-        saveMapAs(dialogAreaNow(), Caller::MainLoop);
+        saveMapAs(origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
         saveMap(editorLevel(), levelFileName());
     } catch (const ServiceError& error) {
-        messageBox(errorMessage(error.code));
+        messageBox(editorLevel(), origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
     }
 }
 
-bool openMapFile(const std::string& name) {
+bool openMapFile(EditorParts parts, const std::string& name) {
     try {
         loadMap(editorLevel(), name);
     } catch (const ServiceError& error) {
-        messageBox(errorMessage(error.code));
+        messageBox(editorLevel(), parts.ViewOrigin, errorMessage(error.code));
         mouseHide();
         return false;
     }
-    showOpenedMap();
+    showOpenedMap(parts);
     return true;
 }
 
@@ -239,53 +239,54 @@ void exitEditor() {
     endProgram(0);
 }
 
-void runMenu() {
-    storeClickSpot();
-    waitForLeftRelease();
-    mouseMoveTo(clickSpot.x, clickSpot.y);
+void runMenu(EditorParts parts) {
+    PointerState& pointer = parts.pointer;
+    storeClickSpot(pointer);
+    waitForLeftRelease(pointer);
+    mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
     drawMenu();
     mouseShow();
 
     for (;;) {
-        MouseState = mousePoll();
+        pointer.MouseState = mousePoll();
         mouseHide();
 
-        if (MouseState.left != 0 && onCloseBox(MouseState)) {
-            closeMenu(true);
+        if (pointer.MouseState.left != 0 && onCloseBox(pointer.MouseState)) {
+            closeMenu(pointer, true);
             return;
         }
 
-        if (MouseState.left != 0 && onEntries(MouseState)) {
+        if (pointer.MouseState.left != 0 && onEntries(pointer.MouseState)) {
             const double t = secondsNow();
-            const int row = menuEntryAt(MouseState.y);
+            const int row = menuEntryAt(pointer.MouseState.y);
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
             putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
             showPageWithCursor();
-            storeClickSpot();
+            storeClickSpot(pointer);
             putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
-            waitForLeftRelease();
-            mouseMoveTo(clickSpot.x, clickSpot.y);
+            waitForLeftRelease(pointer);
+            mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             waitForClockTick(t);
-            menuCommand(menuEntryAt(clickSpot.y));
+            menuCommand(parts, menuEntryAt(pointer.clickSpot.y));
         }
 
-        if (MouseState.right != 0) {
-            customCursor = static_cast<std::int16_t>(1 - customCursor);
-            if (customCursor == 1) {
+        if (pointer.MouseState.right != 0) {
+            pointer.customCursor = static_cast<std::int16_t>(1 - pointer.customCursor);
+            if (pointer.customCursor == 1) {
                 mouseSetCursor(7, 7, 0);
             } else {
-                storeClickSpot();
+                storeClickSpot(pointer);
                 mouseReset();  // brings back the driver's own arrow
-                mouseMoveTo(clickSpot.x, clickSpot.y);
+                mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             }
-            waitForRightRelease();
+            waitForRightRelease(pointer);
         }
 
         // Escape closes the menu as its close box does; other keys mean
         // nothing here.
         if (pollKey() == Escape) {
-            closeMenu(false);
+            closeMenu(pointer, false);
             return;
         }
 

@@ -2,21 +2,23 @@
 #include <functional>
 #include <string>
 
+#include "ui/editor_parts.h"
+
 namespace tessel {
 
-void runMenu();            // until its close box is clicked
+void runMenu(EditorParts parts);  // until its close box is clicked
 void drawMenu();
-void menuCommand(int entry);  // 0 "NEW MAP" .. 5 "EXIT EDITOR"
+void menuCommand(EditorParts parts, int entry);  // 0 "NEW MAP" .. 5 "EXIT EDITOR"
 
 // Ctrl+S in the main loop: saves the level to its file, the same safe way and
 // with the same error box as "SAVE MAP"; a level without a file gets the
 // "SAVE MAP" dialog, as the menu entry gives it. Expects the cursor hidden.
-void saveToLevelFile();
+void saveToLevelFile(ViewOriginState origin);
 
 // Opens a map file as "OPEN MAP" does, outside the menu (a file named on the
 // command line): a refused file shows its error box and changes nothing.
 // Expects the cursor hidden and leaves it so. False when it was refused.
-bool openMapFile(const std::string& name);
+bool openMapFile(EditorParts parts, const std::string& name);
 
 // "EXIT EDITOR": back to the text screen with the farewell line, status 0,
 // once the leaving check (when one is set) agrees; otherwise it returns,

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/image_bank.h"
 #include "platform/machine.h"
@@ -34,7 +33,7 @@ bool onQuestionButton(const MouseReading& m, const PixelBox& button) {
 
 }  // namespace
 
-void messageBox(std::string_view text) {
+void messageBox(const Level& level, ViewOriginState origin, std::string_view text) {
     // The layout follows the length: up to 24 characters stand on one line in
     // a box just wide enough; longer texts get lines of 24 in the widest box.
     const double length = static_cast<double>(text.size());
@@ -70,11 +69,11 @@ void messageBox(std::string_view text) {
         showPageWithCursor();
     }
 
-    drawMapView(editorLevel());
+    drawMapView(level, origin);
     mouseShow();
 }
 
-bool askInMessageBox(std::string_view text) {
+bool askInMessageBox(const Level& level, ViewOriginState origin, std::string_view text) {
     const std::vector<std::string> lines = breakIntoLines(text, LineLength);
     const int rows = lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
     const PixelBox accept = questionAcceptBox(rows);
@@ -108,7 +107,7 @@ bool askInMessageBox(std::string_view text) {
         showPageWithCursor();
     }
 
-    drawMapView(editorLevel());
+    drawMapView(level, origin);
     mouseShow();
     return key == "\r";
 }

@@ -49,7 +49,7 @@ const std::vector<std::vector<int>>& rows() {
     return table;
 }
 
-void drawPicker() {
+void drawPicker(const ToolbarState& toolbar) {
     drawPanel(2, 4, 37, 23);
     drawText(128, TitleY, "PIECES");
     for (std::size_t r = 0; r < rows().size(); ++r) {
@@ -60,8 +60,8 @@ void drawPicker() {
             drawPieceAt(cell.x, cell.y, piece);
         }
     }
-    if (SelectedPiece >= 2) {
-        const PickerCell cell = pickerCellOf(SelectedPiece + 1);
+    if (toolbar.SelectedPiece >= 2) {
+        const PickerCell cell = pickerCellOf(toolbar.SelectedPiece + 1);
         putBlock(cell.x, cell.y, selectionImage, 0, PutMode::Xor);
     }
     drawText(16, HintY, "CLICK ONE, OR TAB OR ESCAPE");
@@ -94,8 +94,8 @@ std::optional<int> pickerPieceAt(int x, int y) {
     return rows()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-void runPiecePicker() {
-    drawPicker();
+void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin) {
+    drawPicker(toolbar);
     discardWaitingKeys();
     std::optional<int> named;
     showName(named);
@@ -118,8 +118,8 @@ void runPiecePicker() {
         }
         showPageWithCursor();
     }
-    drawMapView(editorLevel());
-    if (chosen) toolbarAction(showPieceOnPalette(*chosen), -1);
+    drawMapView(editorLevel(), origin);
+    if (chosen) toolbarAction(toolbar, showPieceOnPalette(toolbar, *chosen), -1);
 }
 
 }  // namespace tessel

@@ -6,6 +6,9 @@
 // click outside the pieces closes it.
 #include <optional>
 
+#include "map/view_origin.h"
+#include "ui/toolbar_state.h"
+
 namespace tessel {
 
 // Where piece 3..72 stands on the picker: its cell's 16 x 16 inside, top left.
@@ -19,6 +22,6 @@ std::optional<int> pickerPieceAt(int x, int y);
 
 // Runs the picker until a piece is chosen or it is closed; the map view is
 // drawn again afterwards. Returns with the cursor hidden, as it was called.
-void runPiecePicker();
+void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin);
 
 }  // namespace tessel

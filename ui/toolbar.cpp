@@ -55,9 +55,9 @@ std::int16_t levelValue(int value) {
 
 // The palette slot showing the selected piece, or -1 when it is scrolled out
 // of sight (or the clear tool is chosen).
-int selectionSlot() {
-    if (SelectedPiece == -1) return -1;
-    const int slot = wrapPiece(SelectedPiece - PieceScroll + 1) - 1;
+int selectionSlot(const ToolbarState& toolbar) {
+    if (toolbar.SelectedPiece == -1) return -1;
+    const int slot = wrapPiece(toolbar.SelectedPiece - toolbar.PieceScroll + 1) - 1;
     return slot >= FirstPaletteSlot && slot <= LastPaletteSlot ? slot : -1;
 }
 
@@ -66,10 +66,10 @@ void putClearToolMark() { putBlock(8, 8, buttonDownImage, 0, PutMode::Xor); }
 
 // The pieces 11..55 come in three wall styles of 15, and each style has its
 // own cross (pieces 62, 63, 64); other pieces leave the style alone.
-void updateWallStyle() {
-    const int q = SelectedPiece;
-    if (q >= 61 && q <= 63) WallStyle = static_cast<std::int16_t>((q - 61) * 15);
-    else if (q >= 10 && q <= 54) WallStyle = static_cast<std::int16_t>((q - 10) / 15 * 15);
+void updateWallStyle(ToolbarState& toolbar) {
+    const int q = toolbar.SelectedPiece;
+    if (q >= 61 && q <= 63) toolbar.WallStyle = static_cast<std::int16_t>((q - 61) * 15);
+    else if (q >= 10 && q <= 54) toolbar.WallStyle = static_cast<std::int16_t>((q - 10) / 15 * 15);
 }
 
 // What is pressed down for one page copy: nothing, one slot, or the double
@@ -104,10 +104,10 @@ Flash flashDoubleField() {
 
 // The palette after a scroll; the clicked scroll slot's flash goes on between
 // the pieces and the selection mark, which the redraw has wiped.
-Flash redrawPalette(int scrollSlot) {
-    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(PieceScroll + s + 1));
+Flash redrawPalette(const ToolbarState& toolbar, int scrollSlot) {
+    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(toolbar.PieceScroll + s + 1));
     Flash flash = flashSlot(scrollSlot);
-    if (const int slot = selectionSlot(); slot != -1) putSelectionMark(slot);
+    if (const int slot = selectionSlot(toolbar); slot != -1) putSelectionMark(slot);
     return flash;
 }
 
@@ -133,7 +133,7 @@ Flash stepSharedNumberDown(int number, int slot) {
     return flashSlot(slot);
 }
 
-Flash leftClick(int slot, int& result) {
+Flash leftClick(ToolbarState& toolbar, int slot, int& result) {
     switch (slot) {
         case 15:
         case 16: {
@@ -154,25 +154,25 @@ Flash leftClick(int slot, int& result) {
             result = 1;
             return flashSlot(slot);
         case ScrollOnSlot:
-            PieceScroll = static_cast<std::int16_t>(PieceScroll + 1 > 69 ? 0 : PieceScroll + 1);
-            return redrawPalette(slot);
+            toolbar.PieceScroll = static_cast<std::int16_t>(toolbar.PieceScroll + 1 > 69 ? 0 : toolbar.PieceScroll + 1);
+            return redrawPalette(toolbar, slot);
         case ScrollBackSlot:
-            PieceScroll = static_cast<std::int16_t>(PieceScroll - 1 < -8 ? 61 : PieceScroll - 1);
-            return redrawPalette(slot);
+            toolbar.PieceScroll = static_cast<std::int16_t>(toolbar.PieceScroll - 1 < -8 ? 61 : toolbar.PieceScroll - 1);
+            return redrawPalette(toolbar, slot);
         case ClearSlot:
-            if (SelectedPiece != -1) {
-                if (const int marked = selectionSlot(); marked != -1) putSelectionMark(marked);
+            if (toolbar.SelectedPiece != -1) {
+                if (const int marked = selectionSlot(toolbar); marked != -1) putSelectionMark(marked);
                 putClearToolMark();
-                SelectedPiece = -1;
+                toolbar.SelectedPiece = -1;
             }
             return {};
         default:
             if (slot >= FirstPaletteSlot && slot <= LastPaletteSlot) {
-                if (const int marked = selectionSlot(); marked != -1) putSelectionMark(marked);
-                if (SelectedPiece == -1) putClearToolMark();
+                if (const int marked = selectionSlot(toolbar); marked != -1) putSelectionMark(marked);
+                if (toolbar.SelectedPiece == -1) putClearToolMark();
                 putSelectionMark(slot);
-                SelectedPiece = static_cast<std::int16_t>(wrapPiece(PieceScroll + slot + 1) - 1);
-                updateWallStyle();
+                toolbar.SelectedPiece = static_cast<std::int16_t>(wrapPiece(toolbar.PieceScroll + slot + 1) - 1);
+                updateWallStyle(toolbar);
             }
             return {};
     }
@@ -202,7 +202,7 @@ Flash rightClick(int slot) {
 
 }  // namespace
 
-void drawToolbar() {
+void drawToolbar(const ToolbarState& toolbar) {
     clearClip();
     clearScreen();
     // 19 boxes sharing their left side draw the strip's outline and its 19
@@ -235,8 +235,8 @@ void drawToolbar() {
     floodFill(0, 0, FrameColour, BorderColour);
     // Callers reset the selection first, so the palette shows pieces 3..11 and
     // the mark belongs on slot SelectedPiece.
-    if (SelectedPiece >= FirstPaletteSlot && SelectedPiece <= LastPaletteSlot)
-        putBlock(17 * SelectedPiece + 8, 8, selectionImage, 0, PutMode::Xor);
+    if (toolbar.SelectedPiece >= FirstPaletteSlot && toolbar.SelectedPiece <= LastPaletteSlot)
+        putBlock(17 * toolbar.SelectedPiece + 8, 8, selectionImage, 0, PutMode::Xor);
     setMapViewClip();
 }
 
@@ -267,24 +267,24 @@ void drawPieceAt(int x, int y, int piece) {
     }
 }
 
-int showPieceOnPalette(int piece) {
-    const int shownAt = wrapPiece(piece - PieceScroll) - 1;
+int showPieceOnPalette(ToolbarState& toolbar, int piece) {
+    const int shownAt = wrapPiece(piece - toolbar.PieceScroll) - 1;
     if (shownAt >= FirstPaletteSlot && shownAt <= LastPaletteSlot) return shownAt;
     // Scrolled as the arrows scroll it, with the piece in the first slot.
     const ClipRect before = currentClip();
     clearClip();
-    PieceScroll = static_cast<std::int16_t>(piece - 3);
-    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(PieceScroll + s + 1));
-    if (const int slot = selectionSlot(); slot != -1) putSelectionMark(slot);
+    toolbar.PieceScroll = static_cast<std::int16_t>(piece - 3);
+    for (int s = FirstPaletteSlot; s <= LastPaletteSlot; ++s) drawPalettePiece(s, wrapPiece(toolbar.PieceScroll + s + 1));
+    if (const int slot = selectionSlot(toolbar); slot != -1) putSelectionMark(slot);
     setClip(before.x1, before.y1, before.x2, before.y2);
     return FirstPaletteSlot;
 }
 
-int toolbarAction(int slot, int button) {
+int toolbarAction(ToolbarState& toolbar, int slot, int button) {
     int result = 0;
     const double t = secondsNow();
     clearClip();
-    const Flash flash = button != 0 ? leftClick(slot, result) : rightClick(slot);
+    const Flash flash = button != 0 ? leftClick(toolbar, slot, result) : rightClick(slot);
     showPageWithCursor();
     flash.put();  // the pressed look lasts one page copy
     setMapViewClip();

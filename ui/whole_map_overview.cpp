@@ -65,19 +65,19 @@ ViewOriginState viewOriginCentredOn(OverviewCell cell) {
                            static_cast<std::int16_t>(std::clamp(cell.row - ViewRows / 2, 0, 20))};
 }
 
-void drawWholeMapOverview(const Level& level) {
+void drawWholeMapOverview(const Level& level, ViewOriginState origin) {
     const Canvas whole = drawWholeMap(level);
     drawPanel(2, 4, 37, 23);
     drawText(124, TitleY, "WHOLE MAP");
     drawBox(OverviewLeft - 2, OverviewTop - 2, OverviewLeft + 32 * OverviewCellSide + 1,
             OverviewTop + 30 * OverviewCellSide + 1, BorderColour);
     drawCells(whole);
-    drawViewFrame(ViewOrigin);
+    drawViewFrame(origin);
     drawText(32, HintY, "CLICK A CELL, OR M OR ESCAPE");
 }
 
-void runWholeMapOverview() {
-    drawWholeMapOverview(editorLevel());
+void runWholeMapOverview(ViewOriginState& origin) {
+    drawWholeMapOverview(editorLevel(), origin);
     discardWaitingKeys();
     std::optional<OverviewCell> chosen;
     bool done = false;
@@ -93,8 +93,8 @@ void runWholeMapOverview() {
         }
         showPageWithCursor();
     }
-    if (chosen) ViewOrigin = viewOriginCentredOn(*chosen);
-    drawMapView(editorLevel());
+    if (chosen) origin = viewOriginCentredOn(*chosen);
+    drawMapView(editorLevel(), origin);
 }
 
 }  // namespace tessel

@@ -30,9 +30,9 @@ std::optional<OverviewCell> overviewCellAt(int x, int y);
 ViewOriginState viewOriginCentredOn(OverviewCell cell);
 
 // Draws the overview of the level on the drawing page (over the map view).
-void drawWholeMapOverview(const Level& level);
+void drawWholeMapOverview(const Level& level, ViewOriginState origin);
 
 // Runs the overview until a cell is clicked or it is closed.
-void runWholeMapOverview();
+void runWholeMapOverview(ViewOriginState& origin);
 
 }  // namespace tessel

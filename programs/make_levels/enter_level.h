@@ -3,6 +3,7 @@
 // designer would with the mouse: left clicks place the pieces of the
 // toolbar's palette, right clicks paint self-joining walls, the toolbar steps
 // the level numbers. What the editor refuses cannot get into the level.
+#include "app/editor.h"
 #include "programs/make_levels/level_art.h"
 
 namespace tessel::levels {
@@ -11,6 +12,6 @@ namespace tessel::levels {
 // level; throws std::runtime_error when the art asks for something the
 // editor did not do (a piece outside the rows it may stand in, a second
 // marker, numbers the toolbar cannot reach, an unknown character).
-void enterLevel(const LevelArt& art);
+void enterLevel(Editor& editor, const LevelArt& art);
 
 }  // namespace tessel::levels

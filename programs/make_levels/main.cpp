@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/editor.h"
 #include "backends/headless/headless_backend.h"
-#include "platform/mouse.h"
-#include "platform/screen.h"
 #include "platform/service_error.h"
-#include "sheet/palette.h"
-#include "sheet/sheet_loading.h"
 #include "programs/make_levels/enter_level.h"
 #include "programs/make_levels/level_art.h"
 #include "programs/make_levels/menu_session.h"
@@ -41,13 +38,9 @@ int main(int argc, char** argv) {
             auto owned = std::make_unique<tessel::HeadlessBackend>();
             tessel::HeadlessBackend& machine = *owned;
             tessel::installBackend(std::move(owned));
-            tessel::buildCursorShapes();
-            tessel::mouseReset();
-            tessel::openScreen();
-            tessel::loadSheetAndBanks(sheet);
-            tessel::setEditorPalette();
-            tessel::levels::enterLevel(art);
-            tessel::levels::typeTextsAndSave(machine, art);
+            tessel::Editor editor(tessel::EditorStart{sheet, {}});
+            tessel::levels::enterLevel(editor, art);
+            tessel::levels::typeTextsAndSave(editor, machine, art);
         }
     } catch (const tessel::ServiceError& e) {
         std::fprintf(stderr, "make_levels: error %d %s\n", e.code, e.detail.c_str());

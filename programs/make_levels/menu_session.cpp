@@ -30,12 +30,12 @@ bool isFile(const std::string& name) {
 
 }  // namespace
 
-void typeTextsAndSave(HeadlessBackend& machine, const LevelArt& art) {
+void typeTextsAndSave(Editor& editor, HeadlessBackend& machine, const LevelArt& art) {
     typeInto(machine, FirstText, art.firstText);
     typeInto(machine, SecondText, art.secondText);
     typeInto(machine, SaveMap, art.fileName);
     machine.wait(0.3).click(MenuClosePoint);
-    runMenu();
+    runMenu(editor.parts());
     if (editorLevel().firstText != art.firstText || editorLevel().secondText != art.secondText)
         throw std::runtime_error(art.fileName + ": the texts came out as \"" + editorLevel().firstText + "\" and \"" +
                                  editorLevel().secondText + "\" (upper case, at most 20 characters)");

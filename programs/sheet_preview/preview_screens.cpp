@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/drag_trail.h"
-#include "app/editing_state.h"
 #include "app/editor.h"
 #include "map/editor_level.h"
 #include "map/level.h"
@@ -48,6 +47,7 @@ constexpr int LeftButton = -1;
 
 HeadlessBackend* Machine = nullptr;
 std::filesystem::path Folder;
+std::string SheetPath;
 
 // One page through the colours on show, each pixel a Scale x Scale square.
 void writePage(int page, const std::string& name) {
@@ -75,8 +75,8 @@ void requireTaken(const Snapshot& shot) {
     if (!shot.taken) throw std::runtime_error(shot.name + ": the dialog closed before its picture was taken");
 }
 
-void clickToolbar(int slot, int times = 1) {
-    for (int i = 0; i < times; ++i) toolbarAction(slot, LeftButton);
+void clickToolbar(Editor& editor, int slot, int times = 1) {
+    for (int i = 0; i < times; ++i) toolbarAction(editor.toolbar, slot, LeftButton);
 }
 
 // The sample map, one character a view cell, entered the way a user would:
@@ -129,31 +129,31 @@ int pieceFor(char c) {
     return 0;
 }
 
-void leftClickWith(int piece, int viewColumn, int viewRow) {
-    SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece);
+void leftClickWith(Editor& editor, int piece, int viewColumn, int viewRow) {
+    editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
 }
 
-void rightClickWith(int style, int viewColumn, int viewRow) {
-    WallStyle = static_cast<std::int16_t>(style);
-    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall);
+void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
+    editor.toolbar.WallStyle = static_cast<std::int16_t>(style);
+    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
 }
 
 // One key of a layout, clicked on a view cell.
-void enterKey(char c, int viewColumn, int viewRow) {
-    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(style, viewColumn, viewRow);
-    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(piece, viewColumn, viewRow);
+void enterKey(Editor& editor, char c, int viewColumn, int viewRow) {
+    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(editor, style, viewColumn, viewRow);
+    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(editor, piece, viewColumn, viewRow);
 }
 
-void enterSampleMap() {
-    ViewOrigin = SampleOrigin;
+void enterSampleMap(Editor& editor) {
+    editor.ViewOrigin = SampleOrigin;
     for (int vr = 0; vr < ViewRows; ++vr)
-        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
+        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(editor, SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
     // One more double piece in the row just below the view, placed from one
     // row further down: only its upper images reach into the view's last row.
-    ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
-    leftClickWith(71, 16, ViewRows - 1);
-    ViewOrigin = SampleOrigin;
+    editor.ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
+    leftClickWith(editor, 71, 16, ViewRows - 1);
+    editor.ViewOrigin = SampleOrigin;
     // A refused click rings the bell; the sample map must go in whole.
     if (Machine->beepCount() != 0) throw std::runtime_error("the editor refused a piece of the sample map");
 
@@ -161,7 +161,7 @@ void enterSampleMap() {
         for (int vc = 0; vc < ViewColumns; ++vc)
             for (const MarkerForm& form : OtherMarkerForms)
                 if (SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)] == form.key) {
-                    const ArrayCell cell = viewCellToMapCell(vc, vr);
+                    const ArrayCell cell = viewCellToMapCell(editor.ViewOrigin, vc, vr);
                     editorLevel().grid(cell.column, cell.row) = form.code;
                 }
 
@@ -209,14 +209,14 @@ constexpr std::array<std::string_view, MapRows> ExampleLevel = {
 
 // Entered a view at a time, scrolled as a designer would; then saved.
 void exampleLevel() {
-    resetEditingState();
+    Editor editor(EditorStart{SheetPath, {}});
     const int beepsBefore = Machine->beepCount();
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column < MapColumns; ++column) {
-            ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
-            ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
-            enterKey(ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
-                     column - ViewOrigin.column, row - ViewOrigin.row);
+            editor.ViewOrigin.column = static_cast<std::int16_t>(column < ViewColumns ? 0 : MapColumns - ViewColumns);
+            editor.ViewOrigin.row = static_cast<std::int16_t>(std::min(row, MapRows - ViewRows));
+            enterKey(editor, ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
+                     column - editor.ViewOrigin.column, row - editor.ViewOrigin.row);
         }
     if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
     editorLevel().firstText = "THE WALLED GARDENS";
@@ -231,47 +231,43 @@ void exampleLevel() {
 }
 
 // Start-up as far as the first full screen, with the sheet written out
-// between reading it and cutting it into the image banks.
-void startEditor(const std::string& sheetPath) {
+// while it still stands on the drawing page.
+std::unique_ptr<Editor> startEditor() {
     auto machine = std::make_unique<HeadlessBackend>();
     Machine = machine.get();
     installBackend(std::move(machine));
-    buildCursorShapes();
-    mouseReset();
-    openScreen();
-    loadSheetAndBanks(sheetPath);
-    setEditorPalette();
-    writePage(DrawingPage, "sheet.png");  // the sheet is still on the drawing page
-    resetEditingState();
-    drawFirstScreen();
+    return std::make_unique<Editor>(EditorStart{SheetPath, [] {
+                                                    setEditorPalette();
+                                                    writePage(DrawingPage, "sheet.png");
+                                                }});
 }
 
 // The map as "OPEN MAP" would show it: the selection reset, toolbar and view redrawn.
-void mapScreen() {
-    enterSampleMap();
-    resetToolbarSelection();
-    drawToolbar();
-    drawMapViewNow(editorLevel());
+void mapScreen(Editor& editor) {
+    enterSampleMap(editor);
+    editor.toolbar = {};
+    drawToolbar(editor.toolbar);
+    drawMapViewNow(editorLevel(), editor.ViewOrigin);
     writePage(DrawingPage, "screen-map.png");
 }
 
 // A 48-character message, two lines of every glyph, its button held down.
-void messageScreen() {
-    clickToolbar(ScrollBackSlot, 8);  // the markers, items and double pieces on the palette
-    clickToolbar(ClearSlot);
+void messageScreen(Editor& editor) {
+    clickToolbar(editor, ScrollBackSlot, 8);  // the markers, items and double pieces on the palette
+    clickToolbar(editor, ClearSlot);
     Snapshot shot{DrawingPage, "screen-message.png"};
     const MousePoint accept = middleOf(boxAcceptBox(1));  // the message's two rows
     Machine->wait(0.2).moveTo(accept).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
-    messageBox("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
+    messageBox(editorLevel(), editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
     requireTaken(shot);
 }
 
 // The menu with "FIRST TEXT" held (the highlight reaches only the visible
 // page), then that command's dialog with a text typed and "ACCEPT" held,
 // and the close box.
-void menuAndEntryScreens() {
-    clickToolbar(ScrollOnSlot, 58);  // from -8 to 50
-    clickToolbar(6);                 // choose piece 57, which that slot now shows
+void menuAndEntryScreens(Editor& editor) {
+    clickToolbar(editor, ScrollOnSlot, 58);  // from -8 to 50
+    clickToolbar(editor, 6);                 // choose piece 57, which that slot now shows
     editorLevel().firstText = "FIND THE KEY";
     Snapshot menu{VisiblePage, "screen-menu.png"};
     Snapshot entry{DrawingPage, "screen-entry.png"};
@@ -281,7 +277,7 @@ void menuAndEntryScreens() {
     Machine->wait(0.2).typeText("no way out?").wait(0.2);
     Machine->moveTo(accept).buttons(true, false).wait(0.1).call(take(entry)).buttons(false, false);
     Machine->wait(0.2).click(MenuClosePoint);
-    runMenu();
+    runMenu(editor.parts());
     requireTaken(menu);
     requireTaken(entry);
 }
@@ -290,11 +286,12 @@ void menuAndEntryScreens() {
 
 void writePreview(const std::string& sheetPath, const std::filesystem::path& folder) {
     Folder = folder;
+    SheetPath = sheetPath;
     std::filesystem::create_directories(Folder);
-    startEditor(sheetPath);
-    mapScreen();
-    messageScreen();
-    menuAndEntryScreens();
+    const std::unique_ptr<Editor> editor = startEditor();
+    mapScreen(*editor);
+    messageScreen(*editor);
+    menuAndEntryScreens(*editor);
     exampleLevel();
 }
 

@@ -38,8 +38,8 @@ void dragWith(HeadlessBackend& m, bool shift, bool ctrl, int vc0, int vr0, int v
 }
 
 void someLevel() {
-    SelectedPiece = 29;  // piece 30
-    WallStyle = 15;
+    testing::testEditor().toolbar.SelectedPiece = 29;  // piece 30
+    testing::testEditor().toolbar.WallStyle = 15;
     Level& level = editorLevel();
     roomOfWalls(level, MapRect{3, 3, 5, 4}, 15);
     placePiece(level, {4, 4}, 71);
@@ -58,16 +58,16 @@ class Gestures : public HeadlessTest, public ::testing::WithParamInterface<Gestu
 
 TEST_P(Gestures, LeaveWhatTheirRuleGivesInOneStepAndAScreenAsRedrawn) {
     someLevel();
-    drawMapViewNow(editorLevel());
-    clearLevelHistory();
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    testing::testEditor().history.clear();
     Level expected = editorLevel();
     GetParam().expected(expected);
     GetParam().script(*machine);
     machine->wait(0.2);
     runScript();
     EXPECT_EQ(editorLevel(), expected);
-    EXPECT_EQ(undoableSteps(), GetParam().steps);
-    EXPECT_TRUE(overlayFrames().empty() || selectedBlock().has_value());
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), GetParam().steps);
+    EXPECT_TRUE(overlayFrames().empty() || selectedBlock(testing::testEditor().blockGestures).has_value());
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
@@ -139,9 +139,9 @@ TEST_F(HeadlessTest, TheFrameShowsWhileARectangleIsDraggedAndGoesOnRelease) {
 }
 
 TEST_F(HeadlessTest, ARectangleDraggedAcrossTheSeamIsAsWideAsItLooked) {
-    ViewOrigin.column = 28;
-    drawMapViewNow(editorLevel());
-    SelectedPiece = 9;  // piece 10
+    testing::testEditor().ViewOrigin.column = 28;
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    testing::testEditor().toolbar.SelectedPiece = 9;  // piece 10
     dragWith(*machine, true, false, 1, 2, 6, 2);  // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
     machine->wait(0.1);
     runScript();
@@ -159,7 +159,7 @@ TEST_F(HeadlessTest, PastingTextThatIsNoBlockRingsAndChangesNothing) {
     runScript();
     EXPECT_EQ(editorLevel(), before);
     EXPECT_EQ(machine->beepCount(), 1);
-    EXPECT_EQ(undoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
 }
 
 TEST_F(HeadlessTest, CopyPutsTheBlockOnTheClipboardAsRows) {

@@ -25,15 +25,12 @@ using Cell = LevelFinding::Cell;
 
 // Which map cells the origin shows.
 bool shows(ViewOriginState origin, Cell cell) {
-    const ViewOriginState kept = ViewOrigin;
     bool found = false;
     for (int vc = 0; vc < ViewColumns; ++vc)
         for (int vr = 0; vr < ViewRows; ++vr) {
-            ViewOrigin = origin;
-            const ArrayCell a = viewCellToMapCell(vc, vr);
+            const ArrayCell a = viewCellToMapCell(origin, vc, vr);
             found = found || (a.column - 1 == cell.column && a.row == cell.row);
         }
-    ViewOrigin = kept;
     return found;
 }
 
@@ -73,22 +70,22 @@ TEST_F(FindingSteps, StepsInTheCheckersOrderAndWrapsRound) {
     level.levelNumbers[4] = 7;
     rewriteLevelNumber(4);
     setMapViewClip();
-    drawMapViewNow(level);
+    drawMapViewNow(level, testing::testEditor().ViewOrigin);
     const std::vector<LevelFinding> findings = levelFindings(level);
     ASSERT_EQ(findings.size(), 4u);
 
     std::vector<std::string> said;
     for (std::size_t step = 0; step < 2 * findings.size() + 1; ++step) {
-        const ViewOriginState before = ViewOrigin;
+        const ViewOriginState before = testing::testEditor().ViewOrigin;
         pressF3();
         const LevelFinding& expected = findings[step % findings.size()];
         said.push_back(statusMessage());
         EXPECT_EQ(statusMessage(), std::to_string(step % findings.size() + 1) + "/4 " + expected.text) << step;
         if (expected.cell) {
-            EXPECT_TRUE(shows(ViewOrigin, *expected.cell)) << step;
+            EXPECT_TRUE(shows(testing::testEditor().ViewOrigin, *expected.cell)) << step;
         } else {
-            EXPECT_EQ(ViewOrigin.column, before.column) << "a finding without a cell leaves the view";
-            EXPECT_EQ(ViewOrigin.row, before.row);
+            EXPECT_EQ(testing::testEditor().ViewOrigin.column, before.column) << "a finding without a cell leaves the view";
+            EXPECT_EQ(testing::testEditor().ViewOrigin.row, before.row);
         }
         EXPECT_TRUE(testing::screenMatchesFullRedraw()) << step;
     }
@@ -98,8 +95,8 @@ TEST_F(FindingSteps, StepsInTheCheckersOrderAndWrapsRound) {
 TEST_F(FindingSteps, AnEmptyLevelSaysSoAndKeepsTheView) {
     pressF3();
     EXPECT_EQ(statusMessage(), "NO FINDINGS");
-    EXPECT_EQ(ViewOrigin.column, 0);
-    EXPECT_EQ(ViewOrigin.row, 0);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, 0);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, 0);
 }
 
 }  // namespace

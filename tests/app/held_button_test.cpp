@@ -44,13 +44,13 @@ TEST_F(HeldToolbarButton, ArrowsAndLevelNumbersStepAsOftenAsClicksWould) {
         int (*value)();
         int expected;
     } cases[] = {
-        {"a short press on the forward arrow", 11, true, 0.2, [] { return int{PieceScroll}; }, 1},
-        {"the forward arrow held 1.05 s", 11, true, 1.05, [] { return int{PieceScroll}; }, 8},
-        {"the back arrow held 0.65 s", 1, true, 0.65, [] { return int{PieceScroll}; }, -4},
-        {"the right button on an arrow", 11, false, 1.05, [] { return int{PieceScroll}; }, 0},
+        {"a short press on the forward arrow", 11, true, 0.2, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 1},
+        {"the forward arrow held 1.05 s", 11, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 8},
+        {"the back arrow held 0.65 s", 1, true, 0.65, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, -4},
+        {"the right button on an arrow", 11, false, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
         {"the first number held with the right button", 12, false, 0.65, [] { return int{editorLevel().levelNumbers[1]}; }, 17},
         {"the fourth number held 0.55 s", 16, true, 0.55, [] { return int{editorLevel().levelNumbers[4]}; }, 89},
-        {"a palette piece held", 4, true, 1.05, [] { return int{PieceScroll}; }, 0},
+        {"a palette piece held", 4, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -62,7 +62,7 @@ TEST_F(HeldToolbarButton, ArrowsAndLevelNumbersStepAsOftenAsClicksWould) {
 TEST_F(HeldToolbarButton, MovingOffTheButtonStopsTheRepeat) {
     machine->moveTo(slotMouseX(11), ToolbarMouseY).buttons(true, false).wait(0.25).moveTo(slotMouseX(5), ToolbarMouseY).wait(1.0).buttons(false, false).wait(0.2);
     runScript();
-    EXPECT_EQ(PieceScroll, 1);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 1);
 }
 
 }  // namespace

@@ -55,13 +55,16 @@ void openMenu(HeadlessBackend& m) {
     m.click(slotPoint(17)).moveTo(320, 100);
 }
 
-// Where the view stood when counting began.
+// The editor whose view it is, while it runs; where its view stood when
+// counting began and when it ended.
+const Editor* running = nullptr;
 int columnAtStart = 0;
+ViewOriginState viewAtEnd;
 
 // The view moved `direction` one column per clock tick all through the
 // window (the map repeats every 32 columns, so the count is seen modulo 32).
 void movedAColumnATick(int direction) {
-    const int moved = (((ViewOrigin.column - columnAtStart) * direction) % 32 + 32) % 32;
+    const int moved = (((viewAtEnd.column - columnAtStart) * direction) % 32 + 32) % 32;
     const int steps = static_cast<int>(Window * TicksPerSecond) % 32;
     EXPECT_TRUE(moved == steps || moved == (steps + 1) % 32) << moved << " columns, not " << steps;
 }
@@ -90,12 +93,12 @@ const WaitCase waitCases[] = {
     {"RightEdge", [](HeadlessBackend& m) { toMainLoop(m, 639, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
      Steps + 2, 0, 0, [] { movedAColumnATick(+1); }},
     {"TopLeftCorner", [](HeadlessBackend& m) { toMainLoop(m, 0, 0); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
-     Steps + 2, 0, 0, [] { movedAColumnATick(-1); EXPECT_EQ(ViewOrigin.row, 0); }},
+     Steps + 2, 0, 0, [] { movedAColumnATick(-1); EXPECT_EQ(viewAtEnd.row, 0); }},
     // The row is 0 already: nothing moves, so nothing wakes.
     {"TopEdgeAtTheFirstRow", [](HeadlessBackend& m) { toMainLoop(m, 320, 0); }, mapOnly, 0, QuietWakes, 0, 0},
     // The row runs down to 20 (some steps fall in the settling time), then stops.
     {"BottomEdge", [](HeadlessBackend& m) { toMainLoop(m, 320, 199); }, mapOnly, 1, 20 + QuietWakes, 1, 20,
-     0, 0, [] { EXPECT_EQ(ViewOrigin.row, 20); }},
+     0, 0, [] { EXPECT_EQ(viewAtEnd.row, 20); }},
     // Outside the window without a button the view stays, and so does the editor.
     {"PointerOutsideTheWindow", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); m.leaveWindow(); }, mapOnly, 0,
      QuietWakes, 0, 0},
@@ -156,7 +159,7 @@ TEST_P(IdleWakeUps, WakeOnlyForInputAndTimedWork) {
         presents = machine.presentCount();
         beeps = machine.beepCount();
         shownBeforeCounting = c.shows(machine);
-        columnAtStart = ViewOrigin.column;
+        columnAtStart = running->ViewOrigin.column;
     });
     machine.wait(Window).call([&] {
         // Either call may wait out a clock tick of a redraw.
@@ -165,8 +168,10 @@ TEST_P(IdleWakeUps, WakeOnlyForInputAndTimedWork) {
         presents = machine.presentCount() - presents;
         beeps = machine.beepCount() - beeps;
         shownAfter = c.shows(machine);
+        viewAtEnd = running->ViewOrigin;
     });
-    EXPECT_THROW(runEditor(), ScriptEnded);
+    EXPECT_THROW(runEditor({}, [](Editor& e) { running = &e; }), ScriptEnded);
+    running = nullptr;
     EXPECT_TRUE(shownBeforeCounting) << "the state's picture is on the screen before the editor sleeps";
     EXPECT_TRUE(shownAfter);
     RecordProperty("wakeUps", std::to_string(wakeUps));

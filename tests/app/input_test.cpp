@@ -100,14 +100,14 @@ void fillTheLevel() {
 TEST_P(ViewMoves, StepsTheViewAsAnEdgeDoesAndRedrawsIt) {
     const MoveCase& c = GetParam();
     fillTheLevel();
-    ViewOrigin = {static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row)};
-    drawMapViewNow(editorLevel());
+    testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row)};
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     machine->moveTo(cellMouseX(8), cellMouseY(5));
     c.input(*machine);
     machine->wait(0.2);
     runScript();
-    EXPECT_EQ(ViewOrigin.column, c.toColumn);
-    EXPECT_EQ(ViewOrigin.row, c.toRow);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, c.toColumn);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, c.toRow);
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
@@ -162,21 +162,21 @@ TEST_F(MainLoopInput, TheWheelOverThePaletteScrollsItAsTheArrowsDo) {
         machine->moveTo(slotMouseX(c.down < 0 ? 2 : 9), ToolbarMouseY).wheel(c.down, c.right).wait(0.5);
         machine->moveTo(300, 100).wait(0.2);
         runScript();
-        EXPECT_EQ(PieceScroll, c.scroll) << c.name;
+        EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.scroll) << c.name;
         EXPECT_EQ(drawingPage(), clicked) << c.name << ": the same picture as the arrow button";
-        EXPECT_EQ(ViewOrigin.row, 0) << c.name << ": the view stays";
+        EXPECT_EQ(testing::testEditor().ViewOrigin.row, 0) << c.name << ": the view stays";
     }
 }
 
 TEST_F(MainLoopInput, TheWheelElsewhereDoesNothing) {
-    ViewOrigin = {3, 3};
-    drawMapViewNow(editorLevel());
+    testing::testEditor().ViewOrigin = {3, 3};
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     const Page before = drawingPage();
     for (int x : {slotMouseX(0), slotMouseX(12), slotMouseX(17)}) machine->moveTo(x, ToolbarMouseY).wheel(1).wait(0.2);
     machine->moveTo(8, 100).wheel(1).wait(0.2);  // the frame beside the map
     runScript();
-    EXPECT_EQ(PieceScroll, 0);
-    EXPECT_EQ(ViewOrigin.row, 3);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, 3);
     EXPECT_EQ(drawingPage(), before);
 }
 
@@ -210,14 +210,14 @@ TEST_F(MainLoopInput, AFastWallDragIsTheSameContinuousWallAsASlowOne) {
     runScript();
     EXPECT_EQ(wholeGrid(), slow);
     for (int vc = 2; vc <= 8; ++vc) {
-        const ArrayCell cell = viewCellToMapCell(vc, 4);
+        const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, 4);
         EXPECT_NE(editorLevel().grid(cell.column, cell.row), 0) << "gap at view column " << vc;
     }
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
 TEST_F(MainLoopInput, ADiagonalDragPlacesTheLineBetweenPasses) {
-    SelectedPiece = 19;  // piece 20, allowed in every row
+    testing::testEditor().toolbar.SelectedPiece = 19;  // piece 20, allowed in every row
     drag(*machine, true, {{1, 1}, {7, 4}, {7, 8}});
     runScript();
     std::vector<ViewCell> expected{{1, 1}};
@@ -226,7 +226,7 @@ TEST_F(MainLoopInput, ADiagonalDragPlacesTheLineBetweenPasses) {
     int placed = 0;
     for (int vc = 0; vc < ViewColumns; ++vc)
         for (int vr = 0; vr < ViewRows; ++vr) {
-            const ArrayCell cell = viewCellToMapCell(vc, vr);
+            const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, vr);
             const bool onLine = std::find(expected.begin(), expected.end(), ViewCell{vc, vr}) != expected.end();
             EXPECT_EQ(editorLevel().grid(cell.column, cell.row), onLine ? 20 : 0) << vc << "," << vr;
             placed += onLine;
@@ -241,7 +241,7 @@ TEST_F(MainLoopInput, AfterTheViewScrollsTheDragStartsAfresh) {
     // clock tick); the next pass finds the pointer six cells on.
     machine->wheel(1).wait(0.0005).moveTo(cellMouseX(8), cellMouseY(4)).wait(0.05).buttons(false, false).wait(0.1);
     runScript();
-    EXPECT_EQ(ViewOrigin.row, 1);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, 1);
     // Painted: view cell (2,4) at row 0 (map row 4), then only (8,4) at row 1
     // (map row 5): no line across the moved view.
     EXPECT_NE(editorLevel().grid(3, 4), 0);
@@ -251,7 +251,7 @@ TEST_F(MainLoopInput, AfterTheViewScrollsTheDragStartsAfresh) {
 }
 
 TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
-    SelectedPiece = 2;  // piece 3: inner rows only
+    testing::testEditor().toolbar.SelectedPiece = 2;  // piece 3: inner rows only
     machine->moveTo(cellMouseX(3), cellMouseY(7)).buttons(true, false).wait(0.05);
     machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.05).buttons(false, false).wait(0.1);
     runScript();
@@ -262,9 +262,9 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 }
 
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
-    SelectedPiece = 2;
-    LeftDrag = {true, {3, 7}, ViewOrigin};
-    dragTo(LeftDrag, {3, 1}, editorLevel(), placeSelectedPiece);
+    testing::testEditor().toolbar.SelectedPiece = 2;
+    DragTrail trail{true, {3, 7}, testing::testEditor().ViewOrigin};
+    dragTo(trail, {3, 1}, editorLevel(), testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
     EXPECT_EQ(editorLevel().grid(4, 6), 3);
     EXPECT_EQ(editorLevel().grid(4, 5), 3);
@@ -286,7 +286,7 @@ void PrintTo(const QuickCase& c, std::ostream* os) { *os << c.name; }
 class QuickClicks : public HeadlessTest, public ::testing::WithParamInterface<QuickCase> {};
 
 TEST_P(QuickClicks, AreTakenInOrder) {
-    SelectedPiece = 19;  // piece 20, allowed in every row
+    testing::testEditor().toolbar.SelectedPiece = 19;  // piece 20, allowed in every row
     machine->moveTo(300, 100).wait(0.1);
     GetParam().clicks(*machine);
     machine->moveTo(300, 100).wait(0.3);
@@ -296,7 +296,7 @@ TEST_P(QuickClicks, AreTakenInOrder) {
 }
 
 int cellAt(int vc, int vr) {
-    const ArrayCell cell = viewCellToMapCell(vc, vr);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, vr);
     return editorLevel().grid(cell.column, cell.row);
 }
 
@@ -320,13 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HeadlessBackend& m) {
                       for (int i = 0; i < 3; ++i) m.quickClick(slotMouseX(11), ToolbarMouseY, true, 0);
                   },
-                  [] { EXPECT_EQ(PieceScroll, 3); }},
+                  [] { EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 3); }},
         QuickCase{"APieceChosenThenPlaced",
                   [](HeadlessBackend& m) {
                       m.quickClick(slotMouseX(2), ToolbarMouseY, true, 0).quickClick(cellMouseX(4), cellMouseY(6));
                   },
                   [] {
-                      EXPECT_EQ(SelectedPiece, 2) << "slot 2 holds piece 3";
+                      EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, 2) << "slot 2 holds piece 3";
                       EXPECT_EQ(cellAt(4, 6), 3) << "placed with the piece chosen first";
                   }}),
     caseName);
@@ -334,22 +334,22 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- the pointer outside the window ----------------------------------------
 
 TEST_F(MainLoopInput, OutsideTheWindowWithoutAButtonTheViewStays) {
-    ViewOrigin = {5, 5};
+    testing::testEditor().ViewOrigin = {5, 5};
     machine->moveTo(0, 100).leaveWindow().wait(1.0);
     runScript();
-    EXPECT_EQ(ViewOrigin.column, 5);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, 5);
     EXPECT_EQ(mouseCursorShape(), 0) << "the crosshair, not an edge arrow";
     machine->enterWindow().wait(0.3);
     runScript();
-    EXPECT_LT(ViewOrigin.column, 5) << "back inside, the edge scrolls again";
+    EXPECT_LT(testing::testEditor().ViewOrigin.column, 5) << "back inside, the edge scrolls again";
 }
 
 TEST_F(MainLoopInput, ADragThatRunsOffTheWindowKeepsScrolling) {
-    ViewOrigin = {5, 5};
+    testing::testEditor().ViewOrigin = {5, 5};
     machine->moveTo(cellMouseX(1), cellMouseY(4)).buttons(false, true).wait(0.05);
     machine->moveTo(0, 100).leaveWindow().wait(0.5).buttons(false, false).wait(0.5);
     runScript();
-    const int scrolled = 5 - ViewOrigin.column;
+    const int scrolled = 5 - testing::testEditor().ViewOrigin.column;
     EXPECT_GT(scrolled, 3);
     EXPECT_LT(scrolled, 12) << "and stops at the release";
 }
@@ -364,7 +364,7 @@ TEST_F(MainLoopInput, EscapeClosesTheMenuAsItsCloseBoxDoes) {
     machine->click(cellMouseX(4), cellMouseY(6));
     runScript();
     EXPECT_EQ(menuOpen, 0) << "the picture under the menu is back";
-    const ArrayCell cell = viewCellToMapCell(4, 6);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 4, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the main loop has the clicks again";
 }
 

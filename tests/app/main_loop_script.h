@@ -8,6 +8,7 @@
 #include "map/map_view.h"
 #include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/page_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/screen_positions.h"
@@ -24,7 +25,7 @@ constexpr int cellMouseY(int vr) { return viewCellPoint(0, vr).y; }
 // Runs main-loop passes until the script has run out.
 inline void runScript() {
     try {
-        for (;;) mainLoopPass();
+        for (;;) mainLoopPass(testing::testEditor());
     } catch (const ScriptEnded&) {
     }
 }
@@ -37,7 +38,7 @@ inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
     for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
     setMapViewClip();
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

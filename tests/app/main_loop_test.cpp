@@ -79,8 +79,9 @@ TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless();
     machine.wait(0.5).key("\r").wait(0.3).click(viewCellPoint(3, 6)).wait(0.3);
-    EXPECT_THROW(runEditor(), ScriptEnded);
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    ViewOriginState view;
+    EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(view, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
 }
 
@@ -90,8 +91,9 @@ TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     const EditorFolder folder;
     HeadlessBackend& machine = installHeadless(options);
     machine.wait(0.5).key("\x1b").wait(0.3).click(viewCellPoint(0, 5)).wait(0.2);
-    EXPECT_THROW(runEditor(), ScriptEnded);
-    const ArrayCell cell = viewCellToMapCell(0, 5);
+    ViewOriginState view;
+    EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
+    const ArrayCell cell = viewCellToMapCell(view, 0, 5);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3);
 }
 
@@ -143,13 +145,13 @@ class EdgeScrolling : public MainLoopPass, public ::testing::WithParamInterface<
 
 TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     const EdgeCase& c = GetParam();
-    ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
+    testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
     pointerAt(c.x, c.y);
-    mainLoopPass();
-    EXPECT_EQ(ViewOrigin.column, c.column);
-    EXPECT_EQ(ViewOrigin.row, c.row);
+    mainLoopPass(testing::testEditor());
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, c.column);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, c.row);
     EXPECT_EQ(mouseCursorShape(), c.shape);
-    EXPECT_EQ(cursorChanged, c.shape == 0 ? 0 : 1);
+    EXPECT_EQ(testing::testEditor().pointer.cursorChanged, c.shape == 0 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,37 +170,37 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
-    const ArrayCell cell = viewCellToMapCell(5, 3);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 5, 3);
     editorLevel().grid(cell.column, cell.row) = 30;
     const Page before = drawingPage();
     pointerAt(300, 0);
-    mainLoopPass();
-    EXPECT_EQ(ViewOrigin.row, 0);
+    mainLoopPass(testing::testEditor());
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, 0);
     EXPECT_TRUE(samePage(before, drawingPage())) << "the top edge at row 0 must not redraw";
 
     machine->warpPointer(0, 100);
-    mainLoopPass();  // left edge: column 0 -> -1, always redrawn
-    mainLoopPass();  // and again
+    mainLoopPass(testing::testEditor());  // left edge: column 0 -> -1, always redrawn
+    mainLoopPass(testing::testEditor());  // and again
     machine->warpPointer(639, 100);
-    mainLoopPass();
-    mainLoopPass();
-    EXPECT_EQ(ViewOrigin.column, 0);
+    mainLoopPass(testing::testEditor());
+    mainLoopPass(testing::testEditor());
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, 0);
     EXPECT_NE(drawingPage(), before) << "the redraw shows the cell written behind its back";
 }
 
 TEST_F(MainLoopPass, CustomCursorOffKeepsTheArrowAtTheEdges) {
-    customCursor = 0;
+    testing::testEditor().pointer.customCursor = 0;
     mouseReset();
     pointerAt(0, 100);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(mouseCursorShape(), -1);
-    EXPECT_EQ(cursorChanged, 1);
+    EXPECT_EQ(testing::testEditor().pointer.cursorChanged, 1);
 }
 
 TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
     const auto [x, y] = slotPoint(12);
     machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(editorLevel().levelNumbers[1], 1);
     EXPECT_EQ(machine->pointer().x, x);
     EXPECT_EQ(machine->pointer().y, y);
@@ -206,14 +208,14 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
 
 TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
     machine->moveTo(slotPoint(12)).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
-    mainLoopPass();
+    mainLoopPass(testing::testEditor());
     EXPECT_EQ(editorLevel().levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
 }
 
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     machine->moveTo(viewCellPoint(4, 6)).buttons(true, true).wait(1000);
-    mainLoopPass();
-    const ArrayCell cell = viewCellToMapCell(4, 6);
+    mainLoopPass(testing::testEditor());
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 4, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)
         << "placing runs first, then the wall brush paints over it";
 }

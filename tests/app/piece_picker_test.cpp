@@ -29,7 +29,7 @@ struct Chosen {
     Page page;
 };
 
-Chosen chosenNow() { return Chosen{SelectedPiece, WallStyle, PieceScroll, drawingPage()}; }
+Chosen chosenNow() { return Chosen{testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.WallStyle, testing::testEditor().toolbar.PieceScroll, drawingPage()}; }
 
 class PiecePicker : public HeadlessTest {
 protected:
@@ -61,10 +61,10 @@ TEST_F(PiecePicker, AClickChoosesEveryPieceAsThePaletteWould) {
         EXPECT_TRUE(testing::screenMatchesFullRedraw()) << "the map view is back after " << piece;
 
         SetUp();
-        const int slot = wrapPiece(piece - PieceScroll) - 1;
+        const int slot = wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1;
         if (slot < 2 || slot > 10)
-            for (int step = 0; step < piece - 3; ++step) toolbarAction(11, -1);
-        toolbarAction(wrapPiece(piece - PieceScroll) - 1, -1);
+            for (int step = 0; step < piece - 3; ++step) toolbarAction(testing::testEditor().toolbar, 11, -1);
+        toolbarAction(testing::testEditor().toolbar, wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1, -1);
         const Chosen palette = chosenNow();
         EXPECT_EQ(picked.selected, palette.selected) << piece;
         EXPECT_EQ(picked.selected, piece - 1);
@@ -93,7 +93,7 @@ TEST_F(PiecePicker, ClosedWithoutChoosingLeavesThePictureAsItWas) {
         c.close(*machine);
         machine->wait(0.2).moveTo(300, 100).wait(0.1);
         runScript();
-        EXPECT_EQ(SelectedPiece, 2) << c.how;
+        EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, 2) << c.how;
         EXPECT_TRUE(samePage(before, drawingPage())) << c.how;
     }
 }

@@ -115,11 +115,10 @@ protected:
     // Runs the editor to its end (or the script's); returns the status, or -1
     // when the script ran out with the editor still running.
     int run(HeadlessBackend& machine, const std::string& mapToOpen = {}) {
-        (void)machine;
         ::testing::internal::CaptureStderr();
         int status = -1;
         try {
-            status = runEditor(mapToOpen);
+            status = testing::runEditorKeepingView(machine, view_, mapToOpen);
         } catch (const ScriptEnded&) {
             stopRecovery();
         }
@@ -128,6 +127,7 @@ protected:
     }
 
     std::string stderr_;
+    ViewOriginState view_;  // where the editor's view stood when the script ran out
 
 private:
     fs::path old_, folder_, state_;
@@ -159,7 +159,7 @@ TEST_F(EditorRun, IsWrittenAtTheFirstChangeAsSaveMapWouldWriteIt) {
     EXPECT_TRUE(later);
     EXPECT_EQ(bytes, mapFileText(editorLevel()));
     EXPECT_EQ(title, "*TESSEL");
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the piece placed";
 }
 
@@ -295,13 +295,13 @@ TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     machine.wait(0.5).key("\r").wait(0.3)
         .call([&] { lines = boxLines(drawingPage(), 3); })
         .key("\x1b").wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
+        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_)).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
         << "no word is broken";
     EXPECT_EQ(readFile("RECOVER.MAP"), earlier);
     EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(editorLevel()));
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
 }
 
@@ -392,11 +392,11 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
     machine.wait(0.5).key("\r").wait(0.3)
         .call([&] { lines = boxLines(drawingPage(), 3); })
         .key("\r").wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
+        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_)).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
     EXPECT_EQ(editorLevel().firstText, "SEVEN") << "one Enter opened the newest";
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "no second box: the click placed";
 }
 
@@ -461,7 +461,7 @@ TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
         .wait(0.3)
         .key("\x1b")
         .wait(0.3)
-        .call([] { openMapFile("RECOVER.MAP"); })
+        .request({MachineRequest::Kind::OpenMap, "RECOVER.MAP"})
         .wait(1.5)
         .call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
         .call([] { saveMap(editorLevel(), "LEVEL7.MAP"); })
@@ -568,10 +568,11 @@ TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
     std::string shown;
     machine.wait(0.3).key("\r").wait(0.3)
         .call([&] { shown = textOnPage(drawingPage(), 68, 104, 23); })
-        .key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.1).requestClose().wait(0.2);
+        .key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_))
+        .requestClose().wait(0.2);
     EXPECT_EQ(run(machine, "BAD.MAP"), 0);
     EXPECT_EQ(shown.rfind("ERROR 62", 0), 0u) << shown;
-    const ArrayCell cell = viewCellToMapCell(3, 6);
+    const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "editing goes on with the empty map";
     EXPECT_EQ(machine.title(), "*TESSEL");
 }
@@ -675,7 +676,7 @@ TEST_P(LeavingUnkept, AsksOnceBeforeTheChangesGo) {
     machine.click(cellMouseX(5), cellMouseY(6)).wait(0.3);
     EXPECT_EQ(run(machine), c.status);
     EXPECT_TRUE(asked || c.answer.empty());
-    const ArrayCell cell = viewCellToMapCell(5, 6);
+    const ArrayCell cell = viewCellToMapCell(view_, 5, 6);
     EXPECT_EQ(editorLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0) << "editing goes on only when the user says so";
     EXPECT_EQ(machine.printedLines().empty(), c.status < 0);
 }

@@ -61,11 +61,11 @@ TEST_F(SessionTest, PlacePaintAndSave) {
     m.wait(0.3).click(MenuClosePoint);                   // close the menu
     m.moveTo(300, 100).wait(0.2);
 
-    startUp();
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    const std::unique_ptr<Editor> editor = startUp();
+    EXPECT_THROW(for (;;) mainLoopPass(*editor), ScriptEnded);
 
-    EXPECT_EQ(PieceScroll, -8);
-    EXPECT_EQ(SelectedPiece, 64);
+    EXPECT_EQ(editor->toolbar.PieceScroll, -8);
+    EXPECT_EQ(editor->toolbar.SelectedPiece, 64);
     EXPECT_EQ(editorLevel().grid(3, 5), 11);
     EXPECT_EQ(editorLevel().grid(5, 5), 25) << "a wall of style 0 with no wall beside it";
     EXPECT_EQ(editorLevel().grid(7, 8), -1);

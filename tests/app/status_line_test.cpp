@@ -97,7 +97,7 @@ TEST_F(StatusLine, SentOnlyWhenItsTextChanges) {
     machine->moveTo(cellMouseX(3), cellMouseY(2)).wait(0.2);
     runScript();
     EXPECT_EQ(machine->stripCount(), sent + 1);
-    EXPECT_EQ(statusLineText(currentStatusFacts(MouseState))[0], "03,02 EMPTY");
+    EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[0], "03,02 EMPTY");
 }
 
 // The same edits with the line shown and hidden give the same pages.
@@ -131,7 +131,7 @@ TEST_F(StatusLine, RefusalsAreSaid) {
     for (const Case& c : {Case{"marker A above the inner rows", 64, false, "MARKER A STAYS IN ROWS 5..24"},
                           Case{"nothing to undo", 2, true, "NOTHING TO UNDO"}}) {
         SetUp();
-        SelectedPiece = static_cast<std::int16_t>(c.selected);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(c.selected);
         machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.1);
         if (c.undo)
             machine->ctrlKey('z').wait(0.1);
@@ -139,10 +139,10 @@ TEST_F(StatusLine, RefusalsAreSaid) {
             machine->click(cellMouseX(3), cellMouseY(1)).wait(0.1);
         runScript();
         EXPECT_GE(machine->beepCount(), 1) << c.what;
-        EXPECT_EQ(statusLineText(currentStatusFacts(MouseState))[2], c.said) << c.what;
+        EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[2], c.said) << c.what;
         machine->wait(RefusalSeconds + 0.5).moveTo(cellMouseX(4), cellMouseY(1)).wait(0.1);
         runScript();
-        EXPECT_EQ(statusLineText(currentStatusFacts(MouseState))[2].find("NO FILE"), 0u) << c.what << ": gone again";
+        EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[2].find("NO FILE"), 0u) << c.what << ": gone again";
     }
 }
 

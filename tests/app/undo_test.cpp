@@ -41,9 +41,9 @@ protected:
     // Puts the level as the case wants it on screen and forgets how it got there.
     void startFrom(const std::function<void()>& before) {
         if (before) before();
-        drawToolbar();
-        drawMapViewNow(editorLevel());
-        clearLevelHistory();
+        drawToolbar(testing::testEditor().toolbar);
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+        testing::testEditor().history.clear();
     }
     void typeAndRun(KeyPress key) {
         machine->key(std::move(key)).wait(0.2);
@@ -53,7 +53,7 @@ protected:
     InFolder inFolder{folder.path()};
 };
 
-void select(int piece) { SelectedPiece = static_cast<std::int16_t>(piece - 1); }
+void select(int piece) { testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1); }
 
 void markerBWithNumbers() {
     select(69);
@@ -89,9 +89,9 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     runScript();
     const std::string after = mapFileText(editorLevel());
     ASSERT_NE(after, before) << "the step changed nothing";
-    EXPECT_EQ(undoableSteps(), 1u) << "one action, one step";
-    const ViewOriginState view = ViewOrigin;
-    const int scroll = PieceScroll, selected = SelectedPiece, style = WallStyle;
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 1u) << "one action, one step";
+    const ViewOriginState view = testing::testEditor().ViewOrigin;
+    const int scroll = testing::testEditor().toolbar.PieceScroll, selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
 
     for (const bool shiftRedo : {false, true}) {
         typeAndRun(ctrlLetter('z'));
@@ -102,11 +102,11 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after redo";
     }
     EXPECT_EQ(machine->beepCount(), 0);
-    EXPECT_EQ(ViewOrigin.column, view.column);
-    EXPECT_EQ(ViewOrigin.row, view.row);
-    EXPECT_EQ(PieceScroll, scroll);
-    EXPECT_EQ(SelectedPiece, selected);
-    EXPECT_EQ(WallStyle, style);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.column, view.column);
+    EXPECT_EQ(testing::testEditor().ViewOrigin.row, view.row);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, scroll);
+    EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, selected);
+    EXPECT_EQ(testing::testEditor().toolbar.WallStyle, style);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +180,7 @@ TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     c.action(*machine);
     runScript();
     EXPECT_EQ(mapFileText(editorLevel()), before);
-    EXPECT_EQ(undoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
     EXPECT_EQ(machine->beepCount(), c.beeps);
     const Page screen = drawingPage();
 
@@ -229,12 +229,12 @@ TEST_F(UndoTest, SavingKeepsTheHistoryAndANewStepDropsTheRedo) {
     runScript();
     scriptMenuCommand(*machine, 2, "kept.map");
     runScript();
-    EXPECT_EQ(undoableSteps(), 2u) << "saving clears nothing";
+    EXPECT_EQ(testing::testEditor().history.undoableSteps(), 2u) << "saving clears nothing";
     typeAndRun(ctrlLetter('z'));
-    EXPECT_EQ(redoableSteps(), 1u);
+    EXPECT_EQ(testing::testEditor().history.redoableSteps(), 1u);
     machine->click(cellMouseX(5), cellMouseY(5));
     runScript();
-    EXPECT_EQ(redoableSteps(), 0u);
+    EXPECT_EQ(testing::testEditor().history.redoableSteps(), 0u);
     typeAndRun(ctrlLetter('y'));
     EXPECT_EQ(machine->beepCount(), 1) << "the redo was dropped";
 }
@@ -262,12 +262,12 @@ protected:
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
         resetEditorLevel();
-        startLevelFiles(editorLevel());  // the saves above are not this session's
+        startLevelFiles(testing::testEditor().history, editorLevel());  // the saves above are not this session's
         startFrom(nullptr);
-        startRecovery();    // it shows the title
-        openMapFile("A.MAP");
+        startRecovery(testing::testEditor().history);    // it shows the title
+        openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
-        clearLevelHistory();
+        testing::testEditor().history.clear();
     }
     void TearDown() override { stopRecovery(); }
     static std::string levelFile(const std::string& name, const std::string& text) {
@@ -372,17 +372,17 @@ private:
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wheel(pick(-2, 2), pick(-1, 1), pick(0, 1) == 0);
             m_.wait(0.2);
         } else if (what < 36) {
-            m_.call([this] { ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
+            m_.call([this] { testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
                 .key(scanCodeKey(ScanCode::Left)).wait(0.1);
         } else {
             const bool left = pick(0, 2) != 0;
             const int piece = pick(0, 9) == 0 ? 0 : pick(3, 72);
             // Chosen behind the toolbar's back, so the toolbar is drawn again.
             m_.call([piece, left, this] {
-                if (left) SelectedPiece = static_cast<std::int16_t>(piece - 1);
-                else WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
-                drawToolbar();
-                drawMapViewNow(editorLevel());
+                if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+                else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
+                drawToolbar(testing::testEditor().toolbar);
+                drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);

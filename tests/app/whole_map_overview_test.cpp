@@ -28,14 +28,14 @@ protected:
         level.grid.setCellWithGhost(3, 20, 40);
         level.grid(20, 7) = 5;
         setMapViewClip();
-        drawMapViewNow(level);
+        drawMapViewNow(level, testing::testEditor().ViewOrigin);
         machine->moveTo(300, 100);
     }
 };
 
 TEST_F(WholeMapOverview, EveryCellIsSampledFromTheWholeMapPicture) {
-    ViewOrigin = {-3, 12};
-    drawWholeMapOverview(editorLevel());
+    testing::testEditor().ViewOrigin = {-3, 12};
+    drawWholeMapOverview(editorLevel(), testing::testEditor().ViewOrigin);
     const Canvas whole = drawWholeMap(editorLevel());
     for (int row = 0; row < 30; ++row)
         for (int column = 0; column < 32; ++column) {
@@ -68,8 +68,8 @@ TEST_F(WholeMapOverview, AClickMovesTheViewAndTheMapViewIsAFullRedraw) {
         const int y = OverviewTop + OverviewCellSide * c.row + 2;
         machine->key("m").wait(0.2).click(2 * x, y).wait(0.2).moveTo(300, 100).wait(0.1);
         runScript();
-        EXPECT_EQ(ViewOrigin.column, c.originColumn) << c.column << "," << c.row;
-        EXPECT_EQ(ViewOrigin.row, c.originRow) << c.column << "," << c.row;
+        EXPECT_EQ(testing::testEditor().ViewOrigin.column, c.originColumn) << c.column << "," << c.row;
+        EXPECT_EQ(testing::testEditor().ViewOrigin.row, c.originRow) << c.column << "," << c.row;
         EXPECT_TRUE(testing::screenMatchesFullRedraw()) << c.column << "," << c.row;
     }
 }
@@ -80,8 +80,8 @@ TEST_F(WholeMapOverview, ClosedWithoutAClickLeavesThePictureAsItWas) {
         SetUp();
         machine->key("M").wait(0.2).key(close).wait(0.2).moveTo(300, 100).wait(0.1);
         runScript();
-        EXPECT_EQ(ViewOrigin.column, 0) << close;
-        EXPECT_EQ(ViewOrigin.row, 0) << close;
+        EXPECT_EQ(testing::testEditor().ViewOrigin.column, 0) << close;
+        EXPECT_EQ(testing::testEditor().ViewOrigin.row, 0) << close;
         EXPECT_TRUE(samePage(before, drawingPage())) << close;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/level_change.h"
@@ -127,7 +128,7 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
         LevelEdit edit(editorLevel());
         removeDouble(edit, c.cellColumn, c.row);
-        showLevelChange(editorLevel(), edit.change());
+        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -166,7 +167,7 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                 if (painting) {
                     paintInView(6, 4);
                 } else {
-                    SelectedPiece = 11;  // piece 12
+                    testing::testEditor().toolbar.SelectedPiece = 11;  // piece 12
                     placeInView(6, 4);
                 }
                 SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
@@ -187,9 +188,9 @@ TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
         const MapGrid grid = editorLevel().grid;
         const Page page = drawingPage();
         LevelEdit edit(editorLevel());
-        const ArrayCell clicked = viewCellToMapCell(9, 5);
+        const ArrayCell clicked = viewCellToMapCell(testing::testEditor().ViewOrigin, 9, 5);
         clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
-        showLevelChange(editorLevel(), edit.change());
+        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
         EXPECT_EQ(editorLevel().grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }

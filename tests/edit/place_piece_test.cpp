@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/editor_level.h"
@@ -62,14 +63,14 @@ TEST_F(PlacePieceTest, CellsOutsideTheViewAndUnknownSelectionsChangeNothing) {
     const MapGrid grid = editorLevel().grid;
     const Page page = drawingPage();
     for (int piece : {12, 0, 70, 71}) {
-        SelectedPiece = static_cast<std::int16_t>(piece - 1);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
         for (auto [vc, vr] : {std::pair{-1, 0}, {18, 0}, {0, -1}, {0, 10}}) {
             placeInView(vc, vr);
             paintInView(vc, vr);
         }
     }
     for (int selected : {0, 1, 72, -2}) {
-        SelectedPiece = static_cast<std::int16_t>(selected);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(selected);
         placeInView(5, 5);
     }
     EXPECT_EQ(editorLevel().grid, grid);
@@ -97,7 +98,7 @@ TEST_F(PlacePieceTest, InnerRowPiecesOutsideTheInnerRowsOnlyBeep) {
             const MapGrid grid = editorLevel().grid;
             const Page page = drawingPage();
             const int beeps = machine->beepCount();
-            SelectedPiece = static_cast<std::int16_t>(piece - 1);
+            testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
             placeInView(6, row < 10 ? row : row - 20);
             SCOPED_TRACE(::testing::Message() << "piece " << piece << " in row " << row);
             EXPECT_EQ(machine->beepCount(), beeps + 1);
@@ -220,7 +221,7 @@ TEST_F(PlacePieceTest, HoldingTheButtonRepeatsTheSamePicture) {
     for (int piece : {0, 12, 5, 65, 69, 70, 71, 72}) {
         for (auto [vc, vr] : {std::pair{6, 4}, {0, 0}, {17, 9}}) {
             resetEditorLevel();
-            drawMapViewNow(editorLevel());
+            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             place(piece, 10, 10, vc, vr);
             const MapGrid grid = editorLevel().grid;
             const Page page = drawingPage();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_change.h"
 #include "edit/paint_wall.h"
@@ -67,7 +68,7 @@ using RepaintTest = SyntheticViewTest;
 TEST_F(RepaintTest, AChangeOutOfViewDrawsNothing) {
     showViewAt(0, 0);
     const Page page = drawingPage();
-    showLevelChange(editorLevel(), placePiece(editorLevel(), MapCell{25, 20}, 71));
+    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, placePiece(editorLevel(), MapCell{25, 20}, 71));
     EXPECT_TRUE(drawingPage() == page);
     EXPECT_EQ(editorLevel().grid(25, 20), 99);
     showViewAt(20, 15);
@@ -82,7 +83,7 @@ TEST_F(RepaintTest, AMarkerReadFromAGhostColumnLeavesTheColumnItCopiesOnScreen) 
     editorLevel().grid(33, 10) = -1;
     editorLevel().markerA = {33, 10};
     showViewAt(0, 5);
-    SelectedPiece = 64;  // piece 65, marker A
+    testing::testEditor().toolbar.SelectedPiece = 64;  // piece 65, marker A
     placeInView(6, 5);
     EXPECT_EQ(editorLevel().grid(33, 10), 0);
     EXPECT_EQ(editorLevel().grid(1, 10), -1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_change.h"
 #include "edit/wall_join.h"
@@ -60,10 +61,10 @@ using JoinRule = void (*)(LevelEdit&, int, MapCell);
 // A join for the cell painted at view cell (vc, vr) with the current style,
 // shown as the main loop shows an edit.
 void joinInView(JoinRule join, int viewColumn, int viewRow) {
-    const ArrayCell cell = viewCellToMapCell(viewColumn, viewRow);
+    const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
     LevelEdit edit(editorLevel());
-    join(edit, WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(editorLevel(), edit.change());
+    join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
+    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
 }
 
 struct Join {
@@ -86,7 +87,7 @@ int codeOf(int style, int offset) { return offset < 0 ? 62 + style / 15 : style 
 TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
     for (const Join& j : Joins)
         for (int s : Styles) {
-            WallStyle = static_cast<std::int16_t>(s);
+            testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
             for (int code = -10; code <= 100; ++code) {
                 resetEditorLevel();
                 editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
@@ -113,7 +114,7 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
     for (const auto& e : Edges) {
         const Join& j = Joins[e.join];
         resetEditorLevel();
-        WallStyle = 15;
+        testing::testEditor().toolbar.WallStyle = 15;
         editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
         editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
         showAround(Column, Row, e.vc, e.vr);
@@ -138,7 +139,7 @@ TEST_F(WallTest, AWallJoinsEveryCurrentStyleNeighbour) {
         for (int i = 0; i < 4; ++i) {
             const Around& c = cases[i];
             resetEditorLevel();
-            WallStyle = static_cast<std::int16_t>(s);
+            testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
             editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(c.up);
             editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(c.down);
             editorLevel().grid(Column - 1, Row) = static_cast<CellCode>(c.left);
@@ -155,7 +156,7 @@ TEST_F(WallTest, AWallJoinsEveryCurrentStyleNeighbour) {
         }
         // The cross stays a cross; a piece gaining its fourth arm becomes one.
         resetEditorLevel();
-        WallStyle = static_cast<std::int16_t>(s);
+        testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
         editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 24);
         editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(cross);
         showAround();
@@ -234,7 +235,7 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
         for (int vr : {4, 0}) {
             resetEditorLevel();
             showAround(c.clickColumn, Row, 6, vr);
-            SelectedPiece = static_cast<std::int16_t>(c.piece - 1);
+            testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(c.piece - 1);
             placeInView(6, vr);
             showAround(c.paintColumn, Row, c.vc, vr);
             paint();
@@ -252,7 +253,7 @@ TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
         resetEditorLevel();
         drawFrameAndView();
         showAround();
-        SelectedPiece = static_cast<std::int16_t>(piece - 1);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
         placeInView(viewColumn_, viewRow_);
         editorLevel().levelNumbers[2] = piece >= 69 ? 9 : 0;
         editorLevel().levelNumbers[3] = piece >= 69 ? 2 : 0;
@@ -275,7 +276,7 @@ TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
 TEST_F(WallTest, HoldingTheButtonRepeatsTheSameResult) {
     for (int s : Styles) {
         resetEditorLevel();
-        WallStyle = static_cast<std::int16_t>(s);
+        testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
         editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 25);
         editorLevel().grid(Column + 1, Row) = static_cast<CellCode>(s + 11);
         editorLevel().grid(Column, Row + 1) = -5;  // a double piece below the painted cell
@@ -296,14 +297,14 @@ TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
     for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}}) {
         resetEditorLevel();
         showAround();
-        SelectedPiece = 69;  // piece 70: code -8
+        testing::testEditor().toolbar.SelectedPiece = 69;  // piece 70: code -8
         placeInView(viewColumn_, viewRow_);
         // A wall to join, beside the painted cell but not on marker B.
         if (dx == 1 && dy == 0)
             editorLevel().grid(Column + dx, Row + dy - 1) = 25;
         else
             editorLevel().grid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);

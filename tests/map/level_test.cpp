@@ -27,15 +27,15 @@ TEST(Level, ACopyRestoresEveryPartOfTheLevelButNotTheView) {
     const Level taken = level;
 
     resetEditorLevel();
-    ViewOrigin = {-5, 12};
+    ViewOriginState view{-5, 12};
     EXPECT_NE(editorLevel(), taken);
     editorLevel() = taken;
     EXPECT_EQ(editorLevel(), taken);
     EXPECT_EQ(editorLevel().grid(34, 30), 7);
     EXPECT_EQ(editorLevel().markerB, (CellPosition{20, 12}));
     EXPECT_EQ(editorLevel().secondText, "AND ME");
-    EXPECT_EQ(ViewOrigin.column, -5);  // the view stays where it is
-    EXPECT_EQ(ViewOrigin.row, 12);
+    EXPECT_EQ(view.column, -5);  // the view stays where it is
+    EXPECT_EQ(view.row, 12);
 }
 
 }  // namespace

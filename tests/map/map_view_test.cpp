@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/headless_fixture.h"
 #include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
@@ -133,10 +134,10 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
     for (const CellPictureCase& c : cellPictureCases()) {
         for (auto [vc, vr] : places) {
             resetEditorLevel();
-            ViewOrigin = {0, 10};
+            testing::testEditor().ViewOrigin = {0, 10};
             editorLevel().grid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
             Page expected = emptyViewOracle(0, 10);
-            drawMapViewNow(editorLevel());
+            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             for (const Put& p : c.puts) {
                 if (p.dy == -15 && vr == 0) continue;  // no upper image in the first row
                 applyPut(expected, cellX(vc) + p.dx, cellY(vr) + p.dy, *p.bank, p.slot, p.xorMode);
@@ -150,17 +151,17 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
 TEST_F(MapViewTest, AHalfJustBelowTheWindowShowsOnlyItsUpperImageInTheLastRow) {
     for (int code : {99, -6, -5, 98}) {
         resetEditorLevel();
-        ViewOrigin = {3, 12};
+        testing::testEditor().ViewOrigin = {3, 12};
         editorLevel().grid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
         Page expected = emptyViewOracle(3, 12);
         applyPut(expected, cellX(7), cellY(10) - 15, tallImages, upperImageSlot(code), true);
-        drawMapViewNow(editorLevel());
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
         EXPECT_EQ(differingPixels(expected), 0) << code;
     }
 }
 
 TEST_F(MapViewTest, UpperImagesCombineWithTheCellAboveByXor) {
-    ViewOrigin = {0, 5};
+    testing::testEditor().ViewOrigin = {0, 5};
     editorLevel().grid(3, 8) = 30;  // view cell (2, 3)
     editorLevel().grid(3, 9) = -5;  // the half below it
     editorLevel().grid(4, 9) = 98;
@@ -170,7 +171,7 @@ TEST_F(MapViewTest, UpperImagesCombineWithTheCellAboveByXor) {
     applyPut(expected, cellX(2), cellY(4), tallImages, 2, false);
     applyPut(expected, cellX(3), cellY(4) - 15, tallImages, 1, true);
     applyPut(expected, cellX(3), cellY(4), tallImages, 3, false);
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
@@ -179,17 +180,17 @@ TEST_F(MapViewTest, TheWindowWrapsAndTheGhostColumnsNeverShow) {
     editorLevel().grid(1, 6) = 21;   // map column 0
     editorLevel().grid(0, 6) = 22;   // ghost columns: never shown
     editorLevel().grid(33, 7) = 23;
-    ViewOrigin = {-17, 0};
+    testing::testEditor().ViewOrigin = {-17, 0};
     Page expected = emptyViewOracle(-17, 0);
     applyPut(expected, cellX(0), cellY(6), tileImages, 20, true);
     applyPut(expected, cellX(17), cellY(6), tileImages, 21, true);
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheRedrawLastsUntilTheClockTicks) {
     const double t = secondsNow();
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), testing::testEditor().ViewOrigin);
     EXPECT_NE(secondsNow(), t);
     EXPECT_EQ(currentClip().x1, MapViewLeft);
     EXPECT_EQ(currentClip().y2, MapViewBottom);
@@ -205,7 +206,7 @@ TEST(MapViewAtMidnight, ARedrawStartedJustBeforeMidnightStillEnds) {
     resetEditorLevel();
     setMapViewClip();
     ASSERT_GT(secondsNow(), 86399.0);
-    drawMapView(editorLevel());
+    drawMapView(editorLevel(), ViewOriginState{});
     EXPECT_LT(secondsNow(), 1.0);  // the clock went round and the wait ended
 }
 
@@ -216,8 +217,8 @@ TEST(MapViewOnTheRealSheet, DrawsEveryPieceWithoutLeavingTheView) {
         editorLevel().grid(1 + (code + 10) % 32, 5 + (code + 10) / 32 * 2) = static_cast<CellCode>(code);
     }
     for (int origin : {-17, 0, 14, 31}) {
-        ViewOrigin = {static_cast<std::int16_t>(origin), 5};
-        drawMapViewNow(editorLevel());
+        testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(origin), 5};
+        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (inMapView(x, y)) continue;

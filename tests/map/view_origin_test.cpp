@@ -24,9 +24,10 @@ constexpr Addressing Cases[] = {
 };
 
 TEST(ViewCellToMapCell, AddsTheOriginAndWrapsIntoColumns1To32) {
+    ViewOriginState origin;
     for (const Addressing& c : Cases) {
-        ViewOrigin = {static_cast<std::int16_t>(c.originColumn), static_cast<std::int16_t>(c.originRow)};
-        const ArrayCell cell = viewCellToMapCell(c.viewColumn, c.viewRow);
+        origin = {static_cast<std::int16_t>(c.originColumn), static_cast<std::int16_t>(c.originRow)};
+        const ArrayCell cell = viewCellToMapCell(origin, c.viewColumn, c.viewRow);
         SCOPED_TRACE(::testing::Message() << "origin " << c.originColumn << "," << c.originRow << " view cell "
                                           << c.viewColumn << "," << c.viewRow);
         EXPECT_EQ(cell.column, c.column);
@@ -36,17 +37,18 @@ TEST(ViewCellToMapCell, AddsTheOriginAndWrapsIntoColumns1To32) {
 }
 
 TEST(ViewCellToMapCell, EveryOriginAndViewCellLandsInTheMap) {
+    ViewOriginState view;
     for (int origin = -17; origin <= 31; ++origin)
         for (int vc = 0; vc < ViewColumns; ++vc) {
-            ViewOrigin = {static_cast<std::int16_t>(origin), 20};
-            const ArrayCell cell = viewCellToMapCell(vc, 9);
+            view = {static_cast<std::int16_t>(origin), 20};
+            const ArrayCell cell = viewCellToMapCell(view, vc, 9);
             ASSERT_GE(cell.column, 1);
             ASSERT_LE(cell.column, 32);
             ASSERT_EQ(cell.row, 29);
             // Origins 32 apart show the same columns.
             if (origin + 32 <= 31) {
-                ViewOrigin.column = static_cast<std::int16_t>(origin + 32);
-                ASSERT_EQ(viewCellToMapCell(vc, 9).column, cell.column);
+                view.column = static_cast<std::int16_t>(origin + 32);
+                ASSERT_EQ(viewCellToMapCell(view, vc, 9).column, cell.column);
             }
         }
 }
@@ -81,7 +83,6 @@ TEST(ResetLevel, RestoresTheStartingState) {
     editorLevel().levelNumbers[4] = 99;
     editorLevel().firstText = "A";
     editorLevel().secondText = "B";
-    ViewOrigin = {-5, 12};
     resetEditorLevel();
     EXPECT_EQ(editorLevel().grid, MapGrid{});
     EXPECT_FALSE(editorLevel().markerA.present());
@@ -90,8 +91,6 @@ TEST(ResetLevel, RestoresTheStartingState) {
     EXPECT_EQ(editorLevel().levelNumbers[4], 59);
     EXPECT_TRUE(editorLevel().firstText.empty());
     EXPECT_TRUE(editorLevel().secondText.empty());
-    EXPECT_EQ(ViewOrigin.column, 0);
-    EXPECT_EQ(ViewOrigin.row, 0);
 }
 
 TEST(LevelNumbers, OnlyNumbers1To4Exist) {

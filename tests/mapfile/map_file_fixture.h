@@ -31,7 +31,6 @@ inline void setDistinctiveLevel() {
     editorLevel().levelNumbers[4] = 139;
     editorLevel().firstText = "KEEP ME";
     editorLevel().secondText = "AND ME";
-    ViewOrigin = {-5, 7};
 }
 
 // Every code that placing and painting write into a cell.

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         setReplacedFilesFolder(folder / "kept");
-        startLevelFiles(level);
+        startLevelFiles(testing::testEditor().history, level);
     }
     void TearDown() override { setReplacedFilesFolder({}); }
     Level level;

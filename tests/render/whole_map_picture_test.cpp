@@ -84,17 +84,17 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
                 if (editorLevel().grid(column, row) == -8) reachingCells.emplace_back(column, row);
         for (int view = 0; view < 8; ++view) {
             // Even origins first: there the dotted lines start on the same phase.
-            ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
-            ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
-            drawMapViewNow(editorLevel());
+            testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
+            testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
+            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
             // The dotted lines run from the view's edge, so their dots fall on the
             // picture's dots only when the origin is even in that direction.
-            const bool linesInPhase = ViewOrigin.column % 2 == 0 && ViewOrigin.row % 2 == 0;
+            const bool linesInPhase = testing::testEditor().ViewOrigin.column % 2 == 0 && testing::testEditor().ViewOrigin.row % 2 == 0;
             int compared = 0;
             for (int vc = 0; vc < ViewColumns; ++vc)
                 for (int vr = 0; vr < ViewRows; ++vr) {
-                    const int mapColumn = realColumn(ViewOrigin.column + vc + 1) - 1;
-                    const int mapRow = ViewOrigin.row + vr;
+                    const int mapColumn = realColumn(testing::testEditor().ViewOrigin.column + vc + 1) - 1;
+                    const int mapRow = testing::testEditor().ViewOrigin.row + vr;
                     const int lastX = vc == ViewColumns - 1 ? Pitch : Pitch - 1;
                     const int lastY = vr == ViewRows - 1 ? Pitch : Pitch - 1;
                     for (int dy = 0; dy <= lastY; ++dy)
@@ -105,7 +105,7 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
                             if (underReachingPicture(reachingCells, mapX, mapY)) continue;
                             const int x = 7 + Pitch * vc + dx, y = 27 + Pitch * vr + dy;
                             ASSERT_EQ(pixelAt(0, x, y), picture.at(mapX, mapY))
-                                << "map " << map << ", view origin (" << ViewOrigin.column << "," << ViewOrigin.row
+                                << "map " << map << ", view origin (" << testing::testEditor().ViewOrigin.column << "," << testing::testEditor().ViewOrigin.row
                                 << "), view pixel (" << x << "," << y << "), picture pixel (" << mapX << "," << mapY << ")"
                                 << " (page saved as " << testing::savePagePng(drawingPage(), "whole-map-overlap") << ")";
                             ++compared;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "tests/support/headless_fixture.h"
 #include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -33,7 +34,7 @@ struct EditorState {
 };
 
 inline EditorState currentEditorState() {
-    return {editorLevel(), ViewOrigin.column, ViewOrigin.row, SelectedPiece, PieceScroll, WallStyle};
+    return {editorLevel(), testing::testEditor().ViewOrigin.column, testing::testEditor().ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
 }
 
 }  // namespace tessel::testing

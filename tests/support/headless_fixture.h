@@ -3,8 +3,10 @@
 // drawing page, every image bank captured, the editing state reset.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "app/editor.h"
 #include "backends/headless/headless_backend.h"
 
 namespace tessel::testing {
@@ -15,10 +17,19 @@ HeadlessBackend& installHeadless(HeadlessBackend::Options options = {});
 // openScreen, then the built sheet read and its image banks captured.
 void loadSheetAndBanks();
 
-// A new machine, the sheet and banks loaded, resetEditingState and
-// drawFirstScreen: the editor as it looks after start-up (without the title
-// box). Leaves the clip on the map view.
+// A new machine and a new Editor on it: the editor as it looks after
+// start-up (without the title box). Leaves the clip on the map view.
 HeadlessBackend& startEditorScreen(HeadlessBackend::Options options = {});
+
+// The editor the last startEditorScreen made (a test runs one at a time).
+Editor& testEditor();
+
+// runEditor on the machine, with `view` set to where the running editor's
+// view stood when the machine's script ran out (the editor is gone by then).
+int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen = {});
+// For a script that ends the editor itself: a call that keeps the running
+// editor's view in `view` then.
+std::function<void()> keepRunningView(ViewOriginState& view);
 
 // Path of the built default.pcx.
 std::string sheetPath();

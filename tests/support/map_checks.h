@@ -41,14 +41,14 @@ inline void drawFrameAndView() {
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) setPixel(x, y, framePixel(x, y));
     setMapViewClip();
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
 }
 
 // Scrolls the view, as edge scrolling does: a new origin and a full redraw.
 inline void showViewAt(int column, int row) {
-    ViewOrigin.column = static_cast<std::int16_t>(column);
-    ViewOrigin.row = static_cast<std::int16_t>(row);
-    drawMapViewNow(editorLevel());
+    testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(column);
+    testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(row);
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
 }
 
 // Scrolls so that real array cell (column, row) stands at view cell (vc, vr)
@@ -58,7 +58,7 @@ inline ArrayCell showCellAt(int column, int row, int viewColumn, int viewRow) {
     if (origin < -17) origin += 32;
     if (origin > 31) origin -= 32;
     showViewAt(origin, row - viewRow);
-    return viewCellToMapCell(viewColumn, viewRow);
+    return viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
 }
 
 // A row of the grid, array columns 0..33, for comparing whole rows.
@@ -72,7 +72,7 @@ inline std::vector<int> gridRow(int row) {
 // is left as the full redraw drew it.
 inline ::testing::AssertionResult viewMatchesFullRedraw() {
     const Page edited = drawingPage();
-    drawMapViewNow(editorLevel());
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), edited) << " (the view as edited, against a full redraw)";
 }
 
@@ -135,11 +135,13 @@ inline ::testing::AssertionResult mapInvariantsHold() {
 class SyntheticViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        machine = &installHeadless();
+        // An editor for the toolbar's selection, then a clean screen with
+        // the synthetic pictures.
+        machine = &startEditorScreen();
         openScreen();
         fillSyntheticBanks();
         resetEditorLevel();
-        resetToolbarSelection();
+        testing::testEditor().toolbar = {};
         drawFrameAndView();
     }
 
@@ -148,7 +150,7 @@ protected:
     void place(int p, int column, int row, int vc = 6, int vr = 4) {
         vr = std::clamp(vr, row - 20, row);
         showCellAt(column, row, vc, vr);
-        SelectedPiece = static_cast<std::int16_t>(p - 1);
+        testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(p - 1);
         placeInView(vc, vr);
     }
     // The map keeps its invariants and the screen equals a full redraw.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/headless_fixture.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/editor_level.h"
@@ -42,9 +43,9 @@ public:
         vr_ = pick(0, 5) == 0 ? (pick(0, 1) ? 0 : 9) : pick(0, 9);
         painting_ = pick(0, 99) < 40;
         if (painting_) {
-            WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
+            testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
         } else {
-            SelectedPiece = static_cast<std::int16_t>(randomPiece() - 1);
+            testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(randomPiece() - 1);
         }
         hasLast_ = true;
         return repeat();
@@ -67,9 +68,9 @@ private:
 
     std::string repeat() {
         std::ostringstream what;
-        what << (painting_ ? "paintWall style " + std::to_string(WallStyle)
-                           : "placePiece " + std::to_string(SelectedPiece + 1))
-             << " at view cell " << vc_ << "," << vr_ << " origin " << ViewOrigin.column << "," << ViewOrigin.row;
+        what << (painting_ ? "paintWall style " + std::to_string(testing::testEditor().toolbar.WallStyle)
+                           : "placePiece " + std::to_string(testing::testEditor().toolbar.SelectedPiece + 1))
+             << " at view cell " << vc_ << "," << vr_ << " origin " << testing::testEditor().ViewOrigin.column << "," << testing::testEditor().ViewOrigin.row;
         if (painting_)
             paintInView(vc_, vr_);
         else

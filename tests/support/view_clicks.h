@@ -2,16 +2,17 @@
 // A left or right click on view cell (vc, vr) as the main loop makes it: the
 // selected piece placed, or a wall of the current style painted, at the map
 // cell shown there, and the change drawn.
+#include "tests/support/headless_fixture.h"
 #include "app/drag_trail.h"
 #include "map/editor_level.h"
 
 namespace tessel::testing {
 
 inline void placeInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, editorLevel(), placeSelectedPiece);
+    editViewCell({viewColumn, viewRow}, editorLevel(), testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
 }
 inline void paintInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, editorLevel(), paintCurrentWall);
+    editViewCell({viewColumn, viewRow}, editorLevel(), testing::testEditor().ViewOrigin, paintCurrentWall(testing::testEditor().toolbar));
 }
 
 }  // namespace tessel::testing

@@ -65,19 +65,20 @@ void makeSomeLevel() {
     editorLevel().levelNumbers[4] = 109;
     editorLevel().firstText = "HELLO";
     editorLevel().secondText = "WORLD";
-    ViewOrigin = {7, 3};
-    SelectedPiece = 20;
-    PieceScroll = 9;
-    WallStyle = 15;
-    drawMapViewNow(editorLevel());  // the view shows it, as after editing
+    testing::testEditor().ViewOrigin = {7, 3};
+    testing::testEditor().toolbar.SelectedPiece = 20;
+    testing::testEditor().toolbar.PieceScroll = 9;
+    testing::testEditor().toolbar.WallStyle = 15;
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);  // the view shows it, as after editing
 }
 
 class MenuTest : public HeadlessTest {
 protected:
     // The main loop hands over with the pointer where the menu button was clicked.
     void runMenuFromButton() {
-        MouseState = {0, 0, static_cast<std::int16_t>(slotPoint(17).x), static_cast<std::int16_t>(slotPoint(17).y)};
-        runMenu();
+        testing::testEditor().pointer.MouseState = {0, 0, static_cast<std::int16_t>(slotPoint(17).x),
+                                                    static_cast<std::int16_t>(slotPoint(17).y)};
+        runMenu(testing::testEditor().parts());
     }
 
     // Copies the drawing page once the menu is up, before anything else runs.
@@ -97,14 +98,14 @@ protected:
 TEST_F(MenuTest, ClosingRightAfterOpeningLeavesBothPagesAsBefore) {
     // Through the real main loop: settle, then click the menu button and the close box.
     machine->moveTo(300, 100).wait(0.05);
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    EXPECT_THROW(for (;;) mainLoopPass(testing::testEditor()), ScriptEnded);
     const Page drawn = drawingPage(), shown = visiblePage();
 
     machine->click(slotPoint(17)).wait(0.1);
     lookAtFirstMenu();
     clickClose(*machine);
     machine->wait(0.1);
-    EXPECT_THROW(for (;;) mainLoopPass(), ScriptEnded);
+    EXPECT_THROW(for (;;) mainLoopPass(testing::testEditor()), ScriptEnded);
 
     EXPECT_NE(changedInside(drawn, firstMenu, MenuArea), 0) << "the menu was open";
     EXPECT_TRUE(samePage(drawn, drawingPage()));
@@ -189,10 +190,10 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     const EditorState saved = currentEditorState();
     resetEditorLevel();
     editorLevel().grid(30, 20) = 40;
-    ViewOrigin = {-5, 4};
-    PieceScroll = 4;
-    SelectedPiece = 7;
-    WallStyle = 30;
+    testing::testEditor().ViewOrigin = {-5, 4};
+    testing::testEditor().toolbar.PieceScroll = 4;
+    testing::testEditor().toolbar.SelectedPiece = 7;
+    testing::testEditor().toolbar.WallStyle = 30;
 
     Page afterCommand{};
     lookAtFirstMenu();
@@ -213,8 +214,8 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
-    drawToolbar();
-    drawMapViewNow(editorLevel());
+    drawToolbar(testing::testEditor().toolbar);
+    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 
@@ -383,7 +384,7 @@ TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
     machine->wait(0.05).click(100, 150, false);
     machine->wait(0.05).call([&] {
         shapeAfterFirst = mouseCursorShape();
-        customAfterFirst = customCursor;
+        customAfterFirst = testing::testEditor().pointer.customCursor;
     });
     // The map outside the menu does not react to a left click.
     machine->wait(0.05).click(60, 150);
@@ -397,7 +398,7 @@ TEST_F(MenuTest, RightClickSwitchesBetweenCrosshairAndArrow) {
     EXPECT_EQ(customAfterFirst, 0);
     EXPECT_EQ(shapeAfterFirst, -1) << "the driver's standard arrow";
     EXPECT_EQ(shapeAfterSecond, 0) << "the crosshair";
-    EXPECT_EQ(customCursor, 1);
+    EXPECT_EQ(testing::testEditor().pointer.customCursor, 1);
     EXPECT_EQ(currentEditorState(), before);
     EXPECT_TRUE(samePage(firstMenu, afterClicks));
 }
@@ -410,7 +411,7 @@ TEST_F(MenuTest, ArrowTogglePutsThePointerBack) {
     });
     clickClose(*machine);
     runMenuFromButton();
-    EXPECT_EQ(customCursor, 0);
+    EXPECT_EQ(testing::testEditor().pointer.customCursor, 0);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
 
 TEST_F(ToolbarTest, ThreeDigitNumberFillsTheDoubleField) {
     editorLevel().levelNumbers[4] = 499;
-    drawToolbar();
+    drawToolbar(testing::testEditor().toolbar);
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('4')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
     EXPECT_TRUE(blockAt(0, 280, 8, glyphFor('9')));
@@ -115,9 +115,9 @@ struct ActionCase {
 };
 
 void apply(const ToolbarState& s) {
-    PieceScroll = static_cast<std::int16_t>(s.scroll);
-    SelectedPiece = static_cast<std::int16_t>(s.selected);
-    WallStyle = static_cast<std::int16_t>(s.wallStyle);
+    testing::testEditor().toolbar.PieceScroll = static_cast<std::int16_t>(s.scroll);
+    testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(s.selected);
+    testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s.wallStyle);
     editorLevel().levelNumbers[1] = static_cast<std::int16_t>(s.n1);
     editorLevel().levelNumbers[2] = static_cast<std::int16_t>(s.n2);
     editorLevel().levelNumbers[3] = static_cast<std::int16_t>(s.n3);
@@ -168,11 +168,11 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     const ActionCase& c = GetParam();
     apply(c.before);
     const double t = secondsNow();
-    EXPECT_EQ(toolbarAction(c.slot, c.button), c.result);
+    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, c.slot, c.button), c.result);
     EXPECT_GT(secondsNow(), t) << "an action lasts until the clock ticks";
-    EXPECT_EQ(PieceScroll, c.after.scroll);
-    EXPECT_EQ(SelectedPiece, c.after.selected);
-    EXPECT_EQ(WallStyle, c.after.wallStyle);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.after.scroll);
+    EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.after.selected);
+    EXPECT_EQ(testing::testEditor().toolbar.WallStyle, c.after.wallStyle);
     EXPECT_EQ(editorLevel().levelNumbers[1], c.after.n1);
     EXPECT_EQ(editorLevel().levelNumbers[2], c.after.n2);
     EXPECT_EQ(editorLevel().levelNumbers[3], c.after.n3);
@@ -184,7 +184,7 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
 
 INSTANTIATE_TEST_SUITE_P(Slots, ToolbarActionTest, ::testing::ValuesIn(actionCases), caseName);
 
-// Piece p shows in slot 2 when PieceScroll is p - 3.
+// Piece p shows in slot 2 when testing::testEditor().toolbar.PieceScroll is p - 3.
 struct WallStyleCase {
     int piece;
     int before, after;
@@ -196,27 +196,27 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
         {62, 30, 0}, {63, 0, 15}, {64, 0, 30}, {10, 15, 15}, {56, 15, 15}, {65, 30, 30}, {72, 15, 15},
     };
     for (const WallStyleCase& c : cases) {
-        resetToolbarSelection();
-        PieceScroll = static_cast<std::int16_t>(c.piece - 3);
-        WallStyle = static_cast<std::int16_t>(c.before);
-        toolbarAction(2, Left);
-        EXPECT_EQ(SelectedPiece, c.piece - 1) << "piece " << c.piece;
-        EXPECT_EQ(WallStyle, c.after) << "piece " << c.piece;
+        testing::testEditor().toolbar = {};
+        testing::testEditor().toolbar.PieceScroll = static_cast<std::int16_t>(c.piece - 3);
+        testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(c.before);
+        toolbarAction(testing::testEditor().toolbar, 2, Left);
+        EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.piece - 1) << "piece " << c.piece;
+        EXPECT_EQ(testing::testEditor().toolbar.WallStyle, c.after) << "piece " << c.piece;
     }
 }
 
 TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
-    PieceScroll = 69;
+    testing::testEditor().toolbar.PieceScroll = 69;
     for (int expected = 0; expected <= 10; ++expected) {
-        toolbarAction(11, Left);
-        EXPECT_EQ(PieceScroll, expected);
+        toolbarAction(testing::testEditor().toolbar, 11, Left);
+        EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, expected);
     }
 }
 
 // --- What a click draws ------------------------------------------------------
 
 TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
-    toolbarAction(12, Left);  // number 1 becomes 1
+    toolbarAction(testing::testEditor().toolbar, 12, Left);  // number 1 becomes 1
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 213, 8, glyphFor('1')));
     // The visible page was copied while the slot was pressed; the drawing page
@@ -226,7 +226,7 @@ TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
 }
 
 TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
-    toolbarAction(16, Left);
+    toolbarAction(testing::testEditor().toolbar, 16, Left);
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('6')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
@@ -237,7 +237,7 @@ TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
 
 TEST_F(ToolbarTest, MenuButtonLeavesTheDrawingPageAsItWas) {
     const Page start = drawingPage();
-    EXPECT_EQ(toolbarAction(17, Left), 1);
+    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, 17, Left), 1);
     EXPECT_TRUE(samePage(start, drawingPage()));
     EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, buttonDownImage.slot(0)));
 }
@@ -246,7 +246,7 @@ TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
     showPage();
     const Page start = drawingPage();
     for (int slot : {0, 1, 2, 5, 10, 11, 17}) {
-        EXPECT_EQ(toolbarAction(slot, Right), 0);
+        EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, slot, Right), 0);
         EXPECT_TRUE(samePage(start, drawingPage())) << slot;
         EXPECT_TRUE(samePage(start, visiblePage())) << slot;
     }
@@ -257,44 +257,44 @@ TEST_F(ToolbarTest, SelectionAndClearToolMarksMoveAndComeOff) {
     const Block& mark = selectionImage.slot(0);
     const Block& pressed = buttonDownImage.slot(0);
 
-    toolbarAction(4, Left);  // piece 5
+    toolbarAction(testing::testEditor().toolbar, 4, Left);  // piece 5
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark)) << "the old mark comes off";
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(4), 8, mark));
     const Page piece5 = drawingPage();
 
-    toolbarAction(4, Left);  // the same slot again
+    toolbarAction(testing::testEditor().toolbar, 4, Left);  // the same slot again
     EXPECT_TRUE(samePage(piece5, drawingPage()));
 
-    toolbarAction(0, Left);  // clear tool
+    toolbarAction(testing::testEditor().toolbar, 0, Left);  // clear tool
     EXPECT_TRUE(xorBlockAt(start, 0, 8, 8, pressed));
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark));
     EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(4))) << "the selection mark is off";
     EXPECT_TRUE(sameOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}));
     const Page cleared = drawingPage();
 
-    toolbarAction(0, Left);  // nothing to do
+    toolbarAction(testing::testEditor().toolbar, 0, Left);  // nothing to do
     EXPECT_TRUE(samePage(cleared, drawingPage()));
 
-    toolbarAction(2, Left);  // piece 3 again: back to the start picture
+    toolbarAction(testing::testEditor().toolbar, 2, Left);  // piece 3 again: back to the start picture
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, ScrollingTakesTheMarkAlongAndBringsItBack) {
     const Page start = drawingPage();
-    toolbarAction(11, Left);  // piece 3 leaves the palette to the left
+    toolbarAction(testing::testEditor().toolbar, 11, Left);  // piece 3 leaves the palette to the left
     for (int s = 2; s <= 10; ++s) {
         const Block& tile = tileImages.slot(s + 2);
         EXPECT_TRUE(blockAt(0, slotLeft(s), 8, tile)) << "slot " << s << " shows piece " << s + 2;
     }
-    toolbarAction(1, Left);
+    toolbarAction(testing::testEditor().toolbar, 1, Left);
     for (int s = 2; s <= 10; ++s) EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(s))) << "slot " << s;
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, PaletteAtScrollMinus8ShowsThePiecesAfter64) {
-    PieceScroll = -7;
-    toolbarAction(1, Left);
-    ASSERT_EQ(PieceScroll, -8);
+    testing::testEditor().toolbar.PieceScroll = -7;
+    toolbarAction(testing::testEditor().toolbar, 1, Left);
+    ASSERT_EQ(testing::testEditor().toolbar.PieceScroll, -8);
     // Pieces 65..68: marker A in its four forms; 69 marker B.
     for (int k = 0; k <= 3; ++k) EXPECT_TRUE(blockAt(0, slotLeft(2 + k), 8, markerImages.slot(k))) << 65 + k;
     // (Its last three columns lie under the picture of piece 70 next to it.)
@@ -331,10 +331,10 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
 
 TEST_F(ToolbarTest, ScrollingAFullRingLeavesTheStripAsItWas) {
     const Page start = drawingPage();
-    for (int i = 0; i < 70; ++i) toolbarAction(11, Left);
-    EXPECT_EQ(PieceScroll, 0);
-    for (int i = 0; i < 70; ++i) toolbarAction(1, Left);
-    EXPECT_EQ(PieceScroll, 0);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, 11, Left);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, 1, Left);
+    EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(pixelAt(0, x, y), start[y * 320 + x]) << x << "," << y;
 }
