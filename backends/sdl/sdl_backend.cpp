@@ -53,8 +53,9 @@ using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
 class VideoSubsystem {
 public:
     // The editor answers SIGINT and SIGTERM itself (platform/termination_signals.h);
-    // SDL would turn them into a close request.
-    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), start())) {}
+    // SDL would turn them into a close request. The X error handler goes in
+    // before SDL's video starts (sdl_lost_display.h says why).
+    VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), sdl::watchDisplayErrors(), start())) {}
     ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;

@@ -31,6 +31,8 @@ extern "C" int displayError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void watchDisplayErrors() { XSetErrorHandler(displayError); }
+
 void endOnLostDisplay(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

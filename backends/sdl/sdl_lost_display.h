@@ -9,6 +9,14 @@ struct SDL_Window;
 
 namespace tessel::sdl {
 
+// Called before SDL's video starts: SDL keeps the X error handler it finds
+// and puts it back as its video ends, before it closes its connections to the
+// display, so the handler it finds must be this one. An error still waiting
+// on one of those connections (SDL wakes its own wait with an event sent to
+// the window over a second one, which the window may be gone before) then
+// reaches it, instead of Xlib's, which prints the error and exits with 1.
+void watchDisplayErrors();
+
 // Installs the handlers when the window is on an X display; nothing otherwise.
 void endOnLostDisplay(SDL_Window* window);
 
