@@ -171,10 +171,10 @@ void mouseHide() { --showCounter; }
 
 void mouseShowAgain() { showCounter = 0; }
 
-// One look, one reading: a quick click that the backend kept comes as its
-// press in one poll and its release in the next (Backend::readPointer), so
-// the loops that poll see it as they see a slow one.
-MouseReading mousePoll() {
+namespace {
+
+// One look at the pointer; true when it differs from the look before.
+bool lookAtPointer(MouseReading& out) {
     PointerReading pointer = backend().readPointer();
     throwIfTerminationRequested();
     if (backend().quitRequested()) {
@@ -204,14 +204,24 @@ MouseReading mousePoll() {
     bool changed = moved || turned || crossed || reading.left != lastReading.left || reading.right != lastReading.right;
     lastReading = reading;
     if (moved && mouseCursorVisible()) presentVisiblePage();
+    if (changed) noteActivity();
+    out = reading;
+    return changed;
+}
+
+}  // namespace
+
+// One look, one reading: a quick click that the backend kept comes as its
+// press in one poll and its release in the next (Backend::readPointer), so
+// the loops that poll see it as they see a slow one.
+MouseReading mousePoll() {
+    MouseReading reading;
     // A loop that polls an untouched mouse sleeps until something happens
     // (or until the time its caller asked for), so it neither spins a core
-    // nor wakes the machine for nothing.
-    if (changed) {
-        noteActivity();
-    } else {
-        waitForInput();
-    }
+    // nor wakes the machine for nothing. What woke it is looked at at once:
+    // the pass it starts answers a press, rather than running once more on
+    // the reading from before the sleep and leaving the press to the next.
+    if (!lookAtPointer(reading) && waitForInput()) lookAtPointer(reading);
     return reading;
 }
 

@@ -34,15 +34,16 @@ void noteActivity() {
     askedBound = UntilInput;
 }
 
-void waitForInput() {
+bool waitForInput() {
     forgetAnEarlierBackend();
     const double bound = askedBound;
     askedBound = UntilInput;
     if (activity) {
         activity = false;
-        return;
+        return false;
     }
     idleFor(bound);
+    return true;
 }
 
 }  // namespace tessel
