@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/frame_overlay.h"
 #include "platform/mouse.h"
+#include "platform/same_bytes.h"
 #include "platform/screen.h"
 
 namespace tessel {
@@ -24,7 +25,9 @@ void presentVisiblePage() {
     const auto& colours = displayColours();
     // The editor copies its page on every pass of its loops; handing the
     // backend only real changes is what lets an idle editor use no CPU.
-    if (lastGeneration == backendGeneration() && frame == lastAttributes && colours == lastColours) return;
+    if (lastGeneration == backendGeneration() && sameBytes(frame.data(), lastAttributes.data(), frame.size()) &&
+        colours == lastColours)
+        return;
     lastAttributes = frame;
     lastColours = colours;
     lastGeneration = backendGeneration();
