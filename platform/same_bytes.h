@@ -1,7 +1,7 @@
 #pragma once
 // Whether two runs of bytes are equal, looked at eight bytes at a time. The
 // web build's std::equal and memcmp go byte by byte: a whole page (64,000
-// bytes) took about 150 us there, on every pass, before a press's picture.
+// bytes) took about 0.15 ms there, on every pass, before a press's picture.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
