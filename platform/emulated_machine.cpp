@@ -53,23 +53,29 @@ int Machine::mouseReset() {
     return backend_.pointerPresent() ? -1 : 0;
 }
 
-// One look, one reading: a quick click that the backend kept comes as its
-// press in one poll and its release in the next (Backend::readPointer), so
-// the loops that poll see it as they see a slow one.
-MouseReading Machine::mousePoll() {
+// One look at the pointer; true when it differs from the look before.
+bool Machine::lookAtPointer(MouseReading& out) {
     const PointerReading pointer = backend_.readPointer();
     throwIfAskedToEnd();
     const MouseDriver::Look look = mouse_.take(pointer);
     if (look.moved && mouse_.cursorVisible()) presentVisiblePage();
+    if (look.changed) inputWait_.noteActivity();
+    out = look.reading;
+    return look.changed;
+}
+
+// One look, one reading: a quick click that the backend kept comes as its
+// press in one poll and its release in the next (Backend::readPointer), so
+// the loops that poll see it as they see a slow one.
+MouseReading Machine::mousePoll() {
+    MouseReading reading;
     // A loop that polls an untouched mouse sleeps until something happens
     // (or until the time its caller asked for), so it neither spins a core
-    // nor wakes the machine for nothing.
-    if (look.changed) {
-        inputWait_.noteActivity();
-    } else {
-        waitForInput();
-    }
-    return look.reading;
+    // nor wakes the machine for nothing. What woke it is looked at at once:
+    // the pass it starts answers a press, rather than running once more on
+    // the reading from before the sleep and leaving the press to the next.
+    if (!lookAtPointer(reading) && waitForInput()) lookAtPointer(reading);
+    return reading;
 }
 
 void Machine::mouseMoveTo(int x, int y) {
@@ -128,8 +134,11 @@ void Machine::idleFor(double maxSeconds) {
     throwIfTerminationRequested();
 }
 
-void Machine::waitForInput() {
-    if (const std::optional<double> bound = inputWait_.begin()) idleFor(*bound);
+bool Machine::waitForInput() {
+    const std::optional<double> bound = inputWait_.begin();
+    if (!bound) return false;
+    idleFor(*bound);
+    return true;
 }
 
 }  // namespace tessel

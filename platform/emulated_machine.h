@@ -65,11 +65,12 @@ public:
     double secondsToNextIdleTask();
     void runDueIdleTasks();
     void idleFor(double maxSeconds);
-    void waitForInput();
+    bool waitForInput();
 
 private:
     // An ending signal or the window's close button ends the look at the input.
     void throwIfAskedToEnd();
+    bool lookAtPointer(MouseReading& out);
     double runningClock() { return clock_.read(backend_.secondsSinceMidnight()); }
 
     Backend& backend_;

@@ -22,6 +22,6 @@ void wakeWithin(double seconds) { installedMachine().inputWait().wakeWithin(seco
 
 void noteActivity() { installedMachine().inputWait().noteActivity(); }
 
-void waitForInput() { installedMachine().waitForInput(); }
+bool waitForInput() { return installedMachine().waitForInput(); }
 
 }  // namespace tessel

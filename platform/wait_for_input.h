@@ -48,7 +48,8 @@ void noteActivity();
 
 // Nothing changed since the last look: unless something happened since the
 // last wait, runs due idle tasks and sleeps until input, the bound asked or
-// the next idle task, whichever comes first. Forgets the bound.
-void waitForInput();
+// the next idle task, whichever comes first. Forgets the bound. True when
+// it waited (what woke it may be new input), false when it returned at once.
+bool waitForInput();
 
 }  // namespace tessel

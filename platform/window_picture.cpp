@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/picture_fit.h"
+#include "platform/same_bytes.h"
 
 namespace tessel {
 
@@ -20,7 +21,7 @@ static_assert(ScreenWidth % TileWidth == 0 && ScreenHeight % TileHeight == 0);
 bool tileDiffers(const std::uint8_t* before, const std::uint8_t* after, int tx, int ty) {
     for (int y = ty * TileHeight; y < (ty + 1) * TileHeight; ++y) {
         const std::size_t at = static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(tx) * TileWidth;
-        if (std::memcmp(before + at, after + at, TileWidth) != 0) return true;
+        if (!sameBytes(before + at, after + at, TileWidth)) return true;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/machine.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/wait_for_input.h"
 #include "ui/dialog_pass.h"
 #include "ui/panel.h"
 #include "ui/screen_positions.h"
@@ -53,6 +54,9 @@ void messageBox(const Level& level, ViewOriginState origin, std::string_view tex
         if (start >= text.size()) break;  // a line past the end draws nothing
         drawText(156 - 8 * half, 9 * k + 104, text.substr(start, LineLength));
     }
+    // Not every box answers input (a failed idle task, a request): each is
+    // shown before its loop first sleeps.
+    noteActivity();
 
     discardWaitingKeys();
 
@@ -88,6 +92,7 @@ bool askInMessageBox(const Level& level, ViewOriginState origin, std::string_vie
     drawText(83, accept.top + 5, "ACCEPT");
     drawText(173, cancel.top + 5, "CANCEL");
     for (std::size_t k = 0; k < lines.size(); ++k) drawText(60, 9 * static_cast<int>(k) + 104, lines[k]);
+    noteActivity();  // shown before the loop first sleeps, as the message box is
 
     discardWaitingKeys();
 

@@ -29,6 +29,8 @@ TEST(DisplayTest, OnlyChangesArePresented) {
         {"unchanged page", [] { showPage(); }, false},
         {"drawn pixel", [] { setPixel(3, 4, 9); showPage(); }, true},
         {"same pixel again", [] { setPixel(3, 4, 9); showPage(); }, false},
+        {"first pixel of the page", [] { setPixel(0, 0, 7); showPage(); }, true},
+        {"last pixel of the page", [] { setPixel(319, 199, 7); showPage(); }, true},
         {"drawn but not shown", [] { setPixel(5, 5, 1); presentVisiblePage(); }, false},
         {"palette only", [] { setPalette(0, 2); presentVisiblePage(); }, true},
         {"same palette, earlier pixel shown", [] { setPalette(0, 2); showPage(); }, true},

@@ -268,6 +268,19 @@ TEST_F(MouseTest, AnUntouchedMouseMakesThePollSleepUntilInput) {
     EXPECT_LE(polls, 10);
 }
 
+// The pass that a press wakes answers it: the poll that slept returns the
+// press, not the reading from before the sleep.
+TEST_F(MouseTest, APollThatSleptReturnsWhatWokeIt) {
+    pointAt(10, 10);
+    machine->wait(5.0).buttons(true, false).wait(0.5);
+    mousePoll();  // the quiet look after the move returns at once
+    const double before = machine->virtualSeconds();
+    const MouseReading woken = mousePoll();
+    EXPECT_NEAR(machine->virtualSeconds() - before, 5.0, 0.005) << "it slept until the press";
+    EXPECT_NE(woken.left, 0);
+    EXPECT_EQ(woken.x, 10);
+}
+
 TEST_F(MouseTest, ClosingTheWindowEndsThePoll) {
     machine->requestClose();
     EXPECT_THROW(mousePoll(), CloseRequested);
