@@ -1,7 +1,8 @@
 #pragma once
-// Whether two runs of bytes are equal, looked at eight bytes at a time. The
-// web build's std::equal and memcmp go byte by byte: a whole page (64,000
-// bytes) took about 0.15 ms there, on every pass, before a press's picture.
+// Whether two runs of bytes are equal. The web build's std::equal and memcmp
+// go byte by byte (a whole page of 64,000 bytes took about 0.15 ms there, on
+// every pass, before a press's picture), so there they are looked at eight
+// bytes at a time; natively memcmp is the quicker.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +11,6 @@ namespace tessel {
 
 inline bool sameBytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
 #ifndef __EMSCRIPTEN__
-    // Natively memcmp is the quicker.
     return std::memcmp(a, b, count) == 0;
 #else
     std::size_t i = 0;

@@ -1,6 +1,7 @@
 #include "backends/sdl/sdl_window_surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/picture_fit.h"
@@ -85,10 +86,29 @@ PictureBox WindowSurface::writeStrip(const WindowPixels& window, const SDL_Rect&
     const std::array<std::uint32_t, 16> values = pixelValues(stripColours_, format);
     const PictureBox strip = stripBoxBelow(PictureBox{box.x, box.y, box.w, box.h}, StatusLineHeight);
     const int rows = std::min(strip.height, window.height - strip.y);
+    // The strip is scaled on every change of the line, while the pointer
+    // moves: the source column of each window column is worked out once,
+    // and a window row that scales the same source row as the one above is
+    // a copy of it.
+    if (stripColumns_.size() != static_cast<std::size_t>(std::max(0, strip.width))) {
+        stripColumns_.resize(static_cast<std::size_t>(std::max(0, strip.width)));
+        for (int x = 0; x < strip.width; ++x)
+            stripColumns_[static_cast<std::size_t>(x)] = static_cast<std::uint16_t>(x * ScreenWidth / strip.width);
+    }
+    int previousSource = -1;
+    const std::uint32_t* previousRow = nullptr;
     for (int y = 0; y < rows; ++y) {
-        const std::uint8_t* from = strip_.data() + static_cast<std::size_t>(y * StatusLineHeight / strip.height) * ScreenWidth;
+        const int source = y * StatusLineHeight / strip.height;
         std::uint32_t* to = window.pixels + static_cast<std::ptrdiff_t>(strip.y + y) * window.pitch + strip.x;
-        for (int x = 0; x < strip.width; ++x) to[x] = values[from[x * ScreenWidth / strip.width] & 0x0F];
+        if (source == previousSource && previousRow) {
+            std::memcpy(to, previousRow, static_cast<std::size_t>(strip.width) * sizeof(std::uint32_t));
+        } else {
+            const std::uint8_t* from = strip_.data() + static_cast<std::size_t>(source) * ScreenWidth;
+            for (int x = 0; x < strip.width; ++x)
+                to[x] = values[from[stripColumns_[static_cast<std::size_t>(x)]] & 0x0F];
+        }
+        previousSource = source;
+        previousRow = to;
     }
     return PictureBox{strip.x, strip.y, strip.width, std::max(0, rows)};
 }

@@ -53,6 +53,7 @@ private:
 
     SDL_Window* window_;
     std::vector<std::uint8_t> strip_;  // empty while no strip shows
+    std::vector<std::uint16_t> stripColumns_;  // the strip's source column for each window column
     std::array<std::uint32_t, 16> stripColours_{};
     int laidOutWidth_ = -1, laidOutHeight_ = -1;
     bool laidOutWithStrip_ = false;

@@ -6,13 +6,16 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/mouse.h"
+#include "platform/picture_fit.h"
 #include "platform/screen.h"
 #include "backends/sdl/sdl_backend.h"
 #include "platform/window_picture.h"
@@ -133,6 +136,44 @@ TEST_F(SdlWindowSurface, AnExposeDrawsTheWholePictureAgain) {
     SDL_PushEvent(&event);
     backend().idle(0);
     EXPECT_EQ(pixelsUnlikeAFullPresent(), 0);
+}
+
+// The status line's strip, scaled to windows of many widths (whole and
+// broken scales): each window pixel shows the strip pixel it stands for.
+TEST_F(SdlWindowSurface, TheStatusStripShowsEachPixelWhereItsScaleSays) {
+    std::mt19937 random(7);
+    std::vector<std::uint8_t> attributes(static_cast<std::size_t>(ScreenWidth) * StatusLineHeight);
+    for (std::uint8_t& a : attributes) a = static_cast<std::uint8_t>(random() % 16);
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint32_t>(0x102030 * (i + 1)) & 0xFFFFFF;
+    const StatusStrip strip{attributes.data(), &colours};
+    for (const auto& [w, h] : {std::pair{640, 460}, {1280, 916}, {997, 700}, {333, 260}, {1500, 1100}}) {
+        SDL_SetWindowSize(editorWindow(), w, h);
+        backend().idle(0);
+        backend().showStatusStrip(nullptr);
+        backend().showStatusStrip(&strip);
+        backend().idle(0);  // the window grew by the strip
+        fillBox(0, 0, 319, 199, 1);  // a change, so the picture goes out again
+        showPage();
+        SDL_Surface* surface = SDL_GetWindowSurface(editorWindow());
+        ASSERT_NE(surface, nullptr);
+        ASSERT_EQ(surface->format->BytesPerPixel, 4);
+        const PictureBox box = stripBoxBelow(pictureBoxAbove(surface->w, surface->h, StatusLineHeight), StatusLineHeight);
+        long unlike = 0;
+        for (int y = 0; y < std::min(box.height, surface->h - box.y); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              (box.y + y) * surface->pitch);
+            for (int x = 0; x < box.width; ++x) {
+                const int sx = x * ScreenWidth / box.width, sy = y * StatusLineHeight / box.height;
+                Uint8 r, g, b;
+                SDL_GetRGB(row[box.x + x], surface->format, &r, &g, &b);
+                const std::uint32_t shown = (static_cast<std::uint32_t>(r) << 16) | (g << 8) | b;
+                unlike += shown != colours[attributes[static_cast<std::size_t>(sy) * ScreenWidth + sx]];
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "window " << surface->w << " x " << surface->h;
+    }
+    backend().showStatusStrip(nullptr);
 }
 
 }  // namespace
