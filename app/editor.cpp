@@ -20,7 +20,6 @@
 #include "app/status_line.h"
 #include "app/wheel_scrolling.h"
 #include "app/window_icon.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -90,8 +89,8 @@ bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // A click on a level number is a step of its own; the menu's commands
 // mark their own steps.
 int toolbarClick(Editor& editor, int slot, int button) {
-    const LevelStep step(editor.history, editorLevel());
-    return toolbarAction(editor.toolbar, slot, button);
+    const LevelStep step(editor.history, editor.level);
+    return toolbarAction(editor.toolbar, editor.level, slot, button);
 }
 
 void handleToolbarClick(Editor& editor) {
@@ -112,13 +111,13 @@ void handleToolbarClick(Editor& editor) {
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-void markStroke(LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
+void markStroke(Level& level, LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
     if (!buttonHeld(mouse)) {
         if (stroke) stroke->end();
         stroke.reset();
     } else if (!history.stepOpen()) {
         if (stroke) stroke->end();
-        stroke.emplace(history, editorLevel());
+        stroke.emplace(history, level);
     }
 }
 
@@ -129,11 +128,11 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(mouse);
     const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
     if (mouse.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+        dragTo(editor.leftDrag, cell, editor.level, editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+        dragTo(editor.rightDrag, cell, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -146,7 +145,7 @@ Editor::Editor(const EditorStart& start) {
     openScreen();
     loadSheetAndBanks(start.sheet);
     if (start.sheetRead) start.sheetRead();
-    resetEditingState(history);
+    resetEditingState(level, history);
     resetBlockGestures(blockGestures);
     drawFirstScreen(*this);
 }
@@ -154,11 +153,11 @@ Editor::Editor(const EditorStart& start) {
 Editor::~Editor() { setLeavingCheck(nullptr); }
 
 void drawFirstScreen(Editor& editor) {
-    drawToolbar(editor.toolbar);
+    drawToolbar(editor.toolbar, editor.level);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    drawMapViewNow(editor.level, editor.ViewOrigin);
     if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
@@ -182,7 +181,7 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox(editorLevel(), editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editor.level, editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
@@ -191,7 +190,7 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(editorLevel(), editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editor.level, editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
@@ -199,10 +198,10 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
 // the menu or a dialog, was left half-way): the screen is drawn again.
 void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
-    editor.history.endOpenStep(editorLevel());
+    editor.history.endOpenStep(editor.level);
     setMapViewClip();
-    drawToolbar(editor.toolbar);
-    drawMapView(editorLevel(), editor.ViewOrigin);
+    drawToolbar(editor.toolbar, editor.level);
+    drawMapView(editor.level, editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -235,14 +234,14 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
     updateStatusLine(editor);
     showWindowIcon();
-    startRecovery(editor.history);
+    startRecovery(editor.history, editor.level);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
     setLeavingCheck([&editor] { return mayLeave(editor); });
     boxesAvailable = true;
-    messageBox(editorLevel(), editor.ViewOrigin, TitleText);
+    messageBox(editor.level, editor.ViewOrigin, TitleText);
     showWhatStartUpFound(editor, mapToOpen);
 }
 
@@ -262,19 +261,19 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.blockGestures, editor.level, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
-        markStroke(editor.history, editor.stroke, mouse);
+        markStroke(editor.level, editor.history, editor.stroke, mouse);
         editAlongDrags(editor);
     }
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
+    turnWheel(editor.toolbar, editor.level, editor.ViewOrigin, mouse, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
-        scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
+        scrollAtEdges(editor.pointer, editor.level, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
     showBlockFrames(editor.blockGestures, editor.ViewOrigin);
@@ -300,7 +299,7 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     if (boxesAvailable && editor != nullptr) {
         try {
             setMapViewClip();
-            messageBox(editorLevel(), editor->ViewOrigin, message);
+            messageBox(editor->level, editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.
@@ -314,10 +313,18 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started) {
+int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started,
+              const std::function<void(const Editor&)>& ended) {
     int status = 1;
     // Outlives the start and the loop: the fatal-error box shows its map view.
     std::unique_ptr<Editor> editor;
+    struct ShowEnded {
+        const std::unique_ptr<Editor>& editor;
+        const std::function<void(const Editor&)>& ended;
+        ~ShowEnded() {
+            if (ended && editor) ended(*editor);
+        }
+    } showEnded{editor, ended};
     try {
         try {
             editor = startEditor();

@@ -9,6 +9,7 @@
 
 #include "app/block_gestures.h"
 #include "app/drag_trail.h"
+#include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
 #include "ui/editor_parts.h"
@@ -40,9 +41,11 @@ public:
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin, history}; }
+    // What the menu and its commands change.
+    EditorParts parts() { return EditorParts{level, toolbar, pointer, ViewOrigin, history}; }
 
+    // The level it edits.
+    Level level;
     ToolbarState toolbar;
     PointerState pointer;
     // Which part of the map the view shows.
@@ -66,8 +69,10 @@ public:
 // status (128 + the signal when a termination signal ended it). mapToOpen,
 // when given, is opened after the title box as "OPEN MAP" opens it.
 // started, when given, is told of the editor as soon as it is made (a test
-// that watches it from its script).
-int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {});
+// that watches it from its script); ended, when given, is shown it last,
+// however the run ends (a test that looks at the level it left).
+int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {},
+              const std::function<void(const Editor&)>& ended = {});
 
 // The real start: the mouse and the sheet looked for (a missing one ends the
 // program with its message), the editor made, the status line, the window's

@@ -11,7 +11,7 @@
 #include "app/recovery_companion.h"
 #include "app/recovery_places.h"
 #include "app/recovery_writer.h"
-#include "map/editor_level.h"
+#include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/file_access.h"
 #include "mapfile/level_file.h"
@@ -44,6 +44,7 @@ struct Refusal {
 
 struct RecoveryFile {
     bool watching = false;
+    const Level* level = nullptr;  // the level it watches (the editor's own)
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     FileDescriptor held;       // the file at path, kept open and locked
@@ -65,7 +66,10 @@ struct RecoveryFile {
 RecoveryFile recovery;
 
 // A run that a test left without its ending watches nothing on the next machine.
-bool watching() { return recovery.watching && recovery.backend == backendGeneration(); }
+bool watching() { return recovery.watching && recovery.level != nullptr && recovery.backend == backendGeneration(); }
+
+// The level watched; asked for only while watching().
+const Level& watchedLevel() { return *recovery.level; }
 
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat x, y;
@@ -173,7 +177,8 @@ void claimName(const std::string& bytes, const Level& level) {
 // first change on it holds the map for the file this run claimed, or the
 // line that nothing could be kept.
 void prepareForSignals() {
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!watching()) return;
+    if (!levelHasUnsavedChanges(watchedLevel())) {
         if (!recovery.preparedPath.empty() || recovery.preparedLine) clearLastResort();
         recovery.preparedPath.clear();
         recovery.preparedLine = false;
@@ -187,12 +192,12 @@ void prepareForSignals() {
         }
         return;
     }
-    Level level = editorLevel();
+    Level level = watchedLevel();
     if (recovery.preparedPath == recovery.path && level == recovery.prepared) return;
     const std::string where = absolutePath(recovery.path);
     bool prepared = false;
     try {
-        prepared = prepareLastResort(where, mapFileText(editorLevel()), "tessel: unsaved map kept in " + where + "\n");
+        prepared = prepareLastResort(where, mapFileText(watchedLevel()), "tessel: unsaved map kept in " + where + "\n");
     } catch (const ServiceError&) {
     }
     if (prepared) {
@@ -227,18 +232,18 @@ void take(std::optional<RecoveryWritten> done) {
 void takeFinishedWrite() { take(takeRecoveryWritten()); }
 
 bool upToDate() {
-    return stillOurs() && recovery.flushed && recovery.refusals.empty() && editorLevel() == recovery.written;
+    return stillOurs() && recovery.flushed && recovery.refusals.empty() && watchedLevel() == recovery.written;
 }
 
 // Claims a name when this run has none (at once: the handler needs one), or
 // hands the flushed write to the writer.
 void writeRecoveryFile() {
-    if (!levelHasUnsavedChanges(editorLevel())) return;
+    if (!watching() || !levelHasUnsavedChanges(watchedLevel())) return;
     takeFinishedWrite();
-    const Level level = editorLevel();
+    const Level level = watchedLevel();
     std::string bytes;
     try {
-        bytes = mapFileText(editorLevel());
+        bytes = mapFileText(watchedLevel());
     } catch (const ServiceError& error) {
         recovery.refusals = {{std::string(errorText(error.code)), absolutePath(".")}};
         return;
@@ -272,10 +277,10 @@ void removeRecoveryFile() {
 }
 
 // Unsaved changes that no recovery file could take.
-bool keptNowhere() { return levelHasUnsavedChanges(editorLevel()) && !recovery.refusals.empty(); }
+bool keptNowhere() { return watching() && levelHasUnsavedChanges(watchedLevel()) && !recovery.refusals.empty(); }
 
 void showTitle() {
-    std::string title = levelWindowTitle(editorLevel());
+    std::string title = levelWindowTitle(watchedLevel());
     // "*LEVEL1.MAP - NOT KEPT - TESSEL": unsaved changes that no recovery
     // file holds.
     if (watching() && keptNowhere()) {
@@ -289,7 +294,7 @@ void showTitle() {
 
 }  // namespace
 
-void startRecovery(LevelHistory& history) {
+void startRecovery(LevelHistory& history, const Level& level) {
     stopRecovery();
     recovery.found = recoveryFilesIn(".");
     const std::string state = stateFolder();
@@ -299,6 +304,7 @@ void startRecovery(LevelHistory& history) {
     // The live file of another running editor is not left over from anything.
     std::erase_if(recovery.found, heldByAnother);
     recovery.watching = true;
+    recovery.level = &level;
     recovery.backend = backendGeneration();
     // Changes made in the menu (a map opened, a text typed, a save) end a
     // step while the main loop waits for the menu to close.
@@ -311,14 +317,14 @@ void noticeLevelChanges() {
     if (!watching()) return;
     removeFoundFileLeftBySave();
     takeFinishedWrite();
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!levelHasUnsavedChanges(watchedLevel())) {
         if (!recovery.path.empty() || !recovery.refusals.empty() || recovery.claimFailed) removeRecoveryFile();
         showTitle();
         return;
     }
     // From the first change on the handler has a name and the bytes; a
     // claim that failed is tried again when the level changes again.
-    if (recovery.path.empty() && !(recovery.claimFailed && editorLevel() == recovery.triedToClaim))
+    if (recovery.path.empty() && !(recovery.claimFailed && watchedLevel() == recovery.triedToClaim))
         writeRecoveryFile();
     prepareForSignals();
     showTitle();
@@ -329,7 +335,7 @@ void noticeLevelChanges() {
 std::string keepUnsavedMap() {
     if (!watching()) return {};
     removeFoundFileLeftBySave();
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!levelHasUnsavedChanges(watchedLevel())) {
         removeRecoveryFile();
         return {};
     }
@@ -355,7 +361,7 @@ std::string keepUnsavedMap() {
 }
 
 bool unsavedMapKeptNowhere() {
-    if (!watching() || !levelHasUnsavedChanges(editorLevel())) return false;
+    if (!watching() || !levelHasUnsavedChanges(watchedLevel())) return false;
     const std::string kept = keepUnsavedMap();
     return kept.rfind("unsaved map kept in ", 0) != 0;
 }

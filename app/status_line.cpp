@@ -6,7 +6,6 @@
 #include "app/level_findings.h"
 #include "app/screen_regions.h"
 #include "app/status_message.h"
-#include "map/editor_level.h"
 #include "map/view_origin.h"
 #include "mapfile/level_file.h"
 #include "platform/screen.h"
@@ -52,7 +51,7 @@ Canvas statusStripPicture(const StatusLines& lines) {
 }
 
 StatusFacts currentStatusFacts(const Editor& editor) {
-    const Level& level = editorLevel();
+    const Level& level = editor.level;
     const MouseReading& pointer = editor.pointer.MouseState;
     StatusFacts facts;
     if (inMapArea(pointer)) {

@@ -1,7 +1,8 @@
 #pragma once
-// What the menu and its commands change besides the level:
-// the running editor's own state, by reference. The editor (app/editor.h)
+// What the menu and its commands change: the level and the running
+// editor's own state, by reference. The editor (app/editor.h)
 // owns it and hands these out; nothing below it keeps any.
+#include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
 #include "ui/pointer_state.h"
@@ -10,6 +11,7 @@
 namespace tessel {
 
 struct EditorParts {
+    Level& level;
     ToolbarState& toolbar;
     PointerState& pointer;
     ViewOriginState& ViewOrigin;

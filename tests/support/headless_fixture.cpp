@@ -46,9 +46,16 @@ Editor& testEditor() { return *heldEditor(); }
 namespace {
 
 // The editor runEditorKeepingView runs, while it runs.
-const Editor* runningEditor = nullptr;
+Editor* runningEditor = nullptr;
+
+Level& endedLevel() {
+    static auto* level = new Level;
+    return *level;
+}
 
 }  // namespace
+
+Level& runLevel() { return runningEditor != nullptr ? runningEditor->level : endedLevel(); }
 
 std::function<void()> keepRunningView(ViewOriginState& view) {
     return [&view] {
@@ -61,7 +68,11 @@ int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const 
     struct Forget {
         ~Forget() { runningEditor = nullptr; }
     } forget;
-    return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; });
+    return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; },
+                     [](const Editor& editor) {
+                         endedLevel() = editor.level;
+                         runningEditor = nullptr;
+                     });
 }
 
 }  // namespace tessel::testing
