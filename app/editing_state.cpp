@@ -6,9 +6,9 @@
 
 namespace tessel {
 
-void resetEditingState(Level& level, LevelHistory& history) {
+void resetEditingState(Level& level, LevelFiles& files, LevelHistory& history) {
     level = Level{};
-    startLevelFiles(history, level);
+    files.start(history, level);
 }
 
 }  // namespace tessel

@@ -145,7 +145,7 @@ Editor::Editor(const EditorStart& start) {
     openScreen();
     loadSheetAndBanks(start.sheet);
     if (start.sheetRead) start.sheetRead();
-    resetEditingState(level, history);
+    resetEditingState(level, files, history);
     resetBlockGestures(blockGestures);
     drawFirstScreen(*this);
 }
@@ -234,7 +234,7 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
     updateStatusLine(editor);
     showWindowIcon();
-    startRecovery(editor.history, editor.level);
+    startRecovery(editor.history, editor.level, editor.files);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;

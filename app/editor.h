@@ -42,10 +42,11 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change.
-    EditorParts parts() { return EditorParts{level, toolbar, pointer, ViewOrigin, history}; }
+    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history}; }
 
-    // The level it edits.
+    // The level it edits, and the files it belongs to.
     Level level;
+    LevelFiles files;
     ToolbarState toolbar;
     PointerState pointer;
     // Which part of the map the view shows.
@@ -69,8 +70,9 @@ public:
 // status (128 + the signal when a termination signal ended it). mapToOpen,
 // when given, is opened after the title box as "OPEN MAP" opens it.
 // started, when given, is told of the editor as soon as it is made (a test
-// that watches it from its script); ended, when given, is shown it last,
-// however the run ends (a test that looks at the level it left).
+// that watches it from its script, a front end that sets its files up);
+// ended, when given, is shown it last, however the run ends (a test that
+// looks at the level it left).
 int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {},
               const std::function<void(const Editor&)>& ended = {});
 

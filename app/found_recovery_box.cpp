@@ -63,7 +63,7 @@ void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& 
     mouseHide();
     {
         const LevelStep step(parts.history, parts.level);
-        if (openMapFile(parts, newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
+        if (openMapFile(parts, newest)) parts.files.recoveredFrom(newest, fileOfRecovery(newest));
     }
     mouseShow();
 }

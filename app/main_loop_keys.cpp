@@ -35,7 +35,7 @@ const std::vector<KeyBinding> Bindings{
     {scanKey(ScanCode::Up), [](Editor& e) { viewUp(e.level, e.ViewOrigin); }},
     {scanKey(ScanCode::Down), [](Editor& e) { viewDown(e.level, e.ViewOrigin); }},
     {scanKey(ScanCode::Home), [](Editor& e) { viewHome(e.level, e.ViewOrigin); }},
-    {ctrlLetter('s'), [](Editor& e) { saveToLevelFile(e.level, e.ViewOrigin); }},
+    {ctrlLetter('s'), [](Editor& e) { saveToLevelFile(e.files, e.level, e.ViewOrigin); }},
     {KeyPress{"\t"}, [](Editor& e) { runPiecePicker(e.toolbar, e.level, e.ViewOrigin); }},
     {ctrlLetter('c'), [](Editor& e) { copySelection(e.blockGestures, e.level); }},
     {ctrlLetter('x'), [](Editor& e) { cutSelection(e.blockGestures, e.level, e.history, e.ViewOrigin); }},

@@ -45,6 +45,7 @@ struct Refusal {
 struct RecoveryFile {
     bool watching = false;
     const Level* level = nullptr;  // the level it watches (the editor's own)
+    LevelFiles* files = nullptr;   // and the files that level belongs to
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     FileDescriptor held;       // the file at path, kept open and locked
@@ -66,10 +67,15 @@ struct RecoveryFile {
 RecoveryFile recovery;
 
 // A run that a test left without its ending watches nothing on the next machine.
-bool watching() { return recovery.watching && recovery.level != nullptr && recovery.backend == backendGeneration(); }
+bool watching() {
+    return recovery.watching && recovery.level != nullptr && recovery.files != nullptr &&
+           recovery.backend == backendGeneration();
+}
 
-// The level watched; asked for only while watching().
+// The level watched and its files; asked for only while watching().
 const Level& watchedLevel() { return *recovery.level; }
+LevelFiles& watchedFiles() { return *recovery.files; }
+bool unsavedChanges() { return watchedFiles().hasUnsavedChanges(watchedLevel()); }
 
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat x, y;
@@ -84,7 +90,7 @@ bool isFound(const std::string& path) {
 // A found file is kept until its level has been saved under another name;
 // one that a running editor holds again by now is left to it.
 void removeFoundFileLeftBySave() {
-    const std::string left = takeFileLeftBySave();
+    const std::string left = watchedFiles().takeFileLeftBySave();
     if (left.empty()) return;
     for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
         if (sameFile(*it, left)) {
@@ -178,7 +184,7 @@ void claimName(const std::string& bytes, const Level& level) {
 // line that nothing could be kept.
 void prepareForSignals() {
     if (!watching()) return;
-    if (!levelHasUnsavedChanges(watchedLevel())) {
+    if (!unsavedChanges()) {
         if (!recovery.preparedPath.empty() || recovery.preparedLine) clearLastResort();
         recovery.preparedPath.clear();
         recovery.preparedLine = false;
@@ -238,7 +244,7 @@ bool upToDate() {
 // Claims a name when this run has none (at once: the handler needs one), or
 // hands the flushed write to the writer.
 void writeRecoveryFile() {
-    if (!watching() || !levelHasUnsavedChanges(watchedLevel())) return;
+    if (!watching() || !unsavedChanges()) return;
     takeFinishedWrite();
     const Level level = watchedLevel();
     std::string bytes;
@@ -257,7 +263,7 @@ void writeRecoveryFile() {
     }
     prepareForSignals();
     if (recovery.path.empty()) return;
-    noteFileOfRecovery(recovery.path, levelFileName());
+    noteFileOfRecovery(recovery.path, watchedFiles().fileName());
     handRecoveryWrite({recovery.path, std::move(bytes), recovery.heldIdentity, recovery.claim, level});
     takeFinishedWrite();  // the web page's write is done already
 }
@@ -277,10 +283,10 @@ void removeRecoveryFile() {
 }
 
 // Unsaved changes that no recovery file could take.
-bool keptNowhere() { return watching() && levelHasUnsavedChanges(watchedLevel()) && !recovery.refusals.empty(); }
+bool keptNowhere() { return watching() && unsavedChanges() && !recovery.refusals.empty(); }
 
 void showTitle() {
-    std::string title = levelWindowTitle(watchedLevel());
+    std::string title = watchedFiles().windowTitle(watchedLevel());
     // "*LEVEL1.MAP - NOT KEPT - TESSEL": unsaved changes that no recovery
     // file holds.
     if (watching() && keptNowhere()) {
@@ -294,7 +300,7 @@ void showTitle() {
 
 }  // namespace
 
-void startRecovery(LevelHistory& history, const Level& level) {
+void startRecovery(LevelHistory& history, const Level& level, LevelFiles& files) {
     stopRecovery();
     recovery.found = recoveryFilesIn(".");
     const std::string state = stateFolder();
@@ -305,6 +311,7 @@ void startRecovery(LevelHistory& history, const Level& level) {
     std::erase_if(recovery.found, heldByAnother);
     recovery.watching = true;
     recovery.level = &level;
+    recovery.files = &files;
     recovery.backend = backendGeneration();
     // Changes made in the menu (a map opened, a text typed, a save) end a
     // step while the main loop waits for the menu to close.
@@ -317,7 +324,7 @@ void noticeLevelChanges() {
     if (!watching()) return;
     removeFoundFileLeftBySave();
     takeFinishedWrite();
-    if (!levelHasUnsavedChanges(watchedLevel())) {
+    if (!unsavedChanges()) {
         if (!recovery.path.empty() || !recovery.refusals.empty() || recovery.claimFailed) removeRecoveryFile();
         showTitle();
         return;
@@ -335,7 +342,7 @@ void noticeLevelChanges() {
 std::string keepUnsavedMap() {
     if (!watching()) return {};
     removeFoundFileLeftBySave();
-    if (!levelHasUnsavedChanges(watchedLevel())) {
+    if (!unsavedChanges()) {
         removeRecoveryFile();
         return {};
     }
@@ -361,7 +368,7 @@ std::string keepUnsavedMap() {
 }
 
 bool unsavedMapKeptNowhere() {
-    if (!watching() || !levelHasUnsavedChanges(watchedLevel())) return false;
+    if (!watching() || !unsavedChanges()) return false;
     const std::string kept = keepUnsavedMap();
     return kept.rfind("unsaved map kept in ", 0) != 0;
 }

@@ -28,15 +28,17 @@ Level fullLevel() {
 void BM_SaveMap(benchmark::State& state) {
     ScratchFile file;
     Level level = fullLevel();
-    for (auto _ : state) saveMap(level, file.name());
+    LevelFiles files;
+    for (auto _ : state) saveMap(files, level, file.name());
 }
 BENCHMARK(BM_SaveMap)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMap(benchmark::State& state) {
     ScratchFile file;
     Level level = fullLevel();
-    saveMap(level, file.name());
-    for (auto _ : state) loadMap(level, file.name());
+    LevelFiles files;
+    saveMap(files, level, file.name());
+    for (auto _ : state) loadMap(files, level, file.name());
 }
 BENCHMARK(BM_LoadMap)->Unit(benchmark::kMicrosecond);
 

@@ -31,11 +31,11 @@ public:
         std::filesystem::current_path(folder_);
         ::setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
         installBackend(std::make_unique<HeadlessBackend>());
-        levelHasNoFile(level);
+        files.hasNoFile(level);
         for (int row = 0; row < MapRows; ++row)
             for (int column = 0; column <= MapColumns + 1; ++column)
                 level.grid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
-        startRecovery(history_, level);
+        startRecovery(history_, level, files);
     }
     ~RecoveryScene() {
         stopRecovery();
@@ -44,8 +44,9 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    // The level watched.
+    // The level watched, and its files.
     Level level;
+    LevelFiles files;
 
 private:
     LevelHistory history_;

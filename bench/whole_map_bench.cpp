@@ -41,7 +41,7 @@ void BM_CheckMapFile(benchmark::State& state) {
     fillBusyMap(editor.level);
     ScratchFile folder;
     const std::string path = folder.name("BUSY.MAP");
-    saveMap(editor.level, path);
+    saveMap(editor.files, editor.level, path);
     for (auto _ : state) {
         const MapFileCheck check = checkMapFile(path);
         benchmark::DoNotOptimize(check.findings.data());

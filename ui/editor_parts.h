@@ -5,6 +5,7 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -12,6 +13,7 @@ namespace tessel {
 
 struct EditorParts {
     Level& level;
+    LevelFiles& files;
     ToolbarState& toolbar;
     PointerState& pointer;
     ViewOriginState& ViewOrigin;

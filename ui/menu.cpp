@@ -100,7 +100,7 @@ void closeMenu(PointerState& pointer, bool clicked) {
 
 void newMap(EditorParts parts) {
     parts.level = Level{};
-    levelHasNoFile(parts.level);
+    parts.files.hasNoFile(parts.level);
     parts.ViewOrigin = {};
     parts.toolbar = {};
     drawToolbar(parts.toolbar, parts.level);
@@ -124,7 +124,7 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
         return;
     }
     try {
-        loadMap(parts.level, name);  // checks the whole file before it replaces the level
+        loadMap(parts.files, parts.level, name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
         reportFileError(parts.level, parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
@@ -133,12 +133,12 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
     drawMenu();
 }
 
-void saveMapAs(const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(LevelFiles& files, const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
-            saveMap(level, name);
+            saveMap(files, level, name);
         } catch (const ServiceError& error) {
             reportFileError(level, origin, error, dialogArea, caller);
             return;
@@ -186,7 +186,7 @@ void menuCommand(EditorParts parts, int entry) {
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;
-        case 2: saveMapAs(parts.level, parts.ViewOrigin, dialogArea, Caller::Menu); break;
+        case 2: saveMapAs(parts.files, parts.level, parts.ViewOrigin, dialogArea, Caller::Menu); break;
         case 3: editText(parts.level.firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(parts.level.secondText, "SCND TEXT:", dialogArea); break;
         case 5:
@@ -199,13 +199,13 @@ void menuCommand(EditorParts parts, int entry) {
     }
 }
 
-void saveToLevelFile(const Level& level, ViewOriginState origin) {
-    if (levelFileName().empty()) {
-        saveMapAs(level, origin, dialogAreaNow(), Caller::MainLoop);
+void saveToLevelFile(LevelFiles& files, const Level& level, ViewOriginState origin) {
+    if (files.fileName().empty()) {
+        saveMapAs(files, level, origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
-        saveMap(level, levelFileName());
+        saveMap(files, level, files.fileName());
     } catch (const ServiceError& error) {
         messageBox(level, origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
@@ -214,7 +214,7 @@ void saveToLevelFile(const Level& level, ViewOriginState origin) {
 
 bool openMapFile(EditorParts parts, const std::string& name) {
     try {
-        loadMap(parts.level, name);
+        loadMap(parts.files, parts.level, name);
     } catch (const ServiceError& error) {
         messageBox(parts.level, parts.ViewOrigin, errorMessage(error.code));
         mouseHide();

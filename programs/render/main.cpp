@@ -159,8 +159,9 @@ int render(const Arguments& arguments) {
         return fail(sheet, error);
     }
     Level level;
+    LevelFiles files;
     try {
-        loadMap(level, arguments.map);
+        loadMap(files, level, arguments.map);
     } catch (const ServiceError& error) {
         return fail(arguments.map, error);
     }

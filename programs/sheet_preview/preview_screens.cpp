@@ -225,7 +225,7 @@ void exampleLevel() {
     editor.level.levelNumbers[3] = 10;
     editor.level.levelNumbers[4] = 259;
     const std::string path = (Folder / "example-level.map").string();
-    saveMap(editor.level, path);
+    saveMap(editor.files, editor.level, path);
     std::printf("%s\n", path.c_str());
 }
 

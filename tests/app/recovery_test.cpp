@@ -186,7 +186,7 @@ TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
         .call(look)
         .call([&] {
             testing::runLevel() = empty;
-            saveMap(testing::runLevel(), "LEVEL1.MAP");
+            saveMap(testing::runFiles(), testing::runLevel(), "LEVEL1.MAP");
         })  // as saved
         .wait(1.5)
         .call(look)
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecoveryEnding, ::testing::ValuesIn(endingCase
 
 TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] { saveMap(testing::runLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3).call([] { saveMap(testing::runFiles(), testing::runLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(fs::exists("RECOVER.MAP"));
     EXPECT_EQ(stderr_, "");
@@ -320,7 +320,7 @@ class FoundFileAnswer : public EditorRun, public ::testing::WithParamInterface<A
 TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     const AnswerCase& c = GetParam();
     testing::runLevel().firstText = "ORIGINAL";
-    saveMap(testing::runLevel(), "A.MAP");
+    saveMap(testing::runFiles(), testing::runLevel(), "A.MAP");
     const std::string original = mapFileText(testing::runLevel());
     testing::runLevel().firstText = "KEPT";
     const std::string kept = mapFileText(testing::runLevel());
@@ -426,7 +426,7 @@ TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
 // afresh (a link planted in its name is replaced, not followed), and gone
 // with it.
 TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
-    saveMap(testing::runLevel(), "A.MAP");
+    saveMap(testing::runFiles(), testing::runLevel(), "A.MAP");
     writeFile("victim", "untouched");
     fs::create_symlink("victim", "RECOVER.MAP.FILE");
     HeadlessBackend& machine = installHeadless();
@@ -463,7 +463,7 @@ TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
         .request({MachineRequest::Kind::OpenMap, "RECOVER.MAP"})
         .wait(1.5)
         .call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
-        .call([] { saveMap(testing::runLevel(), "LEVEL7.MAP"); })
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "LEVEL7.MAP"); })
         .wait(1.5)
         .requestClose()
         .wait(0.2);
@@ -544,7 +544,7 @@ TEST_F(EditorRun, OpensTheMapNamedOnTheCommandLineAfterTheTitleBox) {
     Level level = testing::runLevel();
     level.firstText = "FROM THE LINE";
     testing::runLevel() = level;
-    saveMap(testing::runLevel(), "level1.map");
+    saveMap(testing::runFiles(), testing::runLevel(), "level1.map");
     testing::runLevel() = Level{};
     HeadlessBackend& machine = installHeadless();
     std::string titleDuringBox;
@@ -588,7 +588,7 @@ TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
         .call([&] { boxShown = machine.framePixel(117, 127) == 8 || machine.framePixel(117, 135) == 8; })
         .click(cellMouseX(3), cellMouseY(6)).wait(0.1)
         .call([&] { oursHeld = heldByAnother("RECOVER2.MAP"); })
-        .call([] { saveMap(testing::runLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(boxShown) << "a held file is not left over from anything";
     EXPECT_TRUE(oursHeld) << "this run's own file is held while it runs";

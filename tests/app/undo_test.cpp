@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMap",
                  [] {
                      aFewPieces();
-                     saveMap(testing::testEditor().level, "OTHER.MAP");
+                     saveMap(testing::testEditor().files, testing::testEditor().level, "OTHER.MAP");
                      testing::testEditor().level = Level{};
                      select(12);
                      placeInView(10, 2);
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMapForTheMachine",
                  [] {
                      aFewPieces();
-                     saveMap(testing::testEditor().level, "OTHER.MAP");
+                     saveMap(testing::testEditor().files, testing::testEditor().level, "OTHER.MAP");
                      testing::testEditor().level = Level{};
                      select(12);
                      placeInView(10, 2);
@@ -261,9 +261,9 @@ protected:
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
         testing::testEditor().level = Level{};
-        startLevelFiles(testing::testEditor().history, testing::testEditor().level);  // the saves above are not this session's
+        testing::testEditor().files.start(testing::testEditor().history, testing::testEditor().level);  // the saves above are not this session's
         startFrom(nullptr);
-        startRecovery(testing::testEditor().history, testing::testEditor().level);    // it shows the title
+        startRecovery(testing::testEditor().history, testing::testEditor().level, testing::testEditor().files);    // it shows the title
         openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
         testing::testEditor().history.clear();
@@ -272,7 +272,7 @@ protected:
     static std::string levelFile(const std::string& name, const std::string& text) {
         testing::testEditor().level = Level{};
         testing::testEditor().level.firstText = text;
-        saveMap(testing::testEditor().level, name);
+        saveMap(testing::testEditor().files, testing::testEditor().level, name);
         return mapFileText(testing::testEditor().level);
     }
     std::map<char, std::string> levels_;

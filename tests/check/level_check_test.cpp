@@ -169,7 +169,7 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
             testing::testEditor().level.firstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
         testing::testEditor().level.secondText =
             testing::testEditor().level.firstText.substr(0, static_cast<std::size_t>(pick(0, int(testing::testEditor().level.firstText.size()))));
-        saveMap(testing::testEditor().level, file.string());
+        saveMap(testing::testEditor().files, testing::testEditor().level, file.string());
         const MapFileCheck check = checkMapFile(file.string());
         ASSERT_EQ(check.errorCode, 0);
         for (const Finding& finding : check.findings)

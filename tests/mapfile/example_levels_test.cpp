@@ -37,7 +37,7 @@ TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.filename().string());
         testing::scratchLevel() = Level{};
-        const ServiceError refused = raisedError([&] { loadMap(testing::scratchLevel(), level.string()); });
+        const ServiceError refused = raisedError([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), level.string()); });
         ASSERT_EQ(refused.code, 0) << "refused: " << refused.detail;
         EXPECT_TRUE(testing::scratchLevel().markerA.present());
         EXPECT_FALSE(testing::scratchLevel().firstText.empty());

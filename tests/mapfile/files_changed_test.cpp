@@ -43,7 +43,7 @@ protected:
 
 TEST_F(FilesChanged, ASaveAnnouncesTheCompleteFile) {
     setDistinctiveLevel();
-    saveMap(testing::scratchLevel(), folder / "KEPT.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "KEPT.MAP");
     EXPECT_EQ(machine->changes, 1);
     EXPECT_EQ(machine->bytesThen, mapFileText(testing::scratchLevel()));
 }
@@ -51,7 +51,7 @@ TEST_F(FilesChanged, ASaveAnnouncesTheCompleteFile) {
 TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
     machine->refuse = true;
     try {
-        saveMap(testing::scratchLevel(), folder / "KEPT.MAP");
+        saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "KEPT.MAP");
         FAIL() << "the save was reported done";
     } catch (const ServiceError& e) {
         EXPECT_EQ(e.code, 61);
@@ -59,7 +59,7 @@ TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
 }
 
 TEST_F(FilesChanged, ARefusedSaveAnnouncesNothing) {
-    EXPECT_THROW(saveMap(testing::scratchLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
+    EXPECT_THROW(saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
     EXPECT_EQ(machine->changes, 0);
 }
 

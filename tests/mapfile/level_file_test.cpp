@@ -31,18 +31,18 @@ const TitleCase titleCases[] = {
     {"saved",
      [](ScratchFolder& f) {
          testing::scratchLevel().grid(3, 4) = 7;
-         saveMap(testing::scratchLevel(), f / "LEVEL1.MAP");
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
      },
      "LEVEL1.MAP - TESSEL", false},
     {"edited after the save",
      [](ScratchFolder& f) {
-         saveMap(testing::scratchLevel(), f / "LEVEL1.MAP");
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
          testing::scratchLevel().grid(3, 4) = 7;
      },
      "*LEVEL1.MAP - TESSEL", true},
     {"an edit undone back to the saved level",
      [](ScratchFolder& f) {
-         saveMap(testing::scratchLevel(), f / "LEVEL1.MAP");
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
          const tessel::Level saved = testing::scratchLevel();
          testing::scratchLevel().grid(3, 4) = 7;
          testing::scratchLevel().levelNumbers[1] = 3;
@@ -51,17 +51,17 @@ const TitleCase titleCases[] = {
      "LEVEL1.MAP - TESSEL", false},
     {"opened, with the name as it is on disk",
      [](ScratchFolder& f) {
-         saveMap(testing::scratchLevel(), f / "lower.map");
-         levelHasNoFile(testing::scratchLevel());
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "lower.map");
+         testing::scratchFiles().hasNoFile(testing::scratchLevel());
          testing::scratchLevel().grid(3, 4) = 7;
-         loadMap(testing::scratchLevel(), f / "LOWER.MAP");
+         loadMap(testing::scratchFiles(), testing::scratchLevel(), f / "LOWER.MAP");
      },
      "lower.map - TESSEL", false},
     {"a new map after a save",
      [](ScratchFolder& f) {
-         saveMap(testing::scratchLevel(), f / "LEVEL1.MAP");
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
          testing::scratchLevel() = Level{};
-         levelHasNoFile(testing::scratchLevel());
+         testing::scratchFiles().hasNoFile(testing::scratchLevel());
      },
      "TESSEL", false},
 };
@@ -70,15 +70,15 @@ class LevelFileTitle : public ::testing::TestWithParam<TitleCase> {
 protected:
     void SetUp() override {
         testing::scratchLevel() = Level{};
-        levelHasNoFile(testing::scratchLevel());
+        testing::scratchFiles().hasNoFile(testing::scratchLevel());
     }
     ScratchFolder folder;
 };
 
 TEST_P(LevelFileTitle, SaysTheFileAndWhetherItHasUnsavedChanges) {
     GetParam().steps(folder);
-    EXPECT_EQ(levelWindowTitle(testing::scratchLevel()), GetParam().title);
-    EXPECT_EQ(levelHasUnsavedChanges(testing::scratchLevel()), GetParam().unsaved);
+    EXPECT_EQ(testing::scratchFiles().windowTitle(testing::scratchLevel()), GetParam().title);
+    EXPECT_EQ(testing::scratchFiles().hasUnsavedChanges(testing::scratchLevel()), GetParam().unsaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases), [](const auto& info) {
@@ -91,16 +91,16 @@ INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases)
 TEST(LevelFile, ASaveUnderAnotherNameTellsWhichFileTheLevelLeft) {
     ScratchFolder folder;
     testing::scratchLevel() = Level{};
-    levelHasNoFile(testing::scratchLevel());
-    saveMap(testing::scratchLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "a level without a file left none";
-    saveMap(testing::scratchLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "saved to the same file";
-    saveMap(testing::scratchLevel(), folder / "B.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "told once";
-    loadMap(testing::scratchLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "opening leaves no file behind";
+    testing::scratchFiles().hasNoFile(testing::scratchLevel());
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "a level without a file left none";
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "saved to the same file";
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "B.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "told once";
+    loadMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "opening leaves no file behind";
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ protected:
 TEST_F(MapFileIo, SavesTheBytesAndLoadsThemBack) {
     setDistinctiveLevel();
     const Level saved = testing::scratchLevel();
-    saveMap(testing::scratchLevel(), folder / "LEVEL1.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LEVEL1.MAP");
     EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(testing::scratchLevel()));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"LEVEL1.MAP"});  // no temporary file left
 
     testing::scratchLevel() = Level{};
-    loadMap(testing::scratchLevel(), folder / "LEVEL1.MAP");
+    loadMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LEVEL1.MAP");
     EXPECT_TRUE(testing::scratchLevel() == saved);
 }
 
@@ -43,7 +43,7 @@ TEST_F(MapFileIo, ReplacesAnOldFileAndKeepsItsPermissions) {
     writeBytes(folder / "OLD.MAP", oldMap);
     ::chmod((folder / "OLD.MAP").c_str(), 0640);
     testing::scratchLevel() = Level{};
-    saveMap(testing::scratchLevel(), folder / "OLD.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP");
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), mapFileText(testing::scratchLevel()));
     struct stat info;
     ASSERT_EQ(::stat((folder / "OLD.MAP").c_str(), &info), 0);
@@ -54,7 +54,7 @@ TEST_F(MapFileIo, SavingThroughALinkReplacesTheFileItPointsTo) {
     writeBytes(folder / "real.map", oldMap);
     fs::create_symlink(folder / "real.map", folder / "LINK.MAP");
     testing::scratchLevel() = Level{};
-    saveMap(testing::scratchLevel(), folder / "LINK.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LINK.MAP");
     EXPECT_TRUE(fs::is_symlink(folder / "LINK.MAP"));
     EXPECT_EQ(readBytes(folder / "real.map"), mapFileText(testing::scratchLevel()));
 }
@@ -77,7 +77,7 @@ TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
     for (const auto& c : cases) {
         setDistinctiveLevel();
         const Level before = testing::scratchLevel();
-        EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchLevel(), c.fileName); }), c.code) << c.name;
+        EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
         EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap) << c.name;
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIR", "OLD.MAP"})) << c.name;
         EXPECT_TRUE(fs::is_empty(folder / "DIR")) << c.name;
@@ -96,7 +96,7 @@ TEST_F(MapFileIo, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntact) {
     struct rlimit small = saved;
     small.rlim_cur = 1000;  // the map needs about 3 kB
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int code = raisedCode([&] { saveMap(testing::scratchLevel(), folder / "OLD.MAP"); });
+    const int code = raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); });
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
 
@@ -110,13 +110,13 @@ TEST_F(MapFileIo, WriteProtectionRefusesTheSave) {
     writeBytes(folder / "OLD.MAP", oldMap);
     ::chmod(folder.path().c_str(), 0555);
     setDistinctiveLevel();
-    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"OLD.MAP"});
 
     ::chmod((folder / "OLD.MAP").c_str(), 0444);  // a write-protected file in a folder open for writing
-    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
 }
 
@@ -124,7 +124,7 @@ TEST_F(MapFileIo, AMapWithATextThatCannotBeWrittenIsNotSaved) {
     writeBytes(folder / "OLD.MAP", oldMap);
     testing::scratchLevel() = Level{};
     testing::scratchLevel().firstText = "\"A,B";
-    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchLevel(), folder / "OLD.MAP"); }), 5);
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 5);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
 }
 
@@ -153,7 +153,7 @@ TEST_F(MapFileIo, AFailedLoadRaisesItsErrorAndChangesNothing) {
     for (const auto& c : cases) {
         setDistinctiveLevel();
         const Level before = testing::scratchLevel();
-        EXPECT_EQ(raisedCode([&] { loadMap(testing::scratchLevel(), c.fileName); }), c.code) << c.name;
+        EXPECT_EQ(raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
         EXPECT_TRUE(testing::scratchLevel() == before) << c.name;
     }
 }
@@ -180,7 +180,7 @@ TEST_F(MapFileIo, TypedNamesFindTheirFiles) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const int code = raisedCode([&] { loadMap(testing::scratchLevel(), c.typed); });
+        const int code = raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.typed); });
         if (c.firstText) {
             EXPECT_EQ(code, 0) << c.name;
             EXPECT_EQ(testing::scratchLevel().firstText, c.firstText) << c.name;
@@ -197,7 +197,7 @@ TEST_F(MapFileIo, SavingANameThatMatchesOneFileIgnoringCaseWritesThatFile) {
     fs::create_directory(folder / "maps");
     writeBytes(folder / "maps/level1.map", oldMap);
     testing::scratchLevel() = Level{};
-    saveMap(testing::scratchLevel(), folder.path().string() + "\\MAPS\\LEVEL1.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder.path().string() + "\\MAPS\\LEVEL1.MAP");
     EXPECT_EQ(readBytes(folder / "maps/level1.map"), mapFileText(testing::scratchLevel()));
     EXPECT_FALSE(fs::exists(folder / "maps/LEVEL1.MAP"));
     EXPECT_FALSE(fs::exists(folder / "MAPS"));
@@ -207,7 +207,7 @@ TEST_F(MapFileIo, SavingANameThatMatchesTwoFilesIgnoringCaseWritesTheTypedName) 
     writeBytes(folder / "level1.map", oldMap);
     writeBytes(folder / "Level1.map", oldMap);
     testing::scratchLevel() = Level{};
-    saveMap(testing::scratchLevel(), folder.path().string() + "/LEVEL1.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder.path().string() + "/LEVEL1.MAP");
     EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(testing::scratchLevel()));
     EXPECT_EQ(readBytes(folder / "level1.map"), oldMap);
     EXPECT_EQ(readBytes(folder / "Level1.map"), oldMap);

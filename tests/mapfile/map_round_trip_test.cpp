@@ -28,10 +28,10 @@ int wrapColumn(int column) { return column > 32 ? column - 32 : column; }
 Level roundTrip() {
     static const ScratchFolder folder;
     const Level saved = testing::scratchLevel();
-    saveMap(testing::scratchLevel(), folder / "FIRST.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "FIRST.MAP");
     setDistinctiveLevel();
-    loadMap(testing::scratchLevel(), folder / "FIRST.MAP");
-    saveMap(testing::scratchLevel(), folder / "SECOND.MAP");
+    loadMap(testing::scratchFiles(), testing::scratchLevel(), folder / "FIRST.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "SECOND.MAP");
     EXPECT_EQ(readBytes(folder / "SECOND.MAP"), readBytes(folder / "FIRST.MAP"));
     return testing::scratchLevel();
 }

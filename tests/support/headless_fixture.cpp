@@ -53,9 +53,15 @@ Level& endedLevel() {
     return *level;
 }
 
+LevelFiles& endedFiles() {
+    static auto* files = new LevelFiles;
+    return *files;
+}
+
 }  // namespace
 
 Level& runLevel() { return runningEditor != nullptr ? runningEditor->level : endedLevel(); }
+LevelFiles& runFiles() { return runningEditor != nullptr ? runningEditor->files : endedFiles(); }
 
 std::function<void()> keepRunningView(ViewOriginState& view) {
     return [&view] {
@@ -71,6 +77,7 @@ int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const 
     return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; },
                      [](const Editor& editor) {
                          endedLevel() = editor.level;
+                         endedFiles() = editor.files;
                          runningEditor = nullptr;
                      });
 }

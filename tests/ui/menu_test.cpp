@@ -185,7 +185,7 @@ TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
 
 TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     makeSomeLevel();
-    saveMap(testing::testEditor().level, "LEVEL1.MAP");
+    saveMap(testing::testEditor().files, testing::testEditor().level, "LEVEL1.MAP");
     const EditorState saved = currentEditorState();
     testing::testEditor().level = Level{};
     testing::testEditor().level.grid(30, 20) = 40;
