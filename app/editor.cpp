@@ -51,9 +51,6 @@ constexpr double HeldButtonRepeat = 0.01;
 
 constexpr const char* TitleText = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
 
-// The message box can only be shown once the font and frame pieces exist.
-bool boxesAvailable = false;
-
 [[noreturn]] void leaveWithMessage(const std::string& line, int status) {
     enterTextMode();
     printLine(line);
@@ -150,8 +147,6 @@ Editor::Editor(const EditorStart& start) {
     drawFirstScreen(*this);
 }
 
-Editor::~Editor() { setLeavingCheck(nullptr); }
-
 void drawFirstScreen(Editor& editor) {
     drawToolbar(editor.toolbar, editor.level);
     mouseSetLimits(0, 0, 639, 199);
@@ -213,7 +208,6 @@ void reportKeptMap() {
 
 // Start-up up to the editor made: the mouse, the sheet, the screen.
 std::unique_ptr<Editor> startEditor() {
-    boxesAvailable = false;
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
     // Saves killed before their rename leave their temporary files behind.
     removeStaleTemporaryFiles(".");
@@ -231,7 +225,7 @@ std::unique_ptr<Editor> startEditor() {
 // The rest of start-up, with the editor made: the status line, the icon, the
 // recovery file, the title box and what start-up found.
 void showStartUp(Editor& editor, const std::string& mapToOpen) {
-    startStatusLine();
+    startStatusLine(editor.statusLine);
     updateStatusLine(editor);
     showWindowIcon();
     startRecovery(editor.history, editor.level, editor.files);
@@ -239,8 +233,8 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
-    setLeavingCheck([&editor] { return mayLeave(editor); });
-    boxesAvailable = true;
+    editor.leavingCheck = [&editor] { return mayLeave(editor); };
+    editor.boxesAvailable = true;
     messageBox(editor.level, editor.ViewOrigin, TitleText);
     showWhatStartUpFound(editor, mapToOpen);
 }
@@ -296,7 +290,7 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
-    if (boxesAvailable && editor != nullptr) {
+    if (editor != nullptr && editor->boxesAvailable) {
         try {
             setMapViewClip();
             messageBox(editor->level, editor->ViewOrigin, message);
@@ -339,10 +333,9 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
                     backend().forgetQuitRequest();
                     mouseHide();
                     try {
-                        exitEditor();
+                        exitEditor(editor->leavingCheck);
                     } catch (const CloseRequested&) {
-                        setLeavingCheck(nullptr);
-                        exitEditor();
+                        exitEditor({});
                     }
                     backToEditing(*editor);
                 }
@@ -352,8 +345,7 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
         } catch (const std::bad_alloc&) {
             fatalError(editor.get(), error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
-            setLeavingCheck(nullptr);
-            exitEditor();
+            exitEditor({});
         }
     } catch (const ProgramExit& e) {
         status = e.status;
@@ -366,13 +358,11 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
         stopRecovery();
         backend().enterTextMode();
         setLastWork(nullptr);
-        setLeavingCheck(nullptr);
         return status;
     }
     reportKeptMap();
     stopRecovery();
     setLastWork(nullptr);
-    setLeavingCheck(nullptr);
     return status;
 }
 

@@ -9,6 +9,8 @@
 
 #include "app/block_gestures.h"
 #include "app/drag_trail.h"
+#include "app/level_findings.h"
+#include "app/status_line_state.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
@@ -35,14 +37,11 @@ struct EditorStart {
 class Editor {
 public:
     explicit Editor(const EditorStart& start);
-    // Forgets the leaving check start-up hands the menu (it asks over this
-    // editor's map view).
-    ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change.
-    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history}; }
+    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, leavingCheck}; }
 
     // The level it edits, and the files it belongs to.
     Level level;
@@ -53,8 +52,18 @@ public:
     ViewOriginState ViewOrigin;
     // The rectangle, fill and block tools between passes.
     BlockGestures blockGestures;
-    // How many of the checker's findings F3 has stepped through.
+    // The checker's findings about the level, and how many of them F3 has
+    // stepped through.
+    KnownFindings findings;
     std::size_t findingsShown = 0;
+    // The status line's state between passes.
+    StatusLineState statusLine;
+    // What it asks before it ends (start-up sets it: it asks over this
+    // editor's map view).
+    std::function<bool()> leavingCheck;
+    // Whether the message box may show (start-up is done): a fatal error
+    // before it says so on the text screen.
+    bool boxesAvailable = false;
 
     // The level's undo and redo lists.
     LevelHistory history;

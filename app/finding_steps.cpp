@@ -26,8 +26,8 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void showNextFinding(const Level& level, std::size_t& findingsShown, ViewOriginState& shown) {
-    const std::vector<LevelFinding>& findings = currentFindings(level);
+void showNextFinding(const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& shown) {
+    const std::vector<LevelFinding>& findings = currentFindings(known, level);
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
         return;

@@ -42,8 +42,8 @@ const std::vector<KeyBinding> Bindings{
     {ctrlLetter('v'), [](Editor& e) { pasteAtPointer(e.blockGestures, e.level, e.history, e.ViewOrigin, e.pointer.MouseState); }},
     {scanKey(ScanCode::Delete), [](Editor& e) { clearSelection(e.blockGestures, e.level, e.history, e.ViewOrigin); }},
     {KeyPress{"\x1b"}, [](Editor& e) { cancelBlockGesture(e.blockGestures); }},
-    {scanKey(ScanCode::F1 + 1), [](Editor&) { toggleStatusLine(); }},
-    {scanKey(ScanCode::F1 + 2), [](Editor& e) { showNextFinding(e.level, e.findingsShown, e.ViewOrigin); }},
+    {scanKey(ScanCode::F1 + 1), [](Editor& e) { toggleStatusLine(e.statusLine); }},
+    {scanKey(ScanCode::F1 + 2), [](Editor& e) { showNextFinding(e.level, e.findings, e.findingsShown, e.ViewOrigin); }},
     {KeyPress{"m"}, [](Editor& e) { runWholeMapOverview(e.level, e.ViewOrigin); }},
     {KeyPress{"M"}, [](Editor& e) { runWholeMapOverview(e.level, e.ViewOrigin); }},
 };

@@ -190,7 +190,7 @@ void menuCommand(EditorParts parts, int entry) {
         case 3: editText(parts.level.firstText, "FRST TEXT:", dialogArea); break;
         case 4: editText(parts.level.secondText, "SCND TEXT:", dialogArea); break;
         case 5:
-            exitEditor();
+            exitEditor(parts.leavingCheck);
             // Asked, the user stays: the box's map redraw wiped the menu.
             mouseHide();
             drawMenu();
@@ -224,14 +224,8 @@ bool openMapFile(EditorParts parts, const std::string& name) {
     return true;
 }
 
-namespace {
-std::function<bool()> leavingCheck;
-}  // namespace
-
-void setLeavingCheck(std::function<bool()> mayLeave) { leavingCheck = std::move(mayLeave); }
-
-void exitEditor() {
-    if (leavingCheck && !leavingCheck()) return;
+void exitEditor(const std::function<bool()>& mayLeave) {
+    if (mayLeave && !mayLeave()) return;
     enterTextMode();
     // There is no web address to give, so the sentence stands alone.
     printLine("FOR MORE FUN VISIT MY OWN PAGE");

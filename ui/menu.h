@@ -21,12 +21,8 @@ void saveToLevelFile(LevelFiles& files, const Level& level, ViewOriginState orig
 bool openMapFile(EditorParts parts, const std::string& name);
 
 // "EXIT EDITOR": back to the text screen with the farewell line, status 0,
-// once the leaving check (when one is set) agrees; otherwise it returns,
-// and editing goes on.
-void exitEditor();
-
-// What the editor asks before it ends by "EXIT EDITOR" or the close button:
-// true to end. Expects the cursor hidden, and leaves it shown.
-void setLeavingCheck(std::function<bool()> mayLeave);
+// once mayLeave (the editor's leaving check, when it has one) agrees;
+// otherwise it returns, and editing goes on.
+void exitEditor(const std::function<bool()>& mayLeave);
 
 }  // namespace tessel

@@ -248,7 +248,7 @@ struct EndingCase {
 };
 
 const EndingCase endingCases[] = {
-    {"ExitEditor", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
+    {"ExitEditor", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"CloseButton", [](HeadlessBackend& m) { m.requestClose(); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"Sigterm", [](HeadlessBackend& m) { m.call([] { std::raise(SIGTERM); }); }, 128 + SIGTERM, {}},
     {"Sighup", [](HeadlessBackend& m) { m.call([] { std::raise(SIGHUP); }); }, 128 + SIGHUP, {}},
@@ -655,9 +655,9 @@ struct LeavingCase {
 };
 
 const LeavingCase leavingCases[] = {
-    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "y", 0},
-    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "\r", 0},
-    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "n", -1},
+    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "y", 0},
+    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "\r", 0},
+    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "n", -1},
     {"CloseButtonEnter", [](HeadlessBackend& m) { m.requestClose(); }, "\r", 0},
     {"CloseButtonEscape", [](HeadlessBackend& m) { m.requestClose(); }, "\x1b", -1},
     {"CloseButtonTwice", [](HeadlessBackend& m) { m.requestClose().wait(0.3).requestClose(); }, "", 0},

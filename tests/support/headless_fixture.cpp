@@ -46,7 +46,7 @@ Editor& testEditor() { return *heldEditor(); }
 namespace {
 
 // The editor runEditorKeepingView runs, while it runs.
-Editor* runningEditor = nullptr;
+Editor* running = nullptr;
 
 Level& endedLevel() {
     static auto* level = new Level;
@@ -60,25 +60,26 @@ LevelFiles& endedFiles() {
 
 }  // namespace
 
-Level& runLevel() { return runningEditor != nullptr ? runningEditor->level : endedLevel(); }
-LevelFiles& runFiles() { return runningEditor != nullptr ? runningEditor->files : endedFiles(); }
+Level& runLevel() { return running != nullptr ? running->level : endedLevel(); }
+Editor& runningEditor() { return *running; }
+LevelFiles& runFiles() { return running != nullptr ? running->files : endedFiles(); }
 
 std::function<void()> keepRunningView(ViewOriginState& view) {
     return [&view] {
-        if (runningEditor != nullptr) view = runningEditor->ViewOrigin;
+        if (running != nullptr) view = running->ViewOrigin;
     };
 }
 
 int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen) {
     machine.call(keepRunningView(view));
     struct Forget {
-        ~Forget() { runningEditor = nullptr; }
+        ~Forget() { running = nullptr; }
     } forget;
-    return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; },
+    return runEditor(mapToOpen, [](Editor& editor) { running = &editor; },
                      [](const Editor& editor) {
                          endedLevel() = editor.level;
                          endedFiles() = editor.files;
-                         runningEditor = nullptr;
+                         running = nullptr;
                      });
 }
 

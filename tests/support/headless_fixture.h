@@ -30,6 +30,8 @@ int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const 
 // The level of the editor runEditorKeepingView runs, while it runs; after
 // the run, the level it ended with (before any run, a scratch level).
 Level& runLevel();
+// The editor runEditorKeepingView runs (only while it runs).
+Editor& runningEditor();
 // Likewise the files that level belongs to.
 LevelFiles& runFiles();
 // For a script that ends the editor itself: a call that keeps the running
