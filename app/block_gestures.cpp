@@ -7,7 +7,6 @@
 #include "app/screen_regions.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_tools.h"
-#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -80,15 +79,13 @@ void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, 
     g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
-    Level& level = editorLevel();
+void fill(Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
     const LevelStep step(history, level);
     const MapCell at = cellUnderPointer(origin, mouse);
     showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
-    Level& level = editorLevel();
+void finish(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
     const MapRect rect = dragRect(g);
     if (g.drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(history, level);
@@ -104,7 +101,7 @@ void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -116,34 +113,33 @@ bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& t
     } else if (shift) {
         begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(history, toolbar, origin, mouse, !left);
+        fill(level, history, toolbar, origin, mouse, !left);
         g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
-    Level& level = editorLevel();
+void clearSelected(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
     const LevelStep step(history, level);
     showCombinedChange(level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
     const bool pressed = held && !g.heldLastPass;
     g.heldLastPass = held;
     if (g.drag.gesture != Gesture::None) {
         followOrigin(g, origin);
         if (!held) {
-            finish(g, history, toolbar, origin);
+            finish(g, level, history, toolbar, origin);
             return true;
         }
         if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(g, history, toolbar, origin, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(g, level, history, toolbar, origin, mouse);
 }
 
 void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
@@ -167,30 +163,29 @@ void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
     setOverlayFrames(frames, OverlayClip{MapViewLeft, MapViewTop, MapViewRight, MapViewBottom});
 }
 
-void copySelection(BlockGestures& g) {
+void copySelection(BlockGestures& g, const Level& level) {
     if (!g.selection) return;
-    g.ownCopy = blockText(copyBlock(editorLevel(), *g.selection));
+    g.ownCopy = blockText(copyBlock(level, *g.selection));
     backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+void cutSelection(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
     if (!g.selection) return;
-    copySelection(g);
-    clearSelected(g, history, origin);
+    copySelection(g, level);
+    clearSelected(g, level, history, origin);
 }
 
-void clearSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
-    if (g.selection) clearSelected(g, history, origin);
+void clearSelection(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+    if (g.selection) clearSelected(g, level, history, origin);
 }
 
-void pasteAtPointer(const BlockGestures& g, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
+void pasteAtPointer(const BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {
         beep();
         return;
     }
-    Level& level = editorLevel();
     const LevelStep step(history, level);
     showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }

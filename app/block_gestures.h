@@ -49,7 +49,7 @@ struct BlockGestures {
 
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons(BlockGestures& gestures, LevelHistory& history, const ToolbarState& toolbar,
+bool blockGesturesTakeButtons(BlockGestures& gestures, Level& level, LevelHistory& history, const ToolbarState& toolbar,
                               ViewOriginState origin, const MouseReading& mouse);
 
 // Puts the frames of the rectangle being dragged and of the selection over
@@ -57,10 +57,10 @@ bool blockGesturesTakeButtons(BlockGestures& gestures, LevelHistory& history, co
 void showBlockFrames(BlockGestures& gestures, ViewOriginState origin);
 
 // The keys.
-void copySelection(BlockGestures& gestures);
-void cutSelection(BlockGestures& gestures, LevelHistory& history, ViewOriginState origin);
-void clearSelection(BlockGestures& gestures, LevelHistory& history, ViewOriginState origin);
-void pasteAtPointer(const BlockGestures& gestures, LevelHistory& history, ViewOriginState origin,
+void copySelection(BlockGestures& gestures, const Level& level);
+void cutSelection(BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
+void clearSelection(BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
+void pasteAtPointer(const BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin,
                     const MouseReading& mouse);
 void cancelBlockGesture(BlockGestures& gestures);
 

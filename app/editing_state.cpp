@@ -1,15 +1,14 @@
 #include "app/editing_state.h"
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
 
 namespace tessel {
 
-void resetEditingState(LevelHistory& history) {
-    resetEditorLevel();
-    startLevelFiles(history, editorLevel());
+void resetEditingState(Level& level, LevelFiles& files, LevelHistory& history) {
+    level = Level{};
+    files.start(history, level);
 }
 
 }  // namespace tessel

@@ -20,7 +20,6 @@
 #include "app/status_line.h"
 #include "app/wheel_scrolling.h"
 #include "app/window_icon.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -51,9 +50,6 @@ namespace {
 constexpr double HeldButtonRepeat = 0.01;
 
 constexpr const char* TitleText = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
-
-// The message box can only be shown once the font and frame pieces exist.
-bool boxesAvailable = false;
 
 [[noreturn]] void leaveWithMessage(const std::string& line, int status) {
     enterTextMode();
@@ -90,8 +86,8 @@ bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // A click on a level number is a step of its own; the menu's commands
 // mark their own steps.
 int toolbarClick(Editor& editor, int slot, int button) {
-    const LevelStep step(editor.history, editorLevel());
-    return toolbarAction(editor.toolbar, slot, button);
+    const LevelStep step(editor.history, editor.level);
+    return toolbarAction(editor.toolbar, editor.level, slot, button);
 }
 
 void handleToolbarClick(Editor& editor) {
@@ -112,13 +108,13 @@ void handleToolbarClick(Editor& editor) {
 // A stroke, from the press to the release, is one step of the history however
 // many cells it edits. It outlives the pass that begins it, so it is ended by
 // hand; a step that something else ended (a toolbar click) begins again.
-void markStroke(LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
+void markStroke(Level& level, LevelHistory& history, std::optional<LevelStep>& stroke, const MouseReading& mouse) {
     if (!buttonHeld(mouse)) {
         if (stroke) stroke->end();
         stroke.reset();
     } else if (!history.stepOpen()) {
         if (stroke) stroke->end();
-        stroke.emplace(history, editorLevel());
+        stroke.emplace(history, level);
     }
 }
 
@@ -129,11 +125,11 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(mouse);
     const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
     if (mouse.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+        dragTo(editor.leftDrag, cell, editor.level, editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+        dragTo(editor.rightDrag, cell, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -146,19 +142,17 @@ Editor::Editor(const EditorStart& start) {
     openScreen();
     loadSheetAndBanks(start.sheet);
     if (start.sheetRead) start.sheetRead();
-    resetEditingState(history);
+    resetEditingState(level, files, history);
     resetBlockGestures(blockGestures);
     drawFirstScreen(*this);
 }
 
-Editor::~Editor() { setLeavingCheck(nullptr); }
-
 void drawFirstScreen(Editor& editor) {
-    drawToolbar(editor.toolbar);
+    drawToolbar(editor.toolbar, editor.level);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    drawMapViewNow(editor.level, editor.ViewOrigin);
     if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
@@ -182,7 +176,7 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox(editorLevel(), editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editor.level, editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
@@ -191,7 +185,7 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(editorLevel(), editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editor.level, editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
@@ -199,10 +193,10 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
 // the menu or a dialog, was left half-way): the screen is drawn again.
 void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
-    editor.history.endOpenStep(editorLevel());
+    editor.history.endOpenStep(editor.level);
     setMapViewClip();
-    drawToolbar(editor.toolbar);
-    drawMapView(editorLevel(), editor.ViewOrigin);
+    drawToolbar(editor.toolbar, editor.level);
+    drawMapView(editor.level, editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -214,7 +208,6 @@ void reportKeptMap() {
 
 // Start-up up to the editor made: the mouse, the sheet, the screen.
 std::unique_ptr<Editor> startEditor() {
-    boxesAvailable = false;
     if (mouseReset() != -1) leaveWithMessage("MOUSE IS REQUIRED", 1);
     // Saves killed before their rename leave their temporary files behind.
     removeStaleTemporaryFiles(".");
@@ -232,17 +225,17 @@ std::unique_ptr<Editor> startEditor() {
 // The rest of start-up, with the editor made: the status line, the icon, the
 // recovery file, the title box and what start-up found.
 void showStartUp(Editor& editor, const std::string& mapToOpen) {
-    startStatusLine();
+    startStatusLine(editor.statusLine);
     updateStatusLine(editor);
     showWindowIcon();
-    startRecovery(editor.history);
+    startRecovery(editor.history, editor.level, editor.files);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
         return kept.empty() ? kept : "; " + kept;
     });
-    setLeavingCheck([&editor] { return mayLeave(editor); });
-    boxesAvailable = true;
-    messageBox(editorLevel(), editor.ViewOrigin, TitleText);
+    editor.leavingCheck = [&editor] { return mayLeave(editor); };
+    editor.boxesAvailable = true;
+    messageBox(editor.level, editor.ViewOrigin, TitleText);
     showWhatStartUpFound(editor, mapToOpen);
 }
 
@@ -262,19 +255,19 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.blockGestures, editor.level, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
-        markStroke(editor.history, editor.stroke, mouse);
+        markStroke(editor.level, editor.history, editor.stroke, mouse);
         editAlongDrags(editor);
     }
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
+    turnWheel(editor.toolbar, editor.level, editor.ViewOrigin, mouse, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
-        scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
+        scrollAtEdges(editor.pointer, editor.level, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
     showBlockFrames(editor.blockGestures, editor.ViewOrigin);
@@ -297,10 +290,10 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     keepUnsavedMap();
     const std::string message = "ERROR " + std::to_string(code) + ":CANNOT CONTINUE";
     bool shown = false;
-    if (boxesAvailable && editor != nullptr) {
+    if (editor != nullptr && editor->boxesAvailable) {
         try {
             setMapViewClip();
-            messageBox(editorLevel(), editor->ViewOrigin, message);
+            messageBox(editor->level, editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.
@@ -314,10 +307,18 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     endProgram(1);
 }
 
-int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started) {
+int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& started,
+              const std::function<void(const Editor&)>& ended) {
     int status = 1;
     // Outlives the start and the loop: the fatal-error box shows its map view.
     std::unique_ptr<Editor> editor;
+    struct ShowEnded {
+        const std::unique_ptr<Editor>& editor;
+        const std::function<void(const Editor&)>& ended;
+        ~ShowEnded() {
+            if (ended && editor) ended(*editor);
+        }
+    } showEnded{editor, ended};
     try {
         try {
             editor = startEditor();
@@ -332,10 +333,9 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
                     backend().forgetQuitRequest();
                     mouseHide();
                     try {
-                        exitEditor();
+                        exitEditor(editor->leavingCheck);
                     } catch (const CloseRequested&) {
-                        setLeavingCheck(nullptr);
-                        exitEditor();
+                        exitEditor({});
                     }
                     backToEditing(*editor);
                 }
@@ -345,8 +345,7 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
         } catch (const std::bad_alloc&) {
             fatalError(editor.get(), error::OutOfMemory, "out of memory");
         } catch (const CloseRequested&) {
-            setLeavingCheck(nullptr);
-            exitEditor();
+            exitEditor({});
         }
     } catch (const ProgramExit& e) {
         status = e.status;
@@ -359,13 +358,11 @@ int runEditor(const std::string& mapToOpen, const std::function<void(Editor&)>& 
         stopRecovery();
         backend().enterTextMode();
         setLastWork(nullptr);
-        setLeavingCheck(nullptr);
         return status;
     }
     reportKeptMap();
     stopRecovery();
     setLastWork(nullptr);
-    setLeavingCheck(nullptr);
     return status;
 }
 

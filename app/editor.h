@@ -9,6 +9,9 @@
 
 #include "app/block_gestures.h"
 #include "app/drag_trail.h"
+#include "app/level_findings.h"
+#include "app/status_line_state.h"
+#include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
 #include "ui/editor_parts.h"
@@ -34,23 +37,33 @@ struct EditorStart {
 class Editor {
 public:
     explicit Editor(const EditorStart& start);
-    // Forgets the leaving check start-up hands the menu (it asks over this
-    // editor's map view).
-    ~Editor();
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
 
-    // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin, history}; }
+    // What the menu and its commands change.
+    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, leavingCheck}; }
 
+    // The level it edits, and the files it belongs to.
+    Level level;
+    LevelFiles files;
     ToolbarState toolbar;
     PointerState pointer;
     // Which part of the map the view shows.
     ViewOriginState ViewOrigin;
     // The rectangle, fill and block tools between passes.
     BlockGestures blockGestures;
-    // How many of the checker's findings F3 has stepped through.
+    // The checker's findings about the level, and how many of them F3 has
+    // stepped through.
+    KnownFindings findings;
     std::size_t findingsShown = 0;
+    // The status line's state between passes.
+    StatusLineState statusLine;
+    // What it asks before it ends (start-up sets it: it asks over this
+    // editor's map view).
+    std::function<bool()> leavingCheck;
+    // Whether the message box may show (start-up is done): a fatal error
+    // before it says so on the text screen.
+    bool boxesAvailable = false;
 
     // The level's undo and redo lists.
     LevelHistory history;
@@ -66,8 +79,11 @@ public:
 // status (128 + the signal when a termination signal ended it). mapToOpen,
 // when given, is opened after the title box as "OPEN MAP" opens it.
 // started, when given, is told of the editor as soon as it is made (a test
-// that watches it from its script).
-int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {});
+// that watches it from its script, a front end that sets its files up);
+// ended, when given, is shown it last, however the run ends (a test that
+// looks at the level it left).
+int runEditor(const std::string& mapToOpen = {}, const std::function<void(Editor&)>& started = {},
+              const std::function<void(const Editor&)>& ended = {});
 
 // The real start: the mouse and the sheet looked for (a missing one ends the
 // program with its message), the editor made, the status line, the window's

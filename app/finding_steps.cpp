@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/status_message.h"
-#include "map/editor_level.h"
 #include "map/map_view.h"
 
 namespace tessel {
@@ -27,8 +26,8 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
-    const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
+void showNextFinding(const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& shown) {
+    const std::vector<LevelFinding>& findings = currentFindings(known, level);
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
         return;
@@ -39,7 +38,7 @@ void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
         const ViewOriginState origin = viewOriginShowing(*finding.cell, shown);
         if (origin.column != shown.column || origin.row != shown.row) {
             shown = origin;
-            drawMapView(editorLevel(), shown);
+            drawMapView(level, shown);
         }
     }
     sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);

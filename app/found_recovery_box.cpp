@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "app/recovery_companion.h"
-#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "mapfile/level_file.h"
 #include "platform/mouse.h"
@@ -59,12 +58,12 @@ void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& 
     if (found.empty()) return;
     const std::string newest = newestRecoveryFile(found);
     mouseHide();
-    if (!askInMessageBox(editorLevel(), parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
+    if (!askInMessageBox(parts.level, parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
     {
-        const LevelStep step(parts.history, editorLevel());
-        if (openMapFile(parts, newest)) levelRecoveredFrom(newest, fileOfRecovery(newest));
+        const LevelStep step(parts.history, parts.level);
+        if (openMapFile(parts, newest)) parts.files.recoveredFrom(newest, fileOfRecovery(newest));
     }
     mouseShow();
 }

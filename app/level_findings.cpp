@@ -34,14 +34,12 @@ std::vector<LevelFinding> levelFindings(const Level& level) {
     return found;
 }
 
-const std::vector<LevelFinding>& currentFindings(const Level& level) {
-    static std::optional<Level> checked;
-    static std::vector<LevelFinding> findings;
-    if (!checked || !(*checked == level)) {
-        checked = level;
-        findings = levelFindings(level);
+const std::vector<LevelFinding>& currentFindings(KnownFindings& known, const Level& level) {
+    if (!known.checked || !(*known.checked == level)) {
+        known.checked = level;
+        known.findings = levelFindings(level);
     }
-    return findings;
+    return known.findings;
 }
 
 }  // namespace tessel

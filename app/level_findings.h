@@ -23,7 +23,13 @@ struct LevelFinding {
 // In the checker's order: by line and field of the file.
 std::vector<LevelFinding> levelFindings(const Level& level);
 
+// The findings last worked out, and for which level: one editor's.
+struct KnownFindings {
+    std::optional<Level> checked;
+    std::vector<LevelFinding> findings;
+};
+
 // The findings of the editor's level, worked out again only when it changed.
-const std::vector<LevelFinding>& currentFindings(const Level& level);
+const std::vector<LevelFinding>& currentFindings(KnownFindings& known, const Level& level);
 
 }  // namespace tessel

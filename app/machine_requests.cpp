@@ -1,6 +1,5 @@
 #include "app/machine_requests.h"
 
-#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
@@ -20,12 +19,12 @@ void handleMachineRequests(EditorParts parts) {
         switch (request.kind) {
             case MachineRequest::Kind::None: return;
             case MachineRequest::Kind::OpenMap: {
-                const LevelStep step(parts.history, editorLevel());
+                const LevelStep step(parts.history, parts.level);
                 openMapFile(parts, request.text);
                 break;
             }
             case MachineRequest::Kind::ShowMessage:
-                messageBox(editorLevel(), parts.ViewOrigin, request.text);
+                messageBox(parts.level, parts.ViewOrigin, request.text);
                 mouseHide();  // the box shows the cursor; the pass hides it
                 break;
         }

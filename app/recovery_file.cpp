@@ -11,7 +11,7 @@
 #include "app/recovery_companion.h"
 #include "app/recovery_places.h"
 #include "app/recovery_writer.h"
-#include "map/editor_level.h"
+#include "map/level.h"
 #include "map/level_history.h"
 #include "mapfile/file_access.h"
 #include "mapfile/level_file.h"
@@ -44,6 +44,8 @@ struct Refusal {
 
 struct RecoveryFile {
     bool watching = false;
+    const Level* level = nullptr;  // the level it watches (the editor's own)
+    LevelFiles* files = nullptr;   // and the files that level belongs to
     long backend = -1;         // the machine it watches for (tests start many)
     std::string path;          // empty while this run has no file
     FileDescriptor held;       // the file at path, kept open and locked
@@ -65,7 +67,15 @@ struct RecoveryFile {
 RecoveryFile recovery;
 
 // A run that a test left without its ending watches nothing on the next machine.
-bool watching() { return recovery.watching && recovery.backend == backendGeneration(); }
+bool watching() {
+    return recovery.watching && recovery.level != nullptr && recovery.files != nullptr &&
+           recovery.backend == backendGeneration();
+}
+
+// The level watched and its files; asked for only while watching().
+const Level& watchedLevel() { return *recovery.level; }
+LevelFiles& watchedFiles() { return *recovery.files; }
+bool unsavedChanges() { return watchedFiles().hasUnsavedChanges(watchedLevel()); }
 
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat x, y;
@@ -80,7 +90,7 @@ bool isFound(const std::string& path) {
 // A found file is kept until its level has been saved under another name;
 // one that a running editor holds again by now is left to it.
 void removeFoundFileLeftBySave() {
-    const std::string left = takeFileLeftBySave();
+    const std::string left = watchedFiles().takeFileLeftBySave();
     if (left.empty()) return;
     for (auto it = recovery.found.begin(); it != recovery.found.end(); ++it) {
         if (sameFile(*it, left)) {
@@ -173,7 +183,8 @@ void claimName(const std::string& bytes, const Level& level) {
 // first change on it holds the map for the file this run claimed, or the
 // line that nothing could be kept.
 void prepareForSignals() {
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!watching()) return;
+    if (!unsavedChanges()) {
         if (!recovery.preparedPath.empty() || recovery.preparedLine) clearLastResort();
         recovery.preparedPath.clear();
         recovery.preparedLine = false;
@@ -187,12 +198,12 @@ void prepareForSignals() {
         }
         return;
     }
-    Level level = editorLevel();
+    Level level = watchedLevel();
     if (recovery.preparedPath == recovery.path && level == recovery.prepared) return;
     const std::string where = absolutePath(recovery.path);
     bool prepared = false;
     try {
-        prepared = prepareLastResort(where, mapFileText(editorLevel()), "tessel: unsaved map kept in " + where + "\n");
+        prepared = prepareLastResort(where, mapFileText(watchedLevel()), "tessel: unsaved map kept in " + where + "\n");
     } catch (const ServiceError&) {
     }
     if (prepared) {
@@ -227,18 +238,18 @@ void take(std::optional<RecoveryWritten> done) {
 void takeFinishedWrite() { take(takeRecoveryWritten()); }
 
 bool upToDate() {
-    return stillOurs() && recovery.flushed && recovery.refusals.empty() && editorLevel() == recovery.written;
+    return stillOurs() && recovery.flushed && recovery.refusals.empty() && watchedLevel() == recovery.written;
 }
 
 // Claims a name when this run has none (at once: the handler needs one), or
 // hands the flushed write to the writer.
 void writeRecoveryFile() {
-    if (!levelHasUnsavedChanges(editorLevel())) return;
+    if (!watching() || !unsavedChanges()) return;
     takeFinishedWrite();
-    const Level level = editorLevel();
+    const Level level = watchedLevel();
     std::string bytes;
     try {
-        bytes = mapFileText(editorLevel());
+        bytes = mapFileText(watchedLevel());
     } catch (const ServiceError& error) {
         recovery.refusals = {{std::string(errorText(error.code)), absolutePath(".")}};
         return;
@@ -252,7 +263,7 @@ void writeRecoveryFile() {
     }
     prepareForSignals();
     if (recovery.path.empty()) return;
-    noteFileOfRecovery(recovery.path, levelFileName());
+    noteFileOfRecovery(recovery.path, watchedFiles().fileName());
     handRecoveryWrite({recovery.path, std::move(bytes), recovery.heldIdentity, recovery.claim, level});
     takeFinishedWrite();  // the web page's write is done already
 }
@@ -272,10 +283,10 @@ void removeRecoveryFile() {
 }
 
 // Unsaved changes that no recovery file could take.
-bool keptNowhere() { return levelHasUnsavedChanges(editorLevel()) && !recovery.refusals.empty(); }
+bool keptNowhere() { return watching() && unsavedChanges() && !recovery.refusals.empty(); }
 
 void showTitle() {
-    std::string title = levelWindowTitle(editorLevel());
+    std::string title = watchedFiles().windowTitle(watchedLevel());
     // "*LEVEL1.MAP - NOT KEPT - TESSEL": unsaved changes that no recovery
     // file holds.
     if (watching() && keptNowhere()) {
@@ -289,7 +300,7 @@ void showTitle() {
 
 }  // namespace
 
-void startRecovery(LevelHistory& history) {
+void startRecovery(LevelHistory& history, const Level& level, LevelFiles& files) {
     stopRecovery();
     recovery.found = recoveryFilesIn(".");
     const std::string state = stateFolder();
@@ -299,6 +310,8 @@ void startRecovery(LevelHistory& history) {
     // The live file of another running editor is not left over from anything.
     std::erase_if(recovery.found, heldByAnother);
     recovery.watching = true;
+    recovery.level = &level;
+    recovery.files = &files;
     recovery.backend = backendGeneration();
     // Changes made in the menu (a map opened, a text typed, a save) end a
     // step while the main loop waits for the menu to close.
@@ -311,14 +324,14 @@ void noticeLevelChanges() {
     if (!watching()) return;
     removeFoundFileLeftBySave();
     takeFinishedWrite();
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!unsavedChanges()) {
         if (!recovery.path.empty() || !recovery.refusals.empty() || recovery.claimFailed) removeRecoveryFile();
         showTitle();
         return;
     }
     // From the first change on the handler has a name and the bytes; a
     // claim that failed is tried again when the level changes again.
-    if (recovery.path.empty() && !(recovery.claimFailed && editorLevel() == recovery.triedToClaim))
+    if (recovery.path.empty() && !(recovery.claimFailed && watchedLevel() == recovery.triedToClaim))
         writeRecoveryFile();
     prepareForSignals();
     showTitle();
@@ -329,7 +342,7 @@ void noticeLevelChanges() {
 std::string keepUnsavedMap() {
     if (!watching()) return {};
     removeFoundFileLeftBySave();
-    if (!levelHasUnsavedChanges(editorLevel())) {
+    if (!unsavedChanges()) {
         removeRecoveryFile();
         return {};
     }
@@ -355,7 +368,7 @@ std::string keepUnsavedMap() {
 }
 
 bool unsavedMapKeptNowhere() {
-    if (!watching() || !levelHasUnsavedChanges(editorLevel())) return false;
+    if (!watching() || !unsavedChanges()) return false;
     const std::string kept = keepUnsavedMap();
     return kept.rfind("unsaved map kept in ", 0) != 0;
 }

@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "map/level.h"
 #include "map/level_history.h"
+#include "mapfile/level_file.h"
 
 namespace tessel {
 
 // At start, before the first change: notes the recovery files already there
 // and starts watching the level, told by its history of every step's end.
-void startRecovery(LevelHistory& history);
+// The level and its files outlive the watch (stopRecovery ends it).
+void startRecovery(LevelHistory& history, const Level& level, LevelFiles& files);
 
 // The recovery files found at start that are still there, as paths.
 const std::vector<std::string>& foundRecoveryFiles();

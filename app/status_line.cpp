@@ -6,7 +6,6 @@
 #include "app/level_findings.h"
 #include "app/screen_regions.h"
 #include "app/status_message.h"
-#include "map/editor_level.h"
 #include "map/view_origin.h"
 #include "mapfile/level_file.h"
 #include "platform/screen.h"
@@ -21,25 +20,20 @@ constexpr int RuleColour = 8;  // the frames' grey
 constexpr int FirstLineY = 2;
 constexpr int LinePitch = 9;
 
-bool shown = true;
-// What the machine shows now; none before the first send or while hidden.
-std::optional<StatusLines> sent;
-long sentTo = -1;  // the backend generation it was sent to
-
-void send(const StatusLines& lines) {
+void send(StatusLineState& line, const StatusLines& lines) {
     const Canvas picture = statusStripPicture(lines);
     const StatusStrip strip{picture.pixels().data(), &displayColours()};
     backend().showStatusStrip(&strip);
-    sent = lines;
-    sentTo = backendGeneration();
+    line.sent = lines;
+    line.sentTo = backendGeneration();
 }
 
 }  // namespace
 
-void startStatusLine() {
-    shown = readSettings().statusLineShown;
-    sent.reset();
-    sentTo = -1;
+void startStatusLine(StatusLineState& line) {
+    line.shown = readSettings().statusLineShown;
+    line.sent.reset();
+    line.sentTo = -1;
 }
 
 Canvas statusStripPicture(const StatusLines& lines) {
@@ -51,8 +45,8 @@ Canvas statusStripPicture(const StatusLines& lines) {
     return canvas;
 }
 
-StatusFacts currentStatusFacts(const Editor& editor) {
-    const Level& level = editorLevel();
+StatusFacts currentStatusFacts(Editor& editor) {
+    const Level& level = editor.level;
     const MouseReading& pointer = editor.pointer.MouseState;
     StatusFacts facts;
     if (inMapArea(pointer)) {
@@ -61,32 +55,33 @@ StatusFacts currentStatusFacts(const Editor& editor) {
     }
     facts.selectedPiece = editor.toolbar.SelectedPiece;
     facts.wallStyle = editor.toolbar.WallStyle;
-    facts.fileName = levelFileName();
-    facts.unsaved = levelHasUnsavedChanges(level);
-    facts.findings = static_cast<int>(currentFindings(level).size());
+    facts.fileName = editor.files.fileName();
+    facts.unsaved = editor.files.hasUnsavedChanges(level);
+    facts.findings = static_cast<int>(currentFindings(editor.findings, level).size());
     facts.message = statusMessage();
     return facts;
 }
 
-void updateStatusLine(const Editor& editor) {
-    if (sentTo != backendGeneration()) sent.reset();
-    if (!shown) {
-        if (sent) backend().showStatusStrip(nullptr);
-        sent.reset();
+void updateStatusLine(Editor& editor) {
+    StatusLineState& line = editor.statusLine;
+    if (line.sentTo != backendGeneration()) line.sent.reset();
+    if (!line.shown) {
+        if (line.sent) backend().showStatusStrip(nullptr);
+        line.sent.reset();
         return;
     }
     const StatusLines lines = statusLineText(currentStatusFacts(editor));
-    if (sent && *sent == lines) return;
-    send(lines);
+    if (line.sent && *line.sent == lines) return;
+    send(line, lines);
 }
 
-void toggleStatusLine() {
-    shown = !shown;
+void toggleStatusLine(StatusLineState& line) {
+    line.shown = !line.shown;
     EditorSettings settings = readSettings();
-    settings.statusLineShown = shown;
+    settings.statusLineShown = line.shown;
     writeSettings(settings);
 }
 
-bool statusLineShown() { return shown; }
+bool statusLineShown(const StatusLineState& line) { return line.shown; }
 
 }  // namespace tessel

@@ -7,18 +7,19 @@
 #include "platform/canvas.h"
 #include "platform/mouse.h"
 #include "app/editor.h"
+#include "app/status_line_state.h"
 
 namespace tessel {
 
 // Shown or not as the settings say (start-up).
-void startStatusLine();
+void startStatusLine(StatusLineState& line);
 // What the line says for the editor as it stands, the pointer where the
 // editor last read it.
-StatusFacts currentStatusFacts(const Editor& editor);
+StatusFacts currentStatusFacts(Editor& editor);
 // Sends the strip when its text (or whether it shows) changed.
-void updateStatusLine(const Editor& editor);
-void toggleStatusLine();
-bool statusLineShown();
+void updateStatusLine(Editor& editor);
+void toggleStatusLine(StatusLineState& line);
+bool statusLineShown(const StatusLineState& line);
 // The strip's picture for these lines.
 Canvas statusStripPicture(const StatusLines& lines);
 

@@ -2,7 +2,6 @@
 
 #include "app/status_message.h"
 
-#include "map/editor_level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
@@ -15,15 +14,15 @@ namespace {
 // A step may change any cell, a marker and every level number, so the whole
 // view and all four numbers are drawn again: the screen is then what a full
 // redraw of the restored level shows.
-void showRestoredLevel(ViewOriginState origin) {
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+void showRestoredLevel(const Level& level, ViewOriginState origin) {
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(level, number);
     setMapViewClip();
-    drawMapView(editorLevel(), origin);
+    drawMapView(level, origin);
 }
 
-void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
+void takeStep(const Level& level, ViewOriginState origin, bool moved, const char* refusal) {
     if (moved) {
-        showRestoredLevel(origin);
+        showRestoredLevel(level, origin);
     } else {
         beep();
         sayOnStatusLine(refusal, RefusalSeconds);
@@ -32,11 +31,11 @@ void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
 
 }  // namespace
 
-void undoCommand(LevelHistory& history, ViewOriginState origin) {
-    takeStep(origin, history.undo(editorLevel()), "NOTHING TO UNDO");
+void undoCommand(Level& level, LevelHistory& history, ViewOriginState origin) {
+    takeStep(level, origin, history.undo(level), "NOTHING TO UNDO");
 }
-void redoCommand(LevelHistory& history, ViewOriginState origin) {
-    takeStep(origin, history.redo(editorLevel()), "NOTHING TO REDO");
+void redoCommand(Level& level, LevelHistory& history, ViewOriginState origin) {
+    takeStep(level, origin, history.redo(level), "NOTHING TO REDO");
 }
 
 }  // namespace tessel

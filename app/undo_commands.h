@@ -3,13 +3,14 @@
 // shown at once. The view origin, the palette, the selection, the wall style
 // and the cursor stay as they are.
 
+#include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
 
 namespace tessel {
 
 // Each rings the bell and changes nothing when there is no step to take.
-void undoCommand(LevelHistory& history, ViewOriginState origin);
-void redoCommand(LevelHistory& history, ViewOriginState origin);
+void undoCommand(Level& level, LevelHistory& history, ViewOriginState origin);
+void redoCommand(Level& level, LevelHistory& history, ViewOriginState origin);
 
 }  // namespace tessel

@@ -4,11 +4,12 @@
 // scrolls the pieces as the arrow buttons do. Elsewhere it does nothing.
 #include "platform/mouse.h"
 #include "platform/wheel.h"
+#include "map/level.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
-void turnWheel(ToolbarState& toolbar, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn);
+void turnWheel(ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn);
 
 }  // namespace tessel

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/editor_on_screen.h"
-#include "map/editor_level.h"
+#include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "backends/headless/headless_backend.h"
@@ -24,17 +24,17 @@ inline Editor& sheetOnScreen() {
 
 // A busy map: every cell a piece, a double piece every few rows, both markers,
 // and the -8 in the view's top-left cell where its picture is cut at the edge.
-inline void fillBusyMap() {
+inline void fillBusyMap(Level& level) {
     for (int row = 0; row < MapRows; ++row)
         for (int column = 1; column <= MapColumns; ++column)
-            editorLevel().grid.setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
+            level.grid.setCellWithGhost(column, row, static_cast<CellCode>(9 + (column * 7 + row * 3) % 56));
     for (int row = 6; row < 24; row += 3)
         for (int column = 2; column < 31; column += 5) {
-            editorLevel().grid.setCellWithGhost(column, row, 99);
-            editorLevel().grid.setCellWithGhost(column + 1, row, -6);
+            level.grid.setCellWithGhost(column, row, 99);
+            level.grid.setCellWithGhost(column + 1, row, -6);
         }
-    editorLevel().grid(1, 0) = -8;
-    editorLevel().grid(5, 5) = -1;
+    level.grid(1, 0) = -8;
+    level.grid(5, 5) = -1;
 }
 
 class ScratchFile {

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "platform/backend.h"
@@ -112,7 +111,7 @@ void measureIdle(benchmark::State& state, const std::string& endKey, bool clickC
 }
 
 void BM_IdleMessageBox(benchmark::State& state) {
-    measureIdle(state, "\r", false, [] { tessel::messageBox(tessel::editorLevel(), screenEditor->ViewOrigin, "TESSEL,THE GORBLE EDITOR      BETA VERSION      "); });
+    measureIdle(state, "\r", false, [] { tessel::messageBox(screenEditor->level, screenEditor->ViewOrigin, "TESSEL,THE GORBLE EDITOR      BETA VERSION      "); });
 }
 BENCHMARK(BM_IdleMessageBox)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -7,7 +7,6 @@
 #include "app/drag_trail.h"
 #include "app/editing_state.h"
 #include "bench/editor_on_screen.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -31,7 +30,7 @@ void BM_PlacePiece(benchmark::State& state) {
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
         editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell({6, 4}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -43,7 +42,7 @@ void BM_PlaceDoublePiece(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
     for (auto _ : state) {
-        editViewCell({6, 6}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell({6, 6}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -55,7 +54,7 @@ void BM_PlaceMinus8(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 69;  // piece 70
     for (auto _ : state) {
-        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell({6, 4}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -65,13 +64,13 @@ BENCHMARK(BM_PlaceMinus8);
 void BM_PaintWall(benchmark::State& state) {
     Editor& editor = editorOnScreen();
     const CellRule paint = paintCurrentWall(editor.toolbar);
-    editorLevel().grid(7, 4) = 19;
-    editorLevel().grid(7, 6) = 19;
-    editorLevel().grid(6, 5) = 20;
-    editorLevel().grid(8, 5) = 20;
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    editor.level.grid(7, 4) = 19;
+    editor.level.grid(7, 6) = 19;
+    editor.level.grid(6, 5) = 20;
+    editor.level.grid(8, 5) = 20;
+    drawMapViewNow(editor.level, editor.ViewOrigin);
     for (auto _ : state) {
-        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
+        editViewCell({6, 5}, editor.level, editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }
@@ -83,9 +82,9 @@ void BM_PaintWallJoiningFour(benchmark::State& state) {
     const CellRule paint = paintCurrentWall(editor.toolbar);
     for (auto _ : state) {
         state.PauseTiming();
-        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editorLevel().grid(c, r) = 25;
+        for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editor.level.grid(c, r) = 25;
         state.ResumeTiming();
-        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
+        editViewCell({6, 5}, editor.level, editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }

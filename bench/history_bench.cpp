@@ -9,7 +9,6 @@
 #include "app/editing_state.h"
 #include "app/undo_commands.h"
 #include "bench/editor_on_screen.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
@@ -24,18 +23,19 @@ namespace {
 using bench::editorOnScreen;
 
 // A level with something in every cell and both texts, so nothing is cheap by accident.
-void busyLevel() {
+void busyLevel(Level& level) {
     for (int column = 0; column <= 33; ++column)
         for (int row = 0; row < 30; ++row)
-            editorLevel().grid(column, row) = static_cast<std::int16_t>(9 + (column * 7 + row) % 50);
-    editorLevel().firstText = "A TEXT OF TWENTY CHR";
-    editorLevel().secondText = "AND ANOTHER ONE HERE";
+            level.grid(column, row) = static_cast<std::int16_t>(9 + (column * 7 + row) % 50);
+    level.firstText = "A TEXT OF TWENTY CHR";
+    level.secondText = "AND ANOTHER ONE HERE";
 }
 
 void BM_TakeLevelSnapshot(benchmark::State& state) {
-    busyLevel();
+    Level level;
+    busyLevel(level);
     for (auto _ : state) {
-        Level snapshot = editorLevel();
+        Level snapshot = level;
         benchmark::DoNotOptimize(snapshot);
     }
 }
@@ -44,12 +44,13 @@ BENCHMARK(BM_TakeLevelSnapshot);
 // What every click or stroke adds: the snapshot at its start, the comparison
 // and the step kept at its end.
 void BM_KeepOneStep(benchmark::State& state) {
-    busyLevel();
+    Level level;
+    busyLevel(level);
     LevelHistory history;
     int value = 0;
     for (auto _ : state) {
-        const LevelStep step(history, editorLevel());
-        editorLevel().grid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
+        const LevelStep step(history, level);
+        level.grid(5, 5) = static_cast<std::int16_t>(9 + (++value % 50));
     }
 }
 BENCHMARK(BM_KeepOneStep);
@@ -59,15 +60,15 @@ BENCHMARK(BM_KeepOneStep);
 // virtual clock, so what is measured is the work).
 void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
     Editor& editor = editorOnScreen();
-    busyLevel();
+    busyLevel(editor.level);
     {
-        const LevelStep step(editor.history, editorLevel());
-        editorLevel().grid(5, 5) = 30;
-        editorLevel().levelNumbers[1] = 7;
+        const LevelStep step(editor.history, editor.level);
+        editor.level.grid(5, 5) = 30;
+        editor.level.levelNumbers[1] = 7;
     }
     for (auto _ : state) {
-        undoCommand(editor.history, editor.ViewOrigin);
-        redoCommand(editor.history, editor.ViewOrigin);
+        undoCommand(editor.level, editor.history, editor.ViewOrigin);
+        redoCommand(editor.level, editor.history, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }
@@ -75,15 +76,16 @@ BENCHMARK(BM_UndoAndRedoWithRedraw)->Unit(benchmark::kMicrosecond);
 
 // The heap a full history holds: a thousand steps of a busy level.
 void BM_MemoryOfAFullHistory(benchmark::State& state) {
-    busyLevel();
+    Level level;
+    busyLevel(level);
     LevelHistory history;
     double bytes = 0;
     for (auto _ : state) {
         history.clear();
         const std::size_t before = mallinfo2().uordblks;
         for (std::size_t i = 0; i < LevelHistoryDepth; ++i) {
-            const LevelStep step(history, editorLevel());
-            editorLevel().levelNumbers[4] = static_cast<std::int16_t>(i);
+            const LevelStep step(history, level);
+            level.levelNumbers[4] = static_cast<std::int16_t>(i);
         }
         bytes = static_cast<double>(mallinfo2().uordblks - before);
     }

@@ -7,7 +7,6 @@
 #include "bench/editor_on_screen.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_tools.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_block.h"
 #include "map/level_history.h"
@@ -20,7 +19,7 @@ using bench::editorOnScreen;
 // Every cell holds the same code, so each fill takes all 960 of them.
 void BM_FillWholeMap(benchmark::State& state) {
     Editor& editor = editorOnScreen();
-    Level& level = editorLevel();
+    Level& level = editor.level;
     int piece = 12;
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
@@ -35,7 +34,7 @@ BENCHMARK(BM_FillWholeMap);
 // another so that every paste changes every cell.
 void BM_PasteWholeMap(benchmark::State& state) {
     Editor& editor = editorOnScreen();
-    Level& level = editorLevel();
+    Level& level = editor.level;
     Level a, b;
     roomOfWalls(a, MapRect{1, 0, 32, 30}, 0);
     fillWithPiece(a, {5, 5}, 40);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "bench/bench_setup.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
@@ -15,42 +14,45 @@ namespace {
 
 using namespace tessel;
 
-void fillLevel() {
-    resetEditorLevel();
+Level fullLevel() {
+    Level level;
     for (int row = 0; row < MapRows; ++row)
         for (int column = 0; column <= MapColumns + 1; ++column)
-            editorLevel().grid(column, row) = static_cast<CellCode>(-8 + (column * 7 + row * 3) % 108);
-    editorLevel().firstText = "A FULL MAP, TO TIME";
-    editorLevel().secondText = " LOADING AND SAVING";
-    editorLevel().levelNumbers[4] = 499;
+            level.grid(column, row) = static_cast<CellCode>(-8 + (column * 7 + row * 3) % 108);
+    level.firstText = "A FULL MAP, TO TIME";
+    level.secondText = " LOADING AND SAVING";
+    level.levelNumbers[4] = 499;
+    return level;
 }
 
 void BM_SaveMap(benchmark::State& state) {
     ScratchFile file;
-    fillLevel();
-    for (auto _ : state) saveMap(editorLevel(), file.name());
+    Level level = fullLevel();
+    LevelFiles files;
+    for (auto _ : state) saveMap(files, level, file.name());
 }
 BENCHMARK(BM_SaveMap)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMap(benchmark::State& state) {
     ScratchFile file;
-    fillLevel();
-    saveMap(editorLevel(), file.name());
-    for (auto _ : state) loadMap(editorLevel(), file.name());
+    Level level = fullLevel();
+    LevelFiles files;
+    saveMap(files, level, file.name());
+    for (auto _ : state) loadMap(files, level, file.name());
 }
 BENCHMARK(BM_LoadMap)->Unit(benchmark::kMicrosecond);
 
 // The same two without the file system: what the format itself costs.
 void BM_MapFileText(benchmark::State& state) {
-    fillLevel();
-    for (auto _ : state) benchmark::DoNotOptimize(mapFileText(editorLevel()));
+    Level level = fullLevel();
+    for (auto _ : state) benchmark::DoNotOptimize(mapFileText(level));
 }
 BENCHMARK(BM_MapFileText)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadMapText(benchmark::State& state) {
-    fillLevel();
-    const std::string bytes = mapFileText(editorLevel());
-    for (auto _ : state) loadMapText(editorLevel(), bytes);
+    Level level = fullLevel();
+    const std::string bytes = mapFileText(level);
+    for (auto _ : state) loadMapText(level, bytes);
 }
 BENCHMARK(BM_LoadMapText)->Unit(benchmark::kMicrosecond);
 

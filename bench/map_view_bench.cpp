@@ -5,7 +5,6 @@
 
 #include "app/editing_state.h"
 #include "bench/bench_setup.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -19,10 +18,10 @@ namespace tessel {
 namespace {
 
 void BM_DrawMapViewNow(benchmark::State& state) {
-    const Editor& editor = sheetOnScreen();
-    fillBusyMap();
+    Editor& editor = sheetOnScreen();
+    fillBusyMap(editor.level);
     for (auto _ : state) {
-        drawMapViewNow(editorLevel(), editor.ViewOrigin);
+        drawMapViewNow(editor.level, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }
@@ -31,7 +30,7 @@ BENCHMARK(BM_DrawMapViewNow);
 void BM_DrawMapViewNowEmptyMap(benchmark::State& state) {
     const Editor& editor = sheetOnScreen();
     for (auto _ : state) {
-        drawMapViewNow(editorLevel(), editor.ViewOrigin);
+        drawMapViewNow(editor.level, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

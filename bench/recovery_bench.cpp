@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/recovery_file.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
@@ -32,12 +31,11 @@ public:
         std::filesystem::current_path(folder_);
         ::setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
         installBackend(std::make_unique<HeadlessBackend>());
-        resetEditorLevel();
-        levelHasNoFile(editorLevel());
+        files.hasNoFile(level);
         for (int row = 0; row < MapRows; ++row)
             for (int column = 0; column <= MapColumns + 1; ++column)
-                editorLevel().grid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
-        startRecovery(history_);
+                level.grid(column, row) = static_cast<CellCode>(3 + (column * 7 + row * 3) % 60);
+        startRecovery(history_, level, files);
     }
     ~RecoveryScene() {
         stopRecovery();
@@ -45,6 +43,10 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
+
+    // The level watched, and its files.
+    Level level;
+    LevelFiles files;
 
 private:
     LevelHistory history_;
@@ -56,7 +58,7 @@ void BM_RecoveryFileUpToDate(benchmark::State& state) {
     RecoveryScene scene;
     int step = 0;
     for (auto _ : state) {
-        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);  // a change the file does not hold yet
+        scene.level.grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);  // a change the file does not hold yet
         benchmark::DoNotOptimize(keepUnsavedMap());
     }
 }
@@ -76,7 +78,7 @@ void BM_NoticeLevelChangesAfterAnEdit(benchmark::State& state) {
     keepUnsavedMap();
     int step = 0;
     for (auto _ : state) {
-        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
+        scene.level.grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
         noticeLevelChanges();
     }
 }
@@ -90,7 +92,7 @@ void BM_MainLoopHeldByARecoveryWrite(benchmark::State& state) {
     keepUnsavedMap();
     int step = 0;
     for (auto _ : state) {
-        editorLevel().grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
+        scene.level.grid(5, 5) = static_cast<CellCode>(3 + step++ % 60);
         noticeLevelChanges();
         idleFor(1.5);
         idleFor(0);

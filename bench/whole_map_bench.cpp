@@ -4,7 +4,6 @@
 
 #include "bench/bench_setup.h"
 #include "check/map_file_check.h"
-#include "map/editor_level.h"
 #include "map/whole_map_picture.h"
 #include "mapfile/map_file.h"
 #include "programs/png/png_writer.h"
@@ -13,10 +12,10 @@ namespace tessel {
 namespace {
 
 void BM_DrawWholeMap(benchmark::State& state) {
-    sheetOnScreen();
-    fillBusyMap();
+    Editor& editor = sheetOnScreen();
+    fillBusyMap(editor.level);
     for (auto _ : state) {
-        Canvas picture = drawWholeMap(editorLevel());
+        Canvas picture = drawWholeMap(editor.level);
         benchmark::DoNotOptimize(picture.pixels().data());
     }
 }
@@ -24,13 +23,13 @@ BENCHMARK(BM_DrawWholeMap)->Unit(benchmark::kMicrosecond);
 
 // What one tessel-render run costs past start-up: the picture and its file.
 void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
-    sheetOnScreen();
-    fillBusyMap();
+    Editor& editor = sheetOnScreen();
+    fillBusyMap(editor.level);
     ScratchFile folder;
     const std::string path = folder.name("WHOLE.PNG");
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const Canvas picture = drawWholeMap(editorLevel());
+        const Canvas picture = drawWholeMap(editor.level);
         if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(), scale))
             state.SkipWithError("the picture was not written");
     }
@@ -38,11 +37,11 @@ void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
 BENCHMARK(BM_DrawWholeMapAndWritePng)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_CheckMapFile(benchmark::State& state) {
-    sheetOnScreen();
-    fillBusyMap();
+    Editor& editor = sheetOnScreen();
+    fillBusyMap(editor.level);
     ScratchFile folder;
     const std::string path = folder.name("BUSY.MAP");
-    saveMap(editorLevel(), path);
+    saveMap(editor.files, editor.level, path);
     for (auto _ : state) {
         const MapFileCheck check = checkMapFile(path);
         benchmark::DoNotOptimize(check.findings.data());

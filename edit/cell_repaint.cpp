@@ -72,8 +72,8 @@ void repaintSquare(const MapGrid& grid, ViewOriginState origin, int viewColumn, 
 void showLevelChange(const Level& level, ViewOriginState origin, const LevelChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
-        rewriteLevelNumber(2);
-        rewriteLevelNumber(3);
+        rewriteLevelNumber(level, 2);
+        rewriteLevelNumber(level, 3);
         setMapViewClip();
     }
     const ViewSquares squares = changedSquares(level, origin, change);
@@ -91,8 +91,8 @@ void showLevelChange(const Level& level, ViewOriginState origin, const LevelChan
 void showCombinedChange(const Level& level, ViewOriginState origin, const CombinedChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
-        rewriteLevelNumber(2);
-        rewriteLevelNumber(3);
+        rewriteLevelNumber(level, 2);
+        rewriteLevelNumber(level, 3);
         setMapViewClip();
     }
     if (change.changedCells(level.grid)) drawMapViewNow(level, origin);

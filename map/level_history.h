@@ -7,6 +7,7 @@
 #include <any>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,8 @@ constexpr std::size_t LevelHistoryDepth = 1000;
 // each step and put back with it by undo and redo. Without a keeper (or
 // with nullptr) a step restores the level alone.
 struct LevelDocumentKeeper {
-    std::any (*take)() = nullptr;
-    void (*restore)(const std::any& document) = nullptr;
+    std::function<std::any()> take;
+    std::function<void(const std::any& document)> restore;
 };
 
 // The undo and redo lists of one editor, with the step under way. Made, it

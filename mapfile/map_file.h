@@ -5,19 +5,23 @@
 #include <string_view>
 
 #include "map/level.h"
+#include "mapfile/level_file.h"
 
 namespace tessel {
 
 // One number as the file writes it: -8, 05, 12, 499.
 std::string formatField(int value);
 
-// Writes the level. Raises ServiceError (bad name 64, permission 70,
-// disk full 61, ...) and leaves any old file untouched when it fails.
-void saveMap(const Level& level, const std::string& fileName);
+// Writes the level, and tells files it now belongs to that file (a file it
+// replaces that was not its own is kept first, as files says). Raises
+// ServiceError (bad name 64, permission 70, disk full 61, ...) and leaves any
+// old file untouched when it fails.
+void saveMap(LevelFiles& files, const Level& level, const std::string& fileName);
 
 // Reads and checks the whole file, then replaces the level with it. Raises
-// ServiceError and changes nothing when the file is refused.
-void loadMap(Level& level, const std::string& fileName);
+// ServiceError and changes nothing when the file is refused; files learn
+// that the level is what the file holds.
+void loadMap(LevelFiles& files, Level& level, const std::string& fileName);
 
 // The bytes saveMap writes for the level. Raises error 5 for a text
 // that no reader could get back (a double quote in a text that needs quoting),

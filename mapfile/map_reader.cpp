@@ -49,10 +49,10 @@ Level readLevelFile(const std::string& fileName, LevelPlaces* places) {
 
 void loadMapText(Level& level, std::string_view bytes) { level = readLevel(bytes); }
 
-void loadMap(Level& level, const std::string& fileName) {
+void loadMap(LevelFiles& files, Level& level, const std::string& fileName) {
     const std::string hostName = resolveNameForOpening(fileName);
     level = readLevel(readWholeFile(hostName));
-    levelOpenedFrom(level, hostName);
+    files.openedFrom(level, hostName);
 }
 
 }  // namespace tessel

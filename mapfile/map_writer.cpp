@@ -60,12 +60,12 @@ std::string mapFileText(const Level& level) {
     return text;
 }
 
-void saveMap(const Level& level, const std::string& fileName) {
+void saveMap(LevelFiles& files, const Level& level, const std::string& fileName) {
     const std::string hostName = resolveNameForSaving(fileName);
     const std::string text = mapFileText(level);
-    if (hostName != levelFileName()) keepReplacedFile(hostName);
+    if (hostName != files.fileName()) keepReplacedFile(files.replacedFilesFolder(), hostName);
     replaceFileSafely(hostName, text);
-    levelSavedTo(level, hostName);
+    files.savedTo(level, hostName);
 }
 
 }  // namespace tessel

@@ -13,9 +13,7 @@ namespace tessel {
 
 namespace {
 
-std::string keptFolder;
-
-std::string versionPath(const std::string& name, int version) {
+std::string versionPath(const std::string& keptFolder, const std::string& name, int version) {
     const std::string path = keptFolder + "/" + name;
     return version == 0 ? path : path + "." + std::to_string(version);
 }
@@ -29,22 +27,19 @@ bool isPlainFile(const std::string& path) {
 
 }  // namespace
 
-void setReplacedFilesFolder(const std::string& folder) { keptFolder = folder; }
-const std::string& replacedFilesFolder() { return keptFolder; }
-
-void keepReplacedFile(const std::string& hostName) {
+void keepReplacedFile(const std::string& keptFolder, const std::string& hostName) {
     if (keptFolder.empty() || !isPlainFile(hostName)) return;
     const std::string bytes = readWholeFile(hostName);
     const std::string name = std::filesystem::path(hostName).filename().string();
     std::error_code error;
     std::filesystem::create_directories(keptFolder, error);
     for (int version = KeptVersions - 1; version >= 1; --version) {
-        const std::string older = versionPath(name, version - 1);
+        const std::string older = versionPath(keptFolder, name, version - 1);
         if (!isPlainFile(older)) continue;
-        std::filesystem::rename(older, versionPath(name, version), error);
+        std::filesystem::rename(older, versionPath(keptFolder, name, version), error);
         if (error) raiseError(error::PermissionDenied, keptFolder + ": " + error.message());
     }
-    replaceFileSafely(versionPath(name, 0), bytes);
+    replaceFileSafely(versionPath(keptFolder, name, 0), bytes);
 }
 
 }  // namespace tessel

@@ -9,16 +9,12 @@ namespace tessel {
 
 constexpr int KeptVersions = 5;
 
-// Where replaced files are kept (the editor sets the user's state folder at
-// start; empty keeps nothing).
-void setReplacedFilesFolder(const std::string& folder);
-const std::string& replacedFilesFolder();
-
-// Keeps a copy of the file at hostName when it is a regular file: made
+// Keeps a copy of the file at hostName in folder (the real editor's is in
+// the user's state folder; empty keeps nothing) when it is a regular file: made
 // afresh in the folder (created when missing), the older copies of the same
 // name moved one version down and the oldest dropped. Raises ServiceError
 // (and replaces nothing) when the copy cannot be made, so a save that would
 // lose a file does not happen.
-void keepReplacedFile(const std::string& hostName);
+void keepReplacedFile(const std::string& folder, const std::string& hostName);
 
 }  // namespace tessel

@@ -1,11 +1,12 @@
 #pragma once
 // The four level numbers as the toolbar shows them: each in its own box,
 // written as plain digits with no sign position.
+#include "map/level.h"
 
 namespace tessel {
 
 // Clears level number 1..4's box on the toolbar and writes its digits again.
 // Draws with the clip lifted and leaves no clip set; callers set it back.
-void rewriteLevelNumber(int number);
+void rewriteLevelNumber(const Level& level, int number);
 
 }  // namespace tessel

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_view.h"
@@ -74,9 +73,9 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
+void reportFileError(const Level& level, ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
-    messageBox(editorLevel(), origin, errorMessage(error.code));
+    messageBox(level, origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
     if (caller == Caller::Menu) drawMenu();
 }
@@ -100,12 +99,12 @@ void closeMenu(PointerState& pointer, bool clicked) {
 }
 
 void newMap(EditorParts parts) {
-    resetEditorLevel();
-    levelHasNoFile(editorLevel());
+    parts.level = Level{};
+    parts.files.hasNoFile(parts.level);
     parts.ViewOrigin = {};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar);
-    drawMapView(editorLevel(), parts.ViewOrigin);
+    drawToolbar(parts.toolbar, parts.level);
+    drawMapView(parts.level, parts.ViewOrigin);
     drawMenu();
 }
 
@@ -113,8 +112,8 @@ void newMap(EditorParts parts) {
 void showOpenedMap(EditorParts parts) {
     parts.ViewOrigin = {0, 0};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar);
-    drawMapView(editorLevel(), parts.ViewOrigin);
+    drawToolbar(parts.toolbar, parts.level);
+    drawMapView(parts.level, parts.ViewOrigin);
 }
 
 void openMap(EditorParts parts, const ImageBank& dialogArea) {
@@ -125,23 +124,23 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
         return;
     }
     try {
-        loadMap(editorLevel(), name);  // checks the whole file before it replaces the level
+        loadMap(parts.files, parts.level, name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(parts.ViewOrigin, error, dialogArea, Caller::Menu);
+        reportFileError(parts.level, parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
     }
     showOpenedMap(parts);
     drawMenu();
 }
 
-void saveMapAs(ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(LevelFiles& files, const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
-            saveMap(editorLevel(), name);
+            saveMap(files, level, name);
         } catch (const ServiceError& error) {
-            reportFileError(origin, error, dialogArea, caller);
+            reportFileError(level, origin, error, dialogArea, caller);
             return;
         }
     }
@@ -183,15 +182,15 @@ void menuCommand(EditorParts parts, int entry) {
     const ImageBank dialogArea = dialogAreaNow();
     // Each command is one step of the level's history; one that changed
     // nothing (cancelled, refused, saved) leaves none.
-    const LevelStep step(parts.history, editorLevel());
+    const LevelStep step(parts.history, parts.level);
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;
-        case 2: saveMapAs(parts.ViewOrigin, dialogArea, Caller::Menu); break;
-        case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
-        case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
+        case 2: saveMapAs(parts.files, parts.level, parts.ViewOrigin, dialogArea, Caller::Menu); break;
+        case 3: editText(parts.level.firstText, "FRST TEXT:", dialogArea); break;
+        case 4: editText(parts.level.secondText, "SCND TEXT:", dialogArea); break;
         case 5:
-            exitEditor();
+            exitEditor(parts.leavingCheck);
             // Asked, the user stays: the box's map redraw wiped the menu.
             mouseHide();
             drawMenu();
@@ -200,24 +199,24 @@ void menuCommand(EditorParts parts, int entry) {
     }
 }
 
-void saveToLevelFile(ViewOriginState origin) {
-    if (levelFileName().empty()) {
-        saveMapAs(origin, dialogAreaNow(), Caller::MainLoop);
+void saveToLevelFile(LevelFiles& files, const Level& level, ViewOriginState origin) {
+    if (files.fileName().empty()) {
+        saveMapAs(files, level, origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
-        saveMap(editorLevel(), levelFileName());
+        saveMap(files, level, files.fileName());
     } catch (const ServiceError& error) {
-        messageBox(editorLevel(), origin, errorMessage(error.code));
+        messageBox(level, origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
     }
 }
 
 bool openMapFile(EditorParts parts, const std::string& name) {
     try {
-        loadMap(editorLevel(), name);
+        loadMap(parts.files, parts.level, name);
     } catch (const ServiceError& error) {
-        messageBox(editorLevel(), parts.ViewOrigin, errorMessage(error.code));
+        messageBox(parts.level, parts.ViewOrigin, errorMessage(error.code));
         mouseHide();
         return false;
     }
@@ -225,14 +224,8 @@ bool openMapFile(EditorParts parts, const std::string& name) {
     return true;
 }
 
-namespace {
-std::function<bool()> leavingCheck;
-}  // namespace
-
-void setLeavingCheck(std::function<bool()> mayLeave) { leavingCheck = std::move(mayLeave); }
-
-void exitEditor() {
-    if (leavingCheck && !leavingCheck()) return;
+void exitEditor(const std::function<bool()>& mayLeave) {
+    if (mayLeave && !mayLeave()) return;
     enterTextMode();
     // There is no web address to give, so the sentence stands alone.
     printLine("FOR MORE FUN VISIT MY OWN PAGE");

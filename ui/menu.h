@@ -13,7 +13,7 @@ void menuCommand(EditorParts parts, int entry);  // 0 "NEW MAP" .. 5 "EXIT EDITO
 // Ctrl+S in the main loop: saves the level to its file, the same safe way and
 // with the same error box as "SAVE MAP"; a level without a file gets the
 // "SAVE MAP" dialog, as the menu entry gives it. Expects the cursor hidden.
-void saveToLevelFile(ViewOriginState origin);
+void saveToLevelFile(LevelFiles& files, const Level& level, ViewOriginState origin);
 
 // Opens a map file as "OPEN MAP" does, outside the menu (a file named on the
 // command line): a refused file shows its error box and changes nothing.
@@ -21,12 +21,8 @@ void saveToLevelFile(ViewOriginState origin);
 bool openMapFile(EditorParts parts, const std::string& name);
 
 // "EXIT EDITOR": back to the text screen with the farewell line, status 0,
-// once the leaving check (when one is set) agrees; otherwise it returns,
-// and editing goes on.
-void exitEditor();
-
-// What the editor asks before it ends by "EXIT EDITOR" or the close button:
-// true to end. Expects the cursor hidden, and leaves it shown.
-void setLeavingCheck(std::function<bool()> mayLeave);
+// once mayLeave (the editor's leaving check, when it has one) agrees;
+// otherwise it returns, and editing goes on.
+void exitEditor(const std::function<bool()>& mayLeave);
 
 }  // namespace tessel

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "map/piece_names.h"
 #include "platform/machine.h"
@@ -94,7 +93,7 @@ std::optional<int> pickerPieceAt(int x, int y) {
     return rows()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin) {
+void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin) {
     drawPicker(toolbar);
     discardWaitingKeys();
     std::optional<int> named;
@@ -118,8 +117,8 @@ void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin) {
         }
         showPageWithCursor();
     }
-    drawMapView(editorLevel(), origin);
-    if (chosen) toolbarAction(toolbar, showPieceOnPalette(toolbar, *chosen), -1);
+    drawMapView(level, origin);
+    if (chosen) toolbarAction(toolbar, level, showPieceOnPalette(toolbar, *chosen), -1);
 }
 
 }  // namespace tessel

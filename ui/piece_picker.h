@@ -6,6 +6,7 @@
 // click outside the pieces closes it.
 #include <optional>
 
+#include "map/level.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
 
@@ -22,6 +23,6 @@ std::optional<int> pickerPieceAt(int x, int y);
 
 // Runs the picker until a piece is chosen or it is closed; the map view is
 // drawn again afterwards. Returns with the cursor hidden, as it was called.
-void runPiecePicker(ToolbarState& toolbar, ViewOriginState origin);
+void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin);
 
 }  // namespace tessel

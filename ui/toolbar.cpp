@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "map/editor_level.h"
 #include "map/level_facts.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
@@ -113,43 +112,43 @@ Flash redrawPalette(const ToolbarState& toolbar, int scrollSlot) {
 
 // Level numbers 2 and 3 share a budget of 20 and stand still while the map
 // has no marker-B object.
-Flash stepSharedNumberUp(int number, int slot) {
+Flash stepSharedNumberUp(Level& level, int number, int slot) {
     const int other = number == 2 ? 3 : 2;
-    int value = editorLevel().levelNumbers[number] + 1;
-    if (value + editorLevel().levelNumbers[other] > SharedNumbersMost || editorLevel().markerB.column == -1) value = 0;
-    editorLevel().levelNumbers[number] = levelValue(value);
-    rewriteLevelNumber(number);
+    int value = level.levelNumbers[number] + 1;
+    if (value + level.levelNumbers[other] > SharedNumbersMost || level.markerB.column == -1) value = 0;
+    level.levelNumbers[number] = levelValue(value);
+    rewriteLevelNumber(level, number);
     return flashSlot(slot);
 }
 
-Flash stepSharedNumberDown(int number, int slot) {
+Flash stepSharedNumberDown(Level& level, int number, int slot) {
     const int other = number == 2 ? 3 : 2;
-    if (editorLevel().markerB.column > -1) {
-        int value = editorLevel().levelNumbers[number] - 1;
-        if (value < 0) value = SharedNumbersMost - editorLevel().levelNumbers[other];
-        editorLevel().levelNumbers[number] = levelValue(value);
+    if (level.markerB.column > -1) {
+        int value = level.levelNumbers[number] - 1;
+        if (value < 0) value = SharedNumbersMost - level.levelNumbers[other];
+        level.levelNumbers[number] = levelValue(value);
     }
-    rewriteLevelNumber(number);
+    rewriteLevelNumber(level, number);
     return flashSlot(slot);
 }
 
-Flash leftClick(ToolbarState& toolbar, int slot, int& result) {
+Flash leftClick(ToolbarState& toolbar, Level& level, int slot, int& result) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = editorLevel().levelNumbers[4] + LastNumberStep;
-            editorLevel().levelNumbers[4] = levelValue(value > LastNumberMost ? LastNumberLeast : value);
-            rewriteLevelNumber(4);
+            const int value = level.levelNumbers[4] + LastNumberStep;
+            level.levelNumbers[4] = levelValue(value > LastNumberMost ? LastNumberLeast : value);
+            rewriteLevelNumber(level, 4);
             return flashDoubleField();
         }
         case 12: {
-            const int value = editorLevel().levelNumbers[1] + 1;
-            editorLevel().levelNumbers[1] = levelValue(value > FirstNumberMost ? 0 : value);
-            rewriteLevelNumber(1);
+            const int value = level.levelNumbers[1] + 1;
+            level.levelNumbers[1] = levelValue(value > FirstNumberMost ? 0 : value);
+            rewriteLevelNumber(level, 1);
             return flashSlot(slot);
         }
-        case 13: return stepSharedNumberUp(2, slot);
-        case 14: return stepSharedNumberUp(3, slot);
+        case 13: return stepSharedNumberUp(level, 2, slot);
+        case 14: return stepSharedNumberUp(level, 3, slot);
         case MenuSlot:
             result = 1;
             return flashSlot(slot);
@@ -179,30 +178,30 @@ Flash leftClick(ToolbarState& toolbar, int slot, int& result) {
 }
 
 // The palette, the selection and the menu button ignore the right button.
-Flash rightClick(int slot) {
+Flash rightClick(Level& level, int slot) {
     switch (slot) {
         case 15:
         case 16: {
-            const int value = editorLevel().levelNumbers[4] - LastNumberStep;
-            editorLevel().levelNumbers[4] = levelValue(value < LastNumberLeast ? LastNumberMost : value);
-            rewriteLevelNumber(4);
+            const int value = level.levelNumbers[4] - LastNumberStep;
+            level.levelNumbers[4] = levelValue(value < LastNumberLeast ? LastNumberMost : value);
+            rewriteLevelNumber(level, 4);
             return flashDoubleField();
         }
         case 12: {
-            const int value = editorLevel().levelNumbers[1] - 1;
-            editorLevel().levelNumbers[1] = levelValue(value < 0 ? FirstNumberMost : value);
-            rewriteLevelNumber(1);
+            const int value = level.levelNumbers[1] - 1;
+            level.levelNumbers[1] = levelValue(value < 0 ? FirstNumberMost : value);
+            rewriteLevelNumber(level, 1);
             return flashSlot(slot);
         }
-        case 13: return stepSharedNumberDown(2, slot);
-        case 14: return stepSharedNumberDown(3, slot);
+        case 13: return stepSharedNumberDown(level, 2, slot);
+        case 14: return stepSharedNumberDown(level, 3, slot);
         default: return {};
     }
 }
 
 }  // namespace
 
-void drawToolbar(const ToolbarState& toolbar) {
+void drawToolbar(const ToolbarState& toolbar, const Level& level) {
     clearClip();
     clearScreen();
     // 19 boxes sharing their left side draw the strip's outline and its 19
@@ -216,7 +215,7 @@ void drawToolbar(const ToolbarState& toolbar) {
     putBlock(301, 12, buttonIcons, 3, PutMode::Xor);
     putBlock(235, 16, itemImages, 0, PutMode::Xor);
     putBlock(252, 15, toolbarImages, 0, PutMode::Xor);
-    drawText(205, 8, numberDigits(editorLevel().levelNumbers[1]));
+    drawText(205, 8, numberDigits(level.levelNumbers[1]));
     drawText(204, 16, "*&");
     // Slots 15 and 16 form one field: this also wipes the line between them.
     fillBox(263, 8, 295, 23, 0);
@@ -225,10 +224,10 @@ void drawToolbar(const ToolbarState& toolbar) {
     putBlock(280, 16, markerImages, 6, PutMode::Xor);
     putBlock(282, 16, markerImages, 7, PutMode::Xor);
     putBlock(284, 16, markerImages, 8, PutMode::Xor);
-    drawText(256, 8, numberDigits(editorLevel().levelNumbers[4]));
+    drawText(256, 8, numberDigits(level.levelNumbers[4]));
     floodFill(10, 10, clearToolPattern(), BorderColour);
-    drawText(222, 8, numberDigits(editorLevel().levelNumbers[2]));
-    drawText(239, 8, numberDigits(editorLevel().levelNumbers[3]));
+    drawText(222, 8, numberDigits(level.levelNumbers[2]));
+    drawText(239, 8, numberDigits(level.levelNumbers[3]));
     for (int p = 3; p <= 11; ++p) putBlock(17 * p - 9, 8, tileImages, p, PutMode::Xor);
     // Everything outside the strip becomes the frame; the map view drawn
     // afterwards covers its own area.
@@ -280,11 +279,11 @@ int showPieceOnPalette(ToolbarState& toolbar, int piece) {
     return FirstPaletteSlot;
 }
 
-int toolbarAction(ToolbarState& toolbar, int slot, int button) {
+int toolbarAction(ToolbarState& toolbar, Level& level, int slot, int button) {
     int result = 0;
     const double t = secondsNow();
     clearClip();
-    const Flash flash = button != 0 ? leftClick(toolbar, slot, result) : rightClick(slot);
+    const Flash flash = button != 0 ? leftClick(toolbar, level, slot, result) : rightClick(level, slot);
     showPageWithCursor();
     flash.put();  // the pressed look lasts one page copy
     setMapViewClip();

@@ -1,17 +1,18 @@
 #pragma once
 // The toolbar strip across the top of the screen and what its clicks do.
 
+#include "map/level.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
 // Clears the page and draws the strip, the frame and the selection mark;
 // leaves the clip set to the map view.
-void drawToolbar(const ToolbarState& toolbar);
+void drawToolbar(const ToolbarState& toolbar, const Level& level);
 
 // One click on toolbar slot 0..17; button -1 for left (with or without
 // right), 0 for right only. Returns 1 when the menu must open, else 0.
-int toolbarAction(ToolbarState& toolbar, int slot, int button);
+int toolbarAction(ToolbarState& toolbar, Level& level, int slot, int button);
 
 // Clears the inside of palette slot 2..10 and draws piece 3..72 there.
 void drawPalettePiece(int slot, int piece);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "map/whole_map_picture.h"
 #include "platform/machine.h"
@@ -76,8 +75,8 @@ void drawWholeMapOverview(const Level& level, ViewOriginState origin) {
     drawText(32, HintY, "CLICK A CELL, OR M OR ESCAPE");
 }
 
-void runWholeMapOverview(ViewOriginState& origin) {
-    drawWholeMapOverview(editorLevel(), origin);
+void runWholeMapOverview(const Level& level, ViewOriginState& origin) {
+    drawWholeMapOverview(level, origin);
     discardWaitingKeys();
     std::optional<OverviewCell> chosen;
     bool done = false;
@@ -94,7 +93,7 @@ void runWholeMapOverview(ViewOriginState& origin) {
         showPageWithCursor();
     }
     if (chosen) origin = viewOriginCentredOn(*chosen);
-    drawMapView(editorLevel(), origin);
+    drawMapView(level, origin);
 }
 
 }  // namespace tessel

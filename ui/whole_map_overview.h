@@ -33,6 +33,6 @@ ViewOriginState viewOriginCentredOn(OverviewCell cell);
 void drawWholeMapOverview(const Level& level, ViewOriginState origin);
 
 // Runs the overview until a cell is clicked or it is closed.
-void runWholeMapOverview(ViewOriginState& origin);
+void runWholeMapOverview(const Level& level, ViewOriginState& origin);
 
 }  // namespace tessel

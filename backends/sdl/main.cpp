@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
     // EFBIG, which a save reports as a full disk, instead of killing the editor.
     std::signal(SIGXFSZ, SIG_IGN);
     tessel::installTerminationSignals();
-    tessel::keepReplacedFilesInStateFolder();
     tessel::installBackend(tessel::makeSdlBackend());
-    const int status = tessel::runEditor(map);
+    const int status =
+        tessel::runEditor(map, [](tessel::Editor& editor) { tessel::keepReplacedFilesInStateFolder(editor.files); });
     if (const int signal = tessel::terminationSignal(); signal != 0) {
         // Ended as the signal asked, so that the parent sees the signal.
         tessel::installBackend(nullptr);

@@ -8,7 +8,6 @@
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "edit/wall_pieces.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "ui/toolbar.h"
@@ -46,24 +45,24 @@ const ArtKey* keyFor(char c) {
     return nullptr;
 }
 
-void clickToolbar(ToolbarState& toolbar, int slot, int times) {
-    for (int i = 0; i < times; ++i) toolbarAction(toolbar, slot, LeftButton);
+void clickToolbar(ToolbarState& toolbar, Level& level, int slot, int times) {
+    for (int i = 0; i < times; ++i) toolbarAction(toolbar, level, slot, LeftButton);
 }
 
 // The level numbers as the toolbar steps them from 0, 0, 0 and 59; the
 // second and third only move while the level holds marker B.
-void stepNumbers(ToolbarState& toolbar, const LevelArt& art) {
+void stepNumbers(ToolbarState& toolbar, Level& level, const LevelArt& art) {
     const auto& n = art.numbers;
     if (n[0] < 0 || n[0] > 20 || n[1] < 0 || n[2] < 0 || n[3] < 59 || n[3] > 499 || (n[3] - 59) % 10 != 0)
         throw std::runtime_error(art.fileName + ": the toolbar cannot set the level numbers given");
-    clickToolbar(toolbar, FirstNumberSlot, n[0]);
-    clickToolbar(toolbar, FirstNumberSlot + 1, n[1]);
-    clickToolbar(toolbar, FirstNumberSlot + 2, n[2]);
-    clickToolbar(toolbar, FourthNumberSlot, (n[3] - 59) / 10);
+    clickToolbar(toolbar, level, FirstNumberSlot, n[0]);
+    clickToolbar(toolbar, level, FirstNumberSlot + 1, n[1]);
+    clickToolbar(toolbar, level, FirstNumberSlot + 2, n[2]);
+    clickToolbar(toolbar, level, FourthNumberSlot, (n[3] - 59) / 10);
     for (int i = 1; i <= 4; ++i)
-        if (editorLevel().levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
+        if (level.levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
             throw std::runtime_error(art.fileName + ": level number " + std::to_string(i) + " became " +
-                                     std::to_string(editorLevel().levelNumbers[i]) +
+                                     std::to_string(level.levelNumbers[i]) +
                                      " (numbers 2 and 3 need marker B and " + "sum to at most 20)");
 }
 
@@ -71,9 +70,9 @@ char artAt(const LevelArt& art, int column, int row) {
     return art.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
-void checkCell(const LevelArt& art, int column, int row) {
+void checkCell(const Level& level, const LevelArt& art, int column, int row) {
     const char c = artAt(art, column, row);
-    const CellCode got = editorLevel().grid(column + 1, row);
+    const CellCode got = level.grid(column + 1, row);
     const ArtKey* key = keyFor(c);
     const bool right = c == '.'          ? got == 0
                        : key->wallStyle >= 0 ? joinMask(key->wallStyle, got) >= 0
@@ -98,13 +97,13 @@ void enterLevel(Editor& editor, const LevelArt& art) {
             // The editor's own rules, applied to the map cell itself.
             const MapCell cell{column + 1, row};
             if (key->wallStyle >= 0)
-                paintWall(editorLevel(), cell, key->wallStyle);
+                paintWall(editor.level, cell, key->wallStyle);
             else if (key->piece != 0)
-                placePiece(editorLevel(), cell, key->piece);
+                placePiece(editor.level, cell, key->piece);
         }
-    stepNumbers(editor.toolbar, art);
+    stepNumbers(editor.toolbar, editor.level, art);
     for (int row = 0; row < ArtRows; ++row)
-        for (int column = 0; column < ArtColumns; ++column) checkCell(art, column, row);
+        for (int column = 0; column < ArtColumns; ++column) checkCell(editor.level, art, column, row);
 }
 
 }  // namespace tessel::levels

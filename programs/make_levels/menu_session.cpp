@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "ui/menu.h"
 #include "ui/screen_positions.h"
@@ -36,9 +35,9 @@ void typeTextsAndSave(Editor& editor, HeadlessBackend& machine, const LevelArt& 
     typeInto(machine, SaveMap, art.fileName);
     machine.wait(0.3).click(MenuClosePoint);
     runMenu(editor.parts());
-    if (editorLevel().firstText != art.firstText || editorLevel().secondText != art.secondText)
-        throw std::runtime_error(art.fileName + ": the texts came out as \"" + editorLevel().firstText + "\" and \"" +
-                                 editorLevel().secondText + "\" (upper case, at most 20 characters)");
+    if (editor.level.firstText != art.firstText || editor.level.secondText != art.secondText)
+        throw std::runtime_error(art.fileName + ": the texts came out as \"" + editor.level.firstText + "\" and \"" +
+                                 editor.level.secondText + "\" (upper case, at most 20 characters)");
     if (!isFile(art.fileName)) throw std::runtime_error(art.fileName + ": \"SAVE MAP\" did not write it");
 }
 

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/whole_map_picture.h"
 #include "mapfile/map_file.h"
 #include "platform/file_errors.h"
@@ -159,8 +158,10 @@ int render(const Arguments& arguments) {
     } catch (const ServiceError& error) {
         return fail(sheet, error);
     }
+    Level level;
+    LevelFiles files;
     try {
-        loadMap(editorLevel(), arguments.map);
+        loadMap(files, level, arguments.map);
     } catch (const ServiceError& error) {
         return fail(arguments.map, error);
     }
@@ -169,7 +170,7 @@ int render(const Arguments& arguments) {
         return 2;
     }
     setEditorPalette();
-    const Canvas picture = drawWholeMap(editorLevel());
+    const Canvas picture = drawWholeMap(level);
     if (const auto failure = png::writeAttributes(arguments.out, picture.width(), picture.height(),
                                                   picture.pixels().data(), displayColours(), arguments.scale)) {
         std::fprintf(stderr, "%s: %s\n", arguments.out.c_str(), failure->c_str());

@@ -12,7 +12,6 @@
 
 #include "app/drag_trail.h"
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -76,7 +75,7 @@ void requireTaken(const Snapshot& shot) {
 }
 
 void clickToolbar(Editor& editor, int slot, int times = 1) {
-    for (int i = 0; i < times; ++i) toolbarAction(editor.toolbar, slot, LeftButton);
+    for (int i = 0; i < times; ++i) toolbarAction(editor.toolbar, editor.level, slot, LeftButton);
 }
 
 // The sample map, one character a view cell, entered the way a user would:
@@ -131,12 +130,12 @@ int pieceFor(char c) {
 
 void leftClickWith(Editor& editor, int piece, int viewColumn, int viewRow) {
     editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+    editViewCell({viewColumn, viewRow}, editor.level, editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
 }
 
 void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
     editor.toolbar.WallStyle = static_cast<std::int16_t>(style);
-    editViewCell({viewColumn, viewRow}, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+    editViewCell({viewColumn, viewRow}, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
 }
 
 // One key of a layout, clicked on a view cell.
@@ -162,13 +161,13 @@ void enterSampleMap(Editor& editor) {
             for (const MarkerForm& form : OtherMarkerForms)
                 if (SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)] == form.key) {
                     const ArrayCell cell = viewCellToMapCell(editor.ViewOrigin, vc, vr);
-                    editorLevel().grid(cell.column, cell.row) = form.code;
+                    editor.level.grid(cell.column, cell.row) = form.code;
                 }
 
-    editorLevel().levelNumbers[1] = 12;
-    editorLevel().levelNumbers[2] = 3;
-    editorLevel().levelNumbers[3] = 17;
-    editorLevel().levelNumbers[4] = 499;
+    editor.level.levelNumbers[1] = 12;
+    editor.level.levelNumbers[2] = 3;
+    editor.level.levelNumbers[3] = 17;
+    editor.level.levelNumbers[4] = 499;
 }
 
 // A whole level, one character a map cell, in the keys of the sample map but
@@ -219,14 +218,14 @@ void exampleLevel() {
                      column - editor.ViewOrigin.column, row - editor.ViewOrigin.row);
         }
     if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
-    editorLevel().firstText = "THE WALLED GARDENS";
-    editorLevel().secondText = "FIND THE KEY";
-    editorLevel().levelNumbers[1] = 7;
-    editorLevel().levelNumbers[2] = 5;
-    editorLevel().levelNumbers[3] = 10;
-    editorLevel().levelNumbers[4] = 259;
+    editor.level.firstText = "THE WALLED GARDENS";
+    editor.level.secondText = "FIND THE KEY";
+    editor.level.levelNumbers[1] = 7;
+    editor.level.levelNumbers[2] = 5;
+    editor.level.levelNumbers[3] = 10;
+    editor.level.levelNumbers[4] = 259;
     const std::string path = (Folder / "example-level.map").string();
-    saveMap(editorLevel(), path);
+    saveMap(editor.files, editor.level, path);
     std::printf("%s\n", path.c_str());
 }
 
@@ -246,8 +245,8 @@ std::unique_ptr<Editor> startEditor() {
 void mapScreen(Editor& editor) {
     enterSampleMap(editor);
     editor.toolbar = {};
-    drawToolbar(editor.toolbar);
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    drawToolbar(editor.toolbar, editor.level);
+    drawMapViewNow(editor.level, editor.ViewOrigin);
     writePage(DrawingPage, "screen-map.png");
 }
 
@@ -258,7 +257,7 @@ void messageScreen(Editor& editor) {
     Snapshot shot{DrawingPage, "screen-message.png"};
     const MousePoint accept = middleOf(boxAcceptBox(1));  // the message's two rows
     Machine->wait(0.2).moveTo(accept).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
-    messageBox(editorLevel(), editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
+    messageBox(editor.level, editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
     requireTaken(shot);
 }
 
@@ -268,7 +267,7 @@ void messageScreen(Editor& editor) {
 void menuAndEntryScreens(Editor& editor) {
     clickToolbar(editor, ScrollOnSlot, 58);  // from -8 to 50
     clickToolbar(editor, 6);                 // choose piece 57, which that slot now shows
-    editorLevel().firstText = "FIND THE KEY";
+    editor.level.firstText = "FIND THE KEY";
     Snapshot menu{VisiblePage, "screen-menu.png"};
     Snapshot entry{DrawingPage, "screen-entry.png"};
     const MousePoint firstText = menuEntryPoint(3);

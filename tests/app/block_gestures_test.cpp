@@ -11,7 +11,6 @@
 #include "app/block_gestures.h"
 #include "edit/level_tools.h"
 #include "edit/place_piece.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_block.h"
 #include "map/level_history.h"
@@ -40,7 +39,7 @@ void dragWith(HeadlessBackend& m, bool shift, bool ctrl, int vc0, int vr0, int v
 void someLevel() {
     testing::testEditor().toolbar.SelectedPiece = 29;  // piece 30
     testing::testEditor().toolbar.WallStyle = 15;
-    Level& level = editorLevel();
+    Level& level = testing::testEditor().level;
     roomOfWalls(level, MapRect{3, 3, 5, 4}, 15);
     placePiece(level, {4, 4}, 71);
     placePiece(level, {10, 8}, 70);
@@ -58,14 +57,14 @@ class Gestures : public HeadlessTest, public ::testing::WithParamInterface<Gestu
 
 TEST_P(Gestures, LeaveWhatTheirRuleGivesInOneStepAndAScreenAsRedrawn) {
     someLevel();
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     testing::testEditor().history.clear();
-    Level expected = editorLevel();
+    Level expected = testing::testEditor().level;
     GetParam().expected(expected);
     GetParam().script(*machine);
     machine->wait(0.2);
     runScript();
-    EXPECT_EQ(editorLevel(), expected);
+    EXPECT_EQ(testing::testEditor().level, expected);
     EXPECT_EQ(testing::testEditor().history.undoableSteps(), GetParam().steps);
     EXPECT_TRUE(overlayFrames().empty() || selectedBlock(testing::testEditor().blockGestures).has_value());
     EXPECT_TRUE(screenMatchesFullRedraw());
@@ -140,35 +139,35 @@ TEST_F(HeadlessTest, TheFrameShowsWhileARectangleIsDraggedAndGoesOnRelease) {
 
 TEST_F(HeadlessTest, ARectangleDraggedAcrossTheSeamIsAsWideAsItLooked) {
     testing::testEditor().ViewOrigin.column = 28;
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     testing::testEditor().toolbar.SelectedPiece = 9;  // piece 10
     dragWith(*machine, true, false, 1, 2, 6, 2);  // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
     machine->wait(0.1);
     runScript();
     Level expected;
     rectangleOfPieces(expected, MapRect{30, 2, 6, 1}, 10);
-    EXPECT_EQ(editorLevel(), expected);
-    EXPECT_EQ(editorLevel().grid(3, 2), 10);
+    EXPECT_EQ(testing::testEditor().level, expected);
+    EXPECT_EQ(testing::testEditor().level.grid(3, 2), 10);
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
 TEST_F(HeadlessTest, PastingTextThatIsNoBlockRingsAndChangesNothing) {
     machine->setClipboardText("not a block");
-    const Level before = editorLevel();
+    const Level before = testing::testEditor().level;
     machine->moveTo(cellMouseX(3), cellMouseY(3)).wait(0.1).ctrlKey('v').wait(0.2);
     runScript();
-    EXPECT_EQ(editorLevel(), before);
+    EXPECT_EQ(testing::testEditor().level, before);
     EXPECT_EQ(machine->beepCount(), 1);
     EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
 }
 
 TEST_F(HeadlessTest, CopyPutsTheBlockOnTheClipboardAsRows) {
-    placePiece(editorLevel(), {2, 1}, 12);
+    placePiece(testing::testEditor().level, {2, 1}, 12);
     dragWith(*machine, true, true, 1, 1, 2, 2);
     machine->ctrlKey('c').wait(0.2);
     runScript();
     EXPECT_EQ(machine->clipboard(), "12,00\n00,00\n");
-    EXPECT_EQ(blockFromText(machine->clipboard()), copyBlock(editorLevel(), MapRect{2, 1, 2, 2}));
+    EXPECT_EQ(blockFromText(machine->clipboard()), copyBlock(testing::testEditor().level, MapRect{2, 1, 2, 2}));
 }
 
 }  // namespace

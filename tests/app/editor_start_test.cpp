@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "platform/screen.h"
@@ -26,8 +25,8 @@ void useEditor(Editor& editor) {
     editor.blockGestures.selection = MapRect{2, 3, 4, 5};
     editor.blockGestures.ownCopy = "12,12";
     editor.findingsShown = 4;
-    editor.stroke.emplace(editor.history, editorLevel());
-    editorLevel().grid(5, 5) = 12;
+    editor.stroke.emplace(editor.history, testing::testEditor().level);
+    testing::testEditor().level.grid(5, 5) = 12;
     editor.stroke->end();
 }
 
@@ -57,7 +56,7 @@ TEST(EditorStart, AFreshEditorBeginsAsStartUpLeavesItWhateverTheOneBeforeDid) {
     EXPECT_FALSE(fresh.stroke.has_value());
     EXPECT_EQ(fresh.history.undoableSteps(), 0u) << "the history is the new editor's own";
     EXPECT_FALSE(fresh.history.stepOpen());
-    EXPECT_EQ(editorLevel(), Level{});
+    EXPECT_EQ(testing::testEditor().level, Level{});
     EXPECT_TRUE(testing::samePage(firstScreen, drawingPage())) << "the same first screen";
 }
 

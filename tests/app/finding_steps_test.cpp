@@ -9,7 +9,6 @@
 #include "app/finding_steps.h"
 #include "app/level_findings.h"
 #include "app/status_message.h"
-#include "map/editor_level.h"
 #include "map/view_origin.h"
 #include "platform/key_codes.h"
 #include "tests/app/main_loop_script.h"
@@ -63,12 +62,12 @@ protected:
 // Codes the editor never writes in three far-apart cells, and a level
 // number the toolbar never gives (a finding without a cell).
 TEST_F(FindingSteps, StepsInTheCheckersOrderAndWrapsRound) {
-    Level& level = editorLevel();
+    Level& level = testing::testEditor().level;
     level.grid(30, 27) = 1;
     level.grid(5, 2) = 1;
     level.grid(20, 14) = 1;
     level.levelNumbers[4] = 7;
-    rewriteLevelNumber(4);
+    rewriteLevelNumber(testing::testEditor().level, 4);
     setMapViewClip();
     drawMapViewNow(level, testing::testEditor().ViewOrigin);
     const std::vector<LevelFinding> findings = levelFindings(level);

@@ -3,7 +3,6 @@
 
 #include "app/editor.h"
 #include "app/held_button_repeat.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
@@ -48,8 +47,8 @@ TEST_F(HeldToolbarButton, ArrowsAndLevelNumbersStepAsOftenAsClicksWould) {
         {"the forward arrow held 1.05 s", 11, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 8},
         {"the back arrow held 0.65 s", 1, true, 0.65, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, -4},
         {"the right button on an arrow", 11, false, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
-        {"the first number held with the right button", 12, false, 0.65, [] { return int{editorLevel().levelNumbers[1]}; }, 17},
-        {"the fourth number held 0.55 s", 16, true, 0.55, [] { return int{editorLevel().levelNumbers[4]}; }, 89},
+        {"the first number held with the right button", 12, false, 0.65, [] { return int{testing::testEditor().level.levelNumbers[1]}; }, 17},
+        {"the fourth number held 0.55 s", 16, true, 0.55, [] { return int{testing::testEditor().level.levelNumbers[4]}; }, 89},
         {"a palette piece held", 4, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
     };
     for (const auto& c : cases) {

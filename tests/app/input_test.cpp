@@ -15,7 +15,6 @@
 #include "app/edge_scrolling.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -92,16 +91,16 @@ class ViewMoves : public HeadlessTest, public ::testing::WithParamInterface<Move
 void fillTheLevel() {
     for (int column = 1; column <= 32; ++column)
         for (int row = 0; row < 30; row += 3)
-            editorLevel().grid(column, row) = static_cast<std::int16_t>(9 + (column + row) % 50);
-    editorLevel().grid(0, 0) = editorLevel().grid(32, 0);
-    editorLevel().grid(33, 0) = editorLevel().grid(1, 0);
+            testing::testEditor().level.grid(column, row) = static_cast<std::int16_t>(9 + (column + row) % 50);
+    testing::testEditor().level.grid(0, 0) = testing::testEditor().level.grid(32, 0);
+    testing::testEditor().level.grid(33, 0) = testing::testEditor().level.grid(1, 0);
 }
 
 TEST_P(ViewMoves, StepsTheViewAsAnEdgeDoesAndRedrawsIt) {
     const MoveCase& c = GetParam();
     fillTheLevel();
     testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row)};
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     machine->moveTo(cellMouseX(8), cellMouseY(5));
     c.input(*machine);
     machine->wait(0.2);
@@ -170,7 +169,7 @@ TEST_F(MainLoopInput, TheWheelOverThePaletteScrollsItAsTheArrowsDo) {
 
 TEST_F(MainLoopInput, TheWheelElsewhereDoesNothing) {
     testing::testEditor().ViewOrigin = {3, 3};
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     const Page before = drawingPage();
     for (int x : {slotMouseX(0), slotMouseX(12), slotMouseX(17)}) machine->moveTo(x, ToolbarMouseY).wheel(1).wait(0.2);
     machine->moveTo(8, 100).wheel(1).wait(0.2);  // the frame beside the map
@@ -195,7 +194,7 @@ std::vector<std::vector<int>> wholeGrid() {
     std::vector<std::vector<int>> rows;
     for (int row = 0; row < 30; ++row) {
         rows.emplace_back();
-        for (int column = 0; column <= 33; ++column) rows.back().push_back(editorLevel().grid(column, row));
+        for (int column = 0; column <= 33; ++column) rows.back().push_back(testing::testEditor().level.grid(column, row));
     }
     return rows;
 }
@@ -211,7 +210,7 @@ TEST_F(MainLoopInput, AFastWallDragIsTheSameContinuousWallAsASlowOne) {
     EXPECT_EQ(wholeGrid(), slow);
     for (int vc = 2; vc <= 8; ++vc) {
         const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, 4);
-        EXPECT_NE(editorLevel().grid(cell.column, cell.row), 0) << "gap at view column " << vc;
+        EXPECT_NE(testing::testEditor().level.grid(cell.column, cell.row), 0) << "gap at view column " << vc;
     }
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
@@ -228,7 +227,7 @@ TEST_F(MainLoopInput, ADiagonalDragPlacesTheLineBetweenPasses) {
         for (int vr = 0; vr < ViewRows; ++vr) {
             const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, vr);
             const bool onLine = std::find(expected.begin(), expected.end(), ViewCell{vc, vr}) != expected.end();
-            EXPECT_EQ(editorLevel().grid(cell.column, cell.row), onLine ? 20 : 0) << vc << "," << vr;
+            EXPECT_EQ(testing::testEditor().level.grid(cell.column, cell.row), onLine ? 20 : 0) << vc << "," << vr;
             placed += onLine;
         }
     EXPECT_EQ(placed, 11);
@@ -244,9 +243,9 @@ TEST_F(MainLoopInput, AfterTheViewScrollsTheDragStartsAfresh) {
     EXPECT_EQ(testing::testEditor().ViewOrigin.row, 1);
     // Painted: view cell (2,4) at row 0 (map row 4), then only (8,4) at row 1
     // (map row 5): no line across the moved view.
-    EXPECT_NE(editorLevel().grid(3, 4), 0);
-    EXPECT_NE(editorLevel().grid(9, 5), 0);
-    for (int column = 3; column <= 8; ++column) EXPECT_EQ(editorLevel().grid(column, 5), 0) << column;
+    EXPECT_NE(testing::testEditor().level.grid(3, 4), 0);
+    EXPECT_NE(testing::testEditor().level.grid(9, 5), 0);
+    for (int column = 3; column <= 8; ++column) EXPECT_EQ(testing::testEditor().level.grid(column, 5), 0) << column;
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
 
@@ -255,8 +254,8 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
     machine->moveTo(cellMouseX(3), cellMouseY(7)).buttons(true, false).wait(0.05);
     machine->moveTo(cellMouseX(3), cellMouseY(1)).wait(0.05).buttons(false, false).wait(0.1);
     runScript();
-    for (int row = 5; row <= 7; ++row) EXPECT_EQ(editorLevel().grid(4, row), 3) << row;
-    for (int row = 0; row <= 4; ++row) EXPECT_EQ(editorLevel().grid(4, row), 0) << row;
+    for (int row = 5; row <= 7; ++row) EXPECT_EQ(testing::testEditor().level.grid(4, row), 3) << row;
+    for (int row = 0; row <= 4; ++row) EXPECT_EQ(testing::testEditor().level.grid(4, row), 0) << row;
     EXPECT_GE(machine->beepCount(), 4);
     EXPECT_TRUE(screenMatchesFullRedraw());
 }
@@ -264,10 +263,10 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
     testing::testEditor().toolbar.SelectedPiece = 2;
     DragTrail trail{true, {3, 7}, testing::testEditor().ViewOrigin};
-    dragTo(trail, {3, 1}, editorLevel(), testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
+    dragTo(trail, {3, 1}, testing::testEditor().level, testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
-    EXPECT_EQ(editorLevel().grid(4, 6), 3);
-    EXPECT_EQ(editorLevel().grid(4, 5), 3);
+    EXPECT_EQ(testing::testEditor().level.grid(4, 6), 3);
+    EXPECT_EQ(testing::testEditor().level.grid(4, 5), 3);
 }
 
 // ---- clicks over before the editor looks -----------------------------------
@@ -297,7 +296,7 @@ TEST_P(QuickClicks, AreTakenInOrder) {
 
 int cellAt(int vc, int vr) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, vc, vr);
-    return editorLevel().grid(cell.column, cell.row);
+    return testing::testEditor().level.grid(cell.column, cell.row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +364,7 @@ TEST_F(MainLoopInput, EscapeClosesTheMenuAsItsCloseBoxDoes) {
     runScript();
     EXPECT_EQ(menuOpen, 0) << "the picture under the menu is back";
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 4, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the main loop has the clicks again";
+    EXPECT_EQ(testing::testEditor().level.grid(cell.column, cell.row), 3) << "the main loop has the clicks again";
 }
 
 }  // namespace

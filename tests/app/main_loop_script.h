@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
@@ -36,9 +35,9 @@ inline void runScript() {
 // drawing made it.
 inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(testing::testEditor().level, number);
     setMapViewClip();
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -82,7 +81,7 @@ TEST(StartUp, TheTitleBoxWaitsThenTheLoopPlacesPieces) {
     ViewOriginState view;
     EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(view, 3, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3) << "the start-up selection is piece 3";
 }
 
 TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
@@ -94,7 +93,7 @@ TEST(StartUp, AStartJustBeforeMidnightStillReachesTheLoop) {
     ViewOriginState view;
     EXPECT_THROW(testing::runEditorKeepingView(machine, view), ScriptEnded);
     const ArrayCell cell = viewCellToMapCell(view, 0, 5);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3);
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3);
 }
 
 TEST(StartUp, ClosingTheWindowEndsLikeExitEditor) {
@@ -171,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 5, 3);
-    editorLevel().grid(cell.column, cell.row) = 30;
+    testing::testEditor().level.grid(cell.column, cell.row) = 30;
     const Page before = drawingPage();
     pointerAt(300, 0);
     mainLoopPass(testing::testEditor());
@@ -201,7 +200,7 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
     const auto [x, y] = slotPoint(12);
     machine->moveTo(x, y).buttons(true, false).wait(0.2).moveTo(500, 120).wait(0.2).buttons(false, false).wait(1000);
     mainLoopPass(testing::testEditor());
-    EXPECT_EQ(editorLevel().levelNumbers[1], 1);
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[1], 1);
     EXPECT_EQ(machine->pointer().x, x);
     EXPECT_EQ(machine->pointer().y, y);
 }
@@ -209,14 +208,14 @@ TEST_F(MainLoopPass, AfterAToolbarClickThePointerGoesBackWhereTheClickWas) {
 TEST_F(MainLoopPass, BothButtonsOnTheToolbarActOnceAsTheLeftButton) {
     machine->moveTo(slotPoint(12)).buttons(true, true).wait(0.3).buttons(false, false).wait(1000);
     mainLoopPass(testing::testEditor());
-    EXPECT_EQ(editorLevel().levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[1], 1) << "one left-button step, not a step up and a step down";
 }
 
 TEST_F(MainLoopPass, BothButtonsInTheMapPlaceAndPaint) {
     machine->moveTo(viewCellPoint(4, 6)).buttons(true, true).wait(1000);
     mainLoopPass(testing::testEditor());
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, 4, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 25)
+    EXPECT_EQ(testing::testEditor().level.grid(cell.column, cell.row), 25)
         << "placing runs first, then the wall brush paints over it";
 }
 

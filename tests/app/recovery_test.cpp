@@ -18,7 +18,6 @@
 #include "app/found_recovery_box.h"
 #include "app/recovery_companion.h"
 #include "app/recovery_file.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
@@ -101,7 +100,7 @@ protected:
         state_ = folder_ / "state";
         ::setenv("XDG_STATE_HOME", state_.c_str(), 1);
         fs::current_path(folder_ / "work");
-        resetEditorLevel();  // the level start-up makes, for the tests that keep a copy of it
+        testing::runLevel() = Level{};  // the level start-up makes, for the tests that keep a copy of it
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -155,16 +154,16 @@ TEST_F(EditorRun, IsWrittenAtTheFirstChangeAsSaveMapWouldWriteIt) {
         })
         .wait(0.2);
     run(machine);
-    EXPECT_EQ(soonAfter, mapFileText(editorLevel())) << "claimed with the map at the change";
+    EXPECT_EQ(soonAfter, mapFileText(testing::runLevel())) << "claimed with the map at the change";
     EXPECT_TRUE(later);
-    EXPECT_EQ(bytes, mapFileText(editorLevel()));
+    EXPECT_EQ(bytes, mapFileText(testing::runLevel()));
     EXPECT_EQ(title, "*TESSEL");
     const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "the piece placed";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3) << "the piece placed";
 }
 
 TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
-    const Level empty = editorLevel();
+    const Level empty = testing::runLevel();
     HeadlessBackend& machine = editOnePiece();
     std::vector<bool> present;
     auto look = [&] { present.push_back(fs::exists("RECOVER.MAP")); };
@@ -186,15 +185,15 @@ TEST_F(EditorRun, GoesWhenTheLevelIsSavedAndWhenItIsBackAsItWas) {
         .wait(3)
         .call(look)
         .call([&] {
-            editorLevel() = empty;
-            saveMap(editorLevel(), "LEVEL1.MAP");
+            testing::runLevel() = empty;
+            saveMap(testing::runFiles(), testing::runLevel(), "LEVEL1.MAP");
         })  // as saved
         .wait(1.5)
         .call(look)
         .wait(0.2);
     run(machine);
     EXPECT_EQ(present, (std::vector<bool>{true, false, true, false, true, false}));
-    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(testing::runLevel()));
     EXPECT_EQ(machine.title(), "LEVEL1.MAP - TESSEL");
 }
 
@@ -216,7 +215,7 @@ TEST_F(EditorRun, AChangeMadeInTheMenuIsKeptWhileTheMenuStaysOpen) {
     EXPECT_EQ(savedTitle, "LEVEL1.MAP - TESSEL");
     EXPECT_TRUE(kept) << "the text typed in the menu is unsaved work";
     EXPECT_EQ(changedTitle, "*LEVEL1.MAP - TESSEL");
-    EXPECT_EQ(editorLevel().firstText, "A DOOR");
+    EXPECT_EQ(testing::runLevel().firstText, "A DOOR");
 }
 
 TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
@@ -249,7 +248,7 @@ struct EndingCase {
 };
 
 const EndingCase endingCases[] = {
-    {"ExitEditor", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
+    {"ExitEditor", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"CloseButton", [](HeadlessBackend& m) { m.requestClose(); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"Sigterm", [](HeadlessBackend& m) { m.call([] { std::raise(SIGTERM); }); }, 128 + SIGTERM, {}},
     {"Sighup", [](HeadlessBackend& m) { m.call([] { std::raise(SIGHUP); }); }, 128 + SIGHUP, {}},
@@ -268,7 +267,7 @@ TEST_P(RecoveryEnding, BringsTheFileUpToDateAndNamesItOnStandardError) {
     c.end(machine);
     machine.wait(0.5);
     EXPECT_EQ(run(machine), c.status);
-    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(testing::runLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");
     EXPECT_EQ(machine.printedLines(), c.printed) << "standard output as it always was";
     std::signal(SIGTERM, SIG_DFL);
@@ -281,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecoveryEnding, ::testing::ValuesIn(endingCase
 
 TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] { saveMap(editorLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3).call([] { saveMap(testing::runFiles(), testing::runLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(fs::exists("RECOVER.MAP"));
     EXPECT_EQ(stderr_, "");
@@ -300,9 +299,9 @@ TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
         << "no word is broken";
     EXPECT_EQ(readFile("RECOVER.MAP"), earlier);
-    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(testing::runLevel()));
     const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3) << "Escape left the box, then the click placed";
 }
 
 // The box's answers, by key and by button. Opened, the found map belongs to
@@ -320,12 +319,12 @@ class FoundFileAnswer : public EditorRun, public ::testing::WithParamInterface<A
 
 TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     const AnswerCase& c = GetParam();
-    editorLevel().firstText = "ORIGINAL";
-    saveMap(editorLevel(), "A.MAP");
-    const std::string original = mapFileText(editorLevel());
-    editorLevel().firstText = "KEPT";
-    const std::string kept = mapFileText(editorLevel());
-    resetEditorLevel();
+    testing::runLevel().firstText = "ORIGINAL";
+    saveMap(testing::runFiles(), testing::runLevel(), "A.MAP");
+    const std::string original = mapFileText(testing::runLevel());
+    testing::runLevel().firstText = "KEPT";
+    const std::string kept = mapFileText(testing::runLevel());
+    testing::runLevel() = Level{};
     writeFile("RECOVER.MAP", kept);
     writeFile("RECOVER.MAP.FILE", (work() / "A.MAP").string() + "\n");
 
@@ -334,7 +333,7 @@ TEST_P(FoundFileAnswer, OpensTheMapForItsOwnFileOrLeavesItAll) {
     auto look = [&](const std::string& when) {
         machine.call([&, when] {
             seen[when + " title"] = machine.title();
-            seen[when + " text"] = editorLevel().firstText;
+            seen[when + " text"] = testing::runLevel().firstText;
         });
     };
     machine.wait(0.5).key("\r").wait(0.3);
@@ -381,12 +380,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
     for (int n = 1; n <= 300; ++n) {
-        editorLevel().firstText = n == 7 ? "SEVEN" : "OLDER";
+        testing::runLevel().firstText = n == 7 ? "SEVEN" : "OLDER";
         const std::string name = n == 1 ? "RECOVER.MAP" : "RECOVER" + std::to_string(n) + ".MAP";
-        writeFile(name, mapFileText(editorLevel()));
+        writeFile(name, mapFileText(testing::runLevel()));
         fs::last_write_time(name, fs::file_time_type::clock::now() - std::chrono::hours(n == 7 ? 1 : 2));
     }
-    resetEditorLevel();
+    testing::runLevel() = Level{};
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
     machine.wait(0.5).key("\r").wait(0.3)
@@ -395,9 +394,9 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
         .click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_)).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
-    EXPECT_EQ(editorLevel().firstText, "SEVEN") << "one Enter opened the newest";
+    EXPECT_EQ(testing::runLevel().firstText, "SEVEN") << "one Enter opened the newest";
     const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "no second box: the click placed";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3) << "no second box: the click placed";
 }
 
 // A companion names the file only when it is a plain file of the user's
@@ -406,7 +405,7 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
 TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
     for (const bool link : {true, false}) {
         SCOPED_TRACE(link ? "a link" : "a relative name");
-        writeFile("RECOVER.MAP", mapFileText(editorLevel()));
+        writeFile("RECOVER.MAP", mapFileText(testing::runLevel()));
         writeFile("elsewhere", (work() / "A.MAP").string() + "\n");
         fs::remove("RECOVER.MAP.FILE");
         if (link)
@@ -427,7 +426,7 @@ TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
 // afresh (a link planted in its name is replaced, not followed), and gone
 // with it.
 TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
-    saveMap(editorLevel(), "A.MAP");
+    saveMap(testing::runFiles(), testing::runLevel(), "A.MAP");
     writeFile("victim", "untouched");
     fs::create_symlink("victim", "RECOVER.MAP.FILE");
     HeadlessBackend& machine = installHeadless();
@@ -450,10 +449,10 @@ TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
 }
 
 TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
-    Level kept = editorLevel();
+    Level kept = testing::runLevel();
     kept.firstText = "KEPT";
-    editorLevel() = kept;
-    writeFile("RECOVER.MAP", mapFileText(editorLevel()));
+    testing::runLevel() = kept;
+    writeFile("RECOVER.MAP", mapFileText(testing::runLevel()));
     HeadlessBackend& machine = installHeadless();
     bool afterOpen = false;
     machine.wait(0.5)
@@ -464,15 +463,15 @@ TEST_F(EditorRun, AFoundFileGoesOnceItsLevelIsSavedUnderAnotherName) {
         .request({MachineRequest::Kind::OpenMap, "RECOVER.MAP"})
         .wait(1.5)
         .call([&] { afterOpen = fs::exists("RECOVER.MAP"); })
-        .call([] { saveMap(editorLevel(), "LEVEL7.MAP"); })
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "LEVEL7.MAP"); })
         .wait(1.5)
         .requestClose()
         .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_TRUE(afterOpen) << "opening it keeps it";
     EXPECT_FALSE(fs::exists("RECOVER.MAP")) << "saved under another name, it has done its work";
-    EXPECT_EQ(readFile("LEVEL7.MAP"), mapFileText(editorLevel()));
-    EXPECT_EQ(editorLevel().firstText, "KEPT");
+    EXPECT_EQ(readFile("LEVEL7.MAP"), mapFileText(testing::runLevel()));
+    EXPECT_EQ(testing::runLevel().firstText, "KEPT");
 }
 
 // A folder nobody may write in (not even the superuser): the state folder
@@ -484,7 +483,7 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
         .wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(3).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     const fs::path kept = stateTessel() / "RECOVER.MAP";
-    EXPECT_EQ(readFile(kept), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile(kept), mapFileText(testing::runLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + kept.string() + "\n");
 
     fs::current_path(work());
@@ -521,7 +520,7 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
             if (std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-?,").find(c) == std::string::npos) c = '~';
     EXPECT_EQ(shown, readable);
     EXPECT_EQ(title, "*TESSEL") << "opened: the map of a level that had no file";
-    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("LEVEL1.MAP"), mapFileText(testing::runLevel()));
     EXPECT_FALSE(fs::exists(kept)) << "saved, the found file has done its work";
 }
 
@@ -538,26 +537,26 @@ TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
         .click(cellMouseX(4), cellMouseY(6)).wait(3).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(readFile("RECOVER.MAP"), "the other editor's");
-    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(testing::runLevel()));
 }
 
 TEST_F(EditorRun, OpensTheMapNamedOnTheCommandLineAfterTheTitleBox) {
-    Level level = editorLevel();
+    Level level = testing::runLevel();
     level.firstText = "FROM THE LINE";
-    editorLevel() = level;
-    saveMap(editorLevel(), "level1.map");
-    resetEditorLevel();
+    testing::runLevel() = level;
+    saveMap(testing::runFiles(), testing::runLevel(), "level1.map");
+    testing::runLevel() = Level{};
     HeadlessBackend& machine = installHeadless();
     std::string titleDuringBox;
     machine.wait(0.3)
-        .call([&] { titleDuringBox = editorLevel().firstText; })
+        .call([&] { titleDuringBox = testing::runLevel().firstText; })
         .key("\r")
         .wait(0.3)
         .requestClose()
         .wait(0.2);
     EXPECT_EQ(run(machine, "LEVEL1.MAP"), 0);
     EXPECT_EQ(titleDuringBox, "") << "opened after the title box";
-    EXPECT_EQ(editorLevel().firstText, "FROM THE LINE");
+    EXPECT_EQ(testing::runLevel().firstText, "FROM THE LINE");
     EXPECT_EQ(machine.title(), "level1.map - TESSEL");
     EXPECT_EQ(stderr_, "");
 }
@@ -573,7 +572,7 @@ TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
     EXPECT_EQ(run(machine, "BAD.MAP"), 0);
     EXPECT_EQ(shown.rfind("ERROR 62", 0), 0u) << shown;
     const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), 3) << "editing goes on with the empty map";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), 3) << "editing goes on with the empty map";
     EXPECT_EQ(machine.title(), "*TESSEL");
 }
 
@@ -589,7 +588,7 @@ TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
         .call([&] { boxShown = machine.framePixel(117, 127) == 8 || machine.framePixel(117, 135) == 8; })
         .click(cellMouseX(3), cellMouseY(6)).wait(0.1)
         .call([&] { oursHeld = heldByAnother("RECOVER2.MAP"); })
-        .call([] { saveMap(editorLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(boxShown) << "a held file is not left over from anything";
     EXPECT_TRUE(oursHeld) << "this run's own file is held while it runs";
@@ -606,7 +605,7 @@ TEST_F(EditorRun, AFileTakenAwayIsWrittenAgainBeforeTheEndSaysSo) {
         fs::remove("RECOVER.MAP");
     }).wait(0.2).requestClose().wait(0.2);
     EXPECT_EQ(run(machine), 0);
-    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(testing::runLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");
 }
 
@@ -656,9 +655,9 @@ struct LeavingCase {
 };
 
 const LeavingCase leavingCases[] = {
-    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "y", 0},
-    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "\r", 0},
-    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(); }); }, "n", -1},
+    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "y", 0},
+    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "\r", 0},
+    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "n", -1},
     {"CloseButtonEnter", [](HeadlessBackend& m) { m.requestClose(); }, "\r", 0},
     {"CloseButtonEscape", [](HeadlessBackend& m) { m.requestClose(); }, "\x1b", -1},
     {"CloseButtonTwice", [](HeadlessBackend& m) { m.requestClose().wait(0.3).requestClose(); }, "", 0},
@@ -677,7 +676,7 @@ TEST_P(LeavingUnkept, AsksOnceBeforeTheChangesGo) {
     EXPECT_EQ(run(machine), c.status);
     EXPECT_TRUE(asked || c.answer.empty());
     const ArrayCell cell = viewCellToMapCell(view_, 5, 6);
-    EXPECT_EQ(editorLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0) << "editing goes on only when the user says so";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0) << "editing goes on only when the user says so";
     EXPECT_EQ(machine.printedLines().empty(), c.status < 0);
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "tests/support/headless_fixture.h"
@@ -22,16 +21,16 @@ namespace fs = std::filesystem;
 
 // The file as the game reads it, written out here independently: every map
 // code is two characters, "-1" or "07".
-std::string expectedFile() {
+std::string expectedFile(const Level& level) {
     auto field = [](int v) {
         if (v < 0) return std::to_string(v);
         return v < 10 ? "0" + std::to_string(v) : std::to_string(v);
     };
-    std::string text = "1\r\n" + editorLevel().firstText + "\r\n" + editorLevel().secondText + "\r\n";
-    for (int n = 1; n <= 4; ++n) text += field(editorLevel().levelNumbers[n]) + (n < 4 ? "," : "\r\n");
+    std::string text = "1\r\n" + level.firstText + "\r\n" + level.secondText + "\r\n";
+    for (int n = 1; n <= 4; ++n) text += field(level.levelNumbers[n]) + (n < 4 ? "," : "\r\n");
     for (int row = 0; row < 30; ++row) {
         for (int column = 0; column <= 33; ++column)
-            text += field(editorLevel().grid(column, row)) + (column < 33 ? "," : "");
+            text += field(level.grid(column, row)) + (column < 33 ? "," : "");
         if (row < 29) text += "\r\n";
     }
     return text;
@@ -66,14 +65,14 @@ TEST_F(SessionTest, PlacePaintAndSave) {
 
     EXPECT_EQ(editor->toolbar.PieceScroll, -8);
     EXPECT_EQ(editor->toolbar.SelectedPiece, 64);
-    EXPECT_EQ(editorLevel().grid(3, 5), 11);
-    EXPECT_EQ(editorLevel().grid(5, 5), 25) << "a wall of style 0 with no wall beside it";
-    EXPECT_EQ(editorLevel().grid(7, 8), -1);
-    EXPECT_EQ(editorLevel().markerA, (CellPosition{7, 8}));
+    EXPECT_EQ(editor->level.grid(3, 5), 11);
+    EXPECT_EQ(editor->level.grid(5, 5), 25) << "a wall of style 0 with no wall beside it";
+    EXPECT_EQ(editor->level.grid(7, 8), -1);
+    EXPECT_EQ(editor->level.markerA, (CellPosition{7, 8}));
 
     ASSERT_TRUE(fs::exists("LEVEL.MAP")) << "the typed name is used as typed, in upper case";
     const std::string bytes = readBytes("LEVEL.MAP");
-    EXPECT_EQ(bytes, expectedFile());
+    EXPECT_EQ(bytes, expectedFile(editor->level));
     EXPECT_EQ(bytes.substr(0, 20), "1\r\n\r\n\r\n00,00,00,59\r\n");
 }
 

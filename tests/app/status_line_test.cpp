@@ -76,7 +76,7 @@ protected:
         std::filesystem::remove_all(folder_);
         ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
         testing::HeadlessTest::SetUp();
-        startStatusLine();
+        startStatusLine(testing::testEditor().statusLine);
     }
     void TearDown() override {
         ::unsetenv("XDG_CONFIG_HOME");
@@ -114,7 +114,7 @@ TEST_F(StatusLine, ThePageIsTheSameShownOrHidden) {
     machine->moveTo(cellMouseX(4), cellMouseY(4)).key(KeyPress{scanCodeKey(ScanCode::F1 + 1)}).wait(0.1);
     runScript();
     EXPECT_TRUE(machine->statusStrip().empty());
-    EXPECT_FALSE(statusLineShown());
+    EXPECT_FALSE(statusLineShown(testing::testEditor().statusLine));
     const auto hidden = session();
     EXPECT_TRUE(shown.first == hidden.first);
     EXPECT_TRUE(shown.second == hidden.second);
@@ -154,8 +154,8 @@ TEST_F(StatusLine, F2IsRemembered) {
     std::string line;
     std::getline(file, line);
     EXPECT_EQ(line, "status-line=off");
-    startStatusLine();
-    EXPECT_FALSE(statusLineShown());
+    startStatusLine(testing::testEditor().statusLine);
+    EXPECT_FALSE(statusLineShown(testing::testEditor().statusLine));
 }
 
 }  // namespace

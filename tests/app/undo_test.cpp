@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/recovery_file.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
@@ -41,8 +40,8 @@ protected:
     // Puts the level as the case wants it on screen and forgets how it got there.
     void startFrom(const std::function<void()>& before) {
         if (before) before();
-        drawToolbar(testing::testEditor().toolbar);
-        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+        drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
+        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
         testing::testEditor().history.clear();
     }
     void typeAndRun(KeyPress key) {
@@ -58,8 +57,8 @@ void select(int piece) { testing::testEditor().toolbar.SelectedPiece = static_ca
 void markerBWithNumbers() {
     select(69);
     placeInView(3, 5);
-    editorLevel().levelNumbers[2] = 3;
-    editorLevel().levelNumbers[3] = 4;
+    testing::testEditor().level.levelNumbers[2] = 3;
+    testing::testEditor().level.levelNumbers[3] = 4;
 }
 
 void aFewPieces() {
@@ -68,7 +67,7 @@ void aFewPieces() {
     placeInView(3, 6);
     select(65);
     placeInView(8, 7);
-    editorLevel().firstText = "OLD";
+    testing::testEditor().level.firstText = "OLD";
 }
 
 struct StepCase {
@@ -84,10 +83,10 @@ class EveryStep : public UndoTest, public ::testing::WithParamInterface<StepCase
 TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     const StepCase& c = GetParam();
     startFrom(c.before);
-    const std::string before = mapFileText(editorLevel());
+    const std::string before = mapFileText(testing::testEditor().level);
     c.step(*machine);
     runScript();
-    const std::string after = mapFileText(editorLevel());
+    const std::string after = mapFileText(testing::testEditor().level);
     ASSERT_NE(after, before) << "the step changed nothing";
     EXPECT_EQ(testing::testEditor().history.undoableSteps(), 1u) << "one action, one step";
     const ViewOriginState view = testing::testEditor().ViewOrigin;
@@ -95,10 +94,10 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
 
     for (const bool shiftRedo : {false, true}) {
         typeAndRun(ctrlLetter('z'));
-        EXPECT_EQ(mapFileText(editorLevel()), before) << "undo";
+        EXPECT_EQ(mapFileText(testing::testEditor().level), before) << "undo";
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after undo";
         typeAndRun(shiftRedo ? ctrlLetter('z', true) : ctrlLetter('y'));
-        EXPECT_EQ(mapFileText(editorLevel()), after) << "redo";
+        EXPECT_EQ(mapFileText(testing::testEditor().level), after) << "redo";
         EXPECT_TRUE(screenMatchesFullRedraw()) << "after redo";
     }
     EXPECT_EQ(machine->beepCount(), 0);
@@ -140,8 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMap",
                  [] {
                      aFewPieces();
-                     saveMap(editorLevel(), "OTHER.MAP");
-                     resetEditorLevel();
+                     saveMap(testing::testEditor().files, testing::testEditor().level, "OTHER.MAP");
+                     testing::testEditor().level = Level{};
                      select(12);
                      placeInView(10, 2);
                  },
@@ -150,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"OpenMapForTheMachine",
                  [] {
                      aFewPieces();
-                     saveMap(editorLevel(), "OTHER.MAP");
-                     resetEditorLevel();
+                     saveMap(testing::testEditor().files, testing::testEditor().level, "OTHER.MAP");
+                     testing::testEditor().level = Level{};
                      select(12);
                      placeInView(10, 2);
                  },
@@ -176,10 +175,10 @@ class NoStep : public UndoTest, public ::testing::WithParamInterface<NoStepCase>
 TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     const NoStepCase& c = GetParam();
     startFrom(c.before);
-    const std::string before = mapFileText(editorLevel());
+    const std::string before = mapFileText(testing::testEditor().level);
     c.action(*machine);
     runScript();
-    EXPECT_EQ(mapFileText(editorLevel()), before);
+    EXPECT_EQ(mapFileText(testing::testEditor().level), before);
     EXPECT_EQ(testing::testEditor().history.undoableSteps(), 0u);
     EXPECT_EQ(machine->beepCount(), c.beeps);
     const Page screen = drawingPage();
@@ -188,7 +187,7 @@ TEST_P(NoStep, LeavesNothingToUndoAndUndoRingsTheBell) {
     EXPECT_EQ(machine->beepCount(), c.beeps + 1) << "nothing to undo";
     typeAndRun(ctrlLetter('y'));
     EXPECT_EQ(machine->beepCount(), c.beeps + 2) << "nothing to redo";
-    EXPECT_EQ(mapFileText(editorLevel()), before);
+    EXPECT_EQ(mapFileText(testing::testEditor().level), before);
     EXPECT_EQ(drawingPage(), screen) << "the bell alone: nothing is drawn";
 }
 
@@ -261,20 +260,20 @@ protected:
         levels_['A'] = levelFile("A.MAP", "A");
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
-        resetEditorLevel();
-        startLevelFiles(testing::testEditor().history, editorLevel());  // the saves above are not this session's
+        testing::testEditor().level = Level{};
+        testing::testEditor().files.start(testing::testEditor().history, testing::testEditor().level);  // the saves above are not this session's
         startFrom(nullptr);
-        startRecovery(testing::testEditor().history);    // it shows the title
+        startRecovery(testing::testEditor().history, testing::testEditor().level, testing::testEditor().files);    // it shows the title
         openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
         testing::testEditor().history.clear();
     }
     void TearDown() override { stopRecovery(); }
     static std::string levelFile(const std::string& name, const std::string& text) {
-        resetEditorLevel();
-        editorLevel().firstText = text;
-        saveMap(editorLevel(), name);
-        return mapFileText(editorLevel());
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.firstText = text;
+        saveMap(testing::testEditor().files, testing::testEditor().level, name);
+        return mapFileText(testing::testEditor().level);
     }
     std::map<char, std::string> levels_;
 };
@@ -288,7 +287,7 @@ TEST_P(FileSteps, TheTitleAndCtrlSNameTheFileOfTheLevelUndoneTo) {
     for (int n = 0; n < c.undos; ++n) typeAndRun(ctrlLetter('z'));
     EXPECT_EQ(machine->title(), c.titleUndone);
     if (c.savedInto != nullptr) {
-        const std::string level = mapFileText(editorLevel());
+        const std::string level = mapFileText(testing::testEditor().level);
         typeAndRun(ctrlLetter('s'));
         EXPECT_TRUE(readBytes(c.savedInto) == level) << "Ctrl+S wrote the level into " << c.savedInto;
         EXPECT_TRUE(level == levels_[c.savedLevel]) << "the level undone to is " << c.savedLevel;
@@ -342,7 +341,7 @@ public:
     RandomSession(HeadlessBackend& machine, unsigned seed) : m_(machine), random_(seed) {}
 
     void run(int actions) {
-        states_.push_back(mapFileText(editorLevel()));
+        states_.push_back(mapFileText(testing::testEditor().level));
         for (int i = 0; i < actions; ++i) {
             const int what = pick(0, 99);
             if (what < 25) {
@@ -357,7 +356,7 @@ public:
         }
         EXPECT_GT(states_.size(), 20u) << "the session made steps";
         while (index_ > 0) undoOrRedo(true);
-        EXPECT_EQ(mapFileText(editorLevel()), states_.front()) << "everything undone";
+        EXPECT_EQ(mapFileText(testing::testEditor().level), states_.front()) << "everything undone";
     }
 
 private:
@@ -381,8 +380,8 @@ private:
             m_.call([piece, left, this] {
                 if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
                 else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
-                drawToolbar(testing::testEditor().toolbar);
-                drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+                drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
+                drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);
@@ -392,7 +391,7 @@ private:
 
     // A new state is a new step; the model drops what could be redone.
     void record() {
-        const std::string now = mapFileText(editorLevel());
+        const std::string now = mapFileText(testing::testEditor().level);
         if (now == states_[index_]) return;
         states_.resize(index_ + 1);
         states_.push_back(now);
@@ -411,7 +410,7 @@ private:
         const bool possible = undo ? index_ > 0 : index_ + 1 < states_.size();
         if (possible) index_ = undo ? index_ - 1 : index_ + 1;
         EXPECT_EQ(m_.beepCount(), beeps + (possible ? 0 : 1));
-        EXPECT_EQ(mapFileText(editorLevel()), states_[index_]) << (undo ? "undo" : "redo") << " to state " << index_;
+        EXPECT_EQ(mapFileText(testing::testEditor().level), states_[index_]) << (undo ? "undo" : "redo") << " to state " << index_;
         EXPECT_TRUE(screenMatchesFullRedraw()) << (undo ? "undo" : "redo");
     }
 

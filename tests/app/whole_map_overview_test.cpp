@@ -3,7 +3,6 @@
 // afterwards exactly a full redraw.
 #include <gtest/gtest.h>
 
-#include "map/editor_level.h"
 #include "map/view_origin.h"
 #include "map/whole_map_picture.h"
 #include "platform/screen.h"
@@ -23,7 +22,7 @@ protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         // Pieces far from the view at start-up, drawn as the editor would.
-        Level& level = editorLevel();
+        Level& level = testing::testEditor().level;
         level.grid.setCellWithGhost(28, 25, 12);
         level.grid.setCellWithGhost(3, 20, 40);
         level.grid(20, 7) = 5;
@@ -35,8 +34,8 @@ protected:
 
 TEST_F(WholeMapOverview, EveryCellIsSampledFromTheWholeMapPicture) {
     testing::testEditor().ViewOrigin = {-3, 12};
-    drawWholeMapOverview(editorLevel(), testing::testEditor().ViewOrigin);
-    const Canvas whole = drawWholeMap(editorLevel());
+    drawWholeMapOverview(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    const Canvas whole = drawWholeMap(testing::testEditor().level);
     for (int row = 0; row < 30; ++row)
         for (int column = 0; column < 32; ++column) {
             const int x = OverviewLeft + OverviewCellSide * column + 1;

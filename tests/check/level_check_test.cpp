@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "check/map_file_check.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "tests/support/headless_fixture.h"
@@ -163,14 +162,14 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
     for (int session = 0; session < 12; ++session) {
         std::string steps;
         for (int i = 0; i < 150; ++i) steps = editor.step();
-        for (int k = pick(0, 3); k > 0; --k) toolbarAction(testing::testEditor().toolbar, pick(12, 16), pick(0, 1) ? -1 : 0);
+        for (int k = pick(0, 3); k > 0; --k) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, pick(12, 16), pick(0, 1) ? -1 : 0);
         setMapViewClip();
-        editorLevel().firstText.clear();
+        testing::testEditor().level.firstText.clear();
         for (int k = pick(0, 20); k > 0; --k)
-            editorLevel().firstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
-        editorLevel().secondText =
-            editorLevel().firstText.substr(0, static_cast<std::size_t>(pick(0, int(editorLevel().firstText.size()))));
-        saveMap(editorLevel(), file.string());
+            testing::testEditor().level.firstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
+        testing::testEditor().level.secondText =
+            testing::testEditor().level.firstText.substr(0, static_cast<std::size_t>(pick(0, int(testing::testEditor().level.firstText.size()))));
+        saveMap(testing::testEditor().files, testing::testEditor().level, file.string());
         const MapFileCheck check = checkMapFile(file.string());
         ASSERT_EQ(check.errorCode, 0);
         for (const Finding& finding : check.findings)

@@ -7,7 +7,6 @@
 #include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/level_change.h"
-#include "map/editor_level.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -19,7 +18,7 @@ using DoublePieceTest = SyntheticViewTest;
 std::map<int, int> nonZero(int row) {
     std::map<int, int> cells;
     for (int column = 0; column <= 33; ++column)
-        if (editorLevel().grid(column, row) != 0) cells[column] = editorLevel().grid(column, row);
+        if (testing::testEditor().level.grid(column, row) != 0) cells[column] = testing::testEditor().level.grid(column, row);
     return cells;
 }
 
@@ -43,7 +42,7 @@ TEST_F(DoublePieceTest, BothKindsAtTheSeamWriteBothHalvesAndTheirGhosts) {
     // Middle of the view, the clicked half at the view's right or left edge.
     for (const Placement& p : Placements)
         for (int vc : {6, 0, 17}) {
-            resetEditorLevel();
+            testing::testEditor().level = Level{};
             place(p.piece, p.column, 12, vc);
             SCOPED_TRACE(::testing::Message() << "piece " << p.piece << " at column " << p.column << ", view column " << vc);
             EXPECT_EQ(nonZero(12), p.cells);
@@ -57,10 +56,10 @@ TEST_F(DoublePieceTest, PlacingOnEitherHalfRemovesTheWholePiece) {
         for (const auto& [column, code] : p.cells) {
             if (column == 0 || column == 33) continue;
             for (int piece : {12, 0, 5, 66, 70, 71, 72}) {
-                resetEditorLevel();
+                testing::testEditor().level = Level{};
                 place(piece, column, 12);
                 const std::map<int, int> alone = nonZero(12);
-                resetEditorLevel();
+                testing::testEditor().level = Level{};
                 place(p.piece, p.column, 12);
                 place(piece, column, 12);
                 SCOPED_TRACE(::testing::Message() << "piece " << piece << " on half " << code << " of piece "
@@ -88,7 +87,7 @@ TEST_F(DoublePieceTest, ANewPieceClearsPiecesDirectlyAboveOrBelow) {
     for (int piece : {71, 72})
         for (int dy : {-1, 1})
             for (int shift = -2; shift <= 2; ++shift) {
-                resetEditorLevel();
+                testing::testEditor().level = Level{};
                 place(71, 10 + shift, 12 + dy);
                 place(piece, 10, 12);
                 const int newLeft = piece == 71 ? 10 : 9;
@@ -119,16 +118,16 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         {"left half in column 32 through the seam", 16, 5, 32, 10, 32, 15, 5},
     };
     for (const Removal& c : Cases) {
-        resetEditorLevel();
-        editorLevel().grid.setCellWithGhost(c.leftColumn, c.row, 99);
-        editorLevel().grid.setCellWithGhost(c.leftColumn + 1, c.row, -6);
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.grid.setCellWithGhost(c.leftColumn, c.row, 99);
+        testing::testEditor().level.grid.setCellWithGhost(c.leftColumn + 1, c.row, -6);
         showViewAt(c.originColumn, c.originRow);
         // The view shows N where the case says, in view or just beyond it.
         ASSERT_EQ(realColumn(c.originColumn + c.viewColumn + 1), realColumn(c.cellColumn)) << c.what;
         ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
-        LevelEdit edit(editorLevel());
+        LevelEdit edit(testing::testEditor().level);
         removeDouble(edit, c.cellColumn, c.row);
-        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -155,13 +154,13 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
     for (int half : {99, -6, -5, 98})
         for (int neighbour : {0, 30, 2})
             for (bool painting : {false, true}) {
-                resetEditorLevel();
+                testing::testEditor().level = Level{};
                 const int beside = Column + (isLeftHalf(half) ? 1 : -1);
-                editorLevel().grid(Column, Row) = static_cast<CellCode>(half);
-                editorLevel().grid(beside, Row) = static_cast<CellCode>(neighbour);
+                testing::testEditor().level.grid(Column, Row) = static_cast<CellCode>(half);
+                testing::testEditor().level.grid(beside, Row) = static_cast<CellCode>(neighbour);
                 if (neighbour == 2) {
-                    editorLevel().markerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
-                    editorLevel().levelNumbers[2] = 5;
+                    testing::testEditor().level.markerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
+                    testing::testEditor().level.levelNumbers[2] = 5;
                 }
                 showCellAt(Column, Row, 6, 4);
                 if (painting) {
@@ -172,33 +171,33 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                 }
                 SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
                                                   << half << " beside " << neighbour);
-                EXPECT_EQ(editorLevel().grid(Column, Row), painting ? 25 : 12);
-                EXPECT_EQ(editorLevel().grid(beside, Row), neighbour);
-                EXPECT_EQ(editorLevel().markerB.present(), neighbour == 2);
-                EXPECT_EQ(editorLevel().levelNumbers[2], neighbour == 2 ? 5 : 0);
+                EXPECT_EQ(testing::testEditor().level.grid(Column, Row), painting ? 25 : 12);
+                EXPECT_EQ(testing::testEditor().level.grid(beside, Row), neighbour);
+                EXPECT_EQ(testing::testEditor().level.markerB.present(), neighbour == 2);
+                EXPECT_EQ(testing::testEditor().level.levelNumbers[2], neighbour == 2 ? 5 : 0);
                 expectSound();
             }
 }
 
 TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
     for (int code : {0, 12, -8, 2, -1, 5, 64}) {
-        resetEditorLevel();
-        editorLevel().grid(11, 11) = static_cast<CellCode>(code);
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.grid(11, 11) = static_cast<CellCode>(code);
         showViewAt(0, 5);
-        const MapGrid grid = editorLevel().grid;
+        const MapGrid grid = testing::testEditor().level.grid;
         const Page page = drawingPage();
-        LevelEdit edit(editorLevel());
+        LevelEdit edit(testing::testEditor().level);
         const ArrayCell clicked = viewCellToMapCell(testing::testEditor().ViewOrigin, 9, 5);
         clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
-        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
-        EXPECT_EQ(editorLevel().grid, grid) << code;
+        showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+        EXPECT_EQ(testing::testEditor().level.grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }
 }
 
 TEST_F(DoublePieceTest, NoUpperImageReachesTheToolbarBand) {
     for (int piece : {71, 72}) {
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         place(piece, 10, 10, 6, 0);
         expectSound();
     }

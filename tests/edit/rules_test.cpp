@@ -11,7 +11,6 @@
 #include "edit/level_change.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "tests/support/map_checks.h"
 
@@ -68,9 +67,9 @@ using RepaintTest = SyntheticViewTest;
 TEST_F(RepaintTest, AChangeOutOfViewDrawsNothing) {
     showViewAt(0, 0);
     const Page page = drawingPage();
-    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, placePiece(editorLevel(), MapCell{25, 20}, 71));
+    showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, placePiece(testing::testEditor().level, MapCell{25, 20}, 71));
     EXPECT_TRUE(drawingPage() == page);
-    EXPECT_EQ(editorLevel().grid(25, 20), 99);
+    EXPECT_EQ(testing::testEditor().level.grid(25, 20), 99);
     showViewAt(20, 15);
     expectSound();
 }
@@ -79,14 +78,14 @@ TEST_F(RepaintTest, AChangeOutOfViewDrawsNothing) {
 // ghost column 33; the reader then names the ghost. Placing marker A
 // elsewhere clears that ghost cell only, so the picture of column 1 stays.
 TEST_F(RepaintTest, AMarkerReadFromAGhostColumnLeavesTheColumnItCopiesOnScreen) {
-    editorLevel().grid(1, 10) = -1;
-    editorLevel().grid(33, 10) = -1;
-    editorLevel().markerA = {33, 10};
+    testing::testEditor().level.grid(1, 10) = -1;
+    testing::testEditor().level.grid(33, 10) = -1;
+    testing::testEditor().level.markerA = {33, 10};
     showViewAt(0, 5);
     testing::testEditor().toolbar.SelectedPiece = 64;  // piece 65, marker A
     placeInView(6, 5);
-    EXPECT_EQ(editorLevel().grid(33, 10), 0);
-    EXPECT_EQ(editorLevel().grid(1, 10), -1);
+    EXPECT_EQ(testing::testEditor().level.grid(33, 10), 0);
+    EXPECT_EQ(testing::testEditor().level.grid(1, 10), -1);
     EXPECT_TRUE(viewMatchesFullRedraw());
     EXPECT_TRUE(frameUntouched());
 }

@@ -7,7 +7,6 @@
 #include "edit/level_change.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
-#include "map/editor_level.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -62,9 +61,9 @@ using JoinRule = void (*)(LevelEdit&, int, MapCell);
 // shown as the main loop shows an edit.
 void joinInView(JoinRule join, int viewColumn, int viewRow) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
-    LevelEdit edit(editorLevel());
+    LevelEdit edit(testing::testEditor().level);
     join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
+    showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
 }
 
 struct Join {
@@ -89,9 +88,9 @@ TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
         for (int s : Styles) {
             testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
             for (int code = -10; code <= 100; ++code) {
-                resetEditorLevel();
-                editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
-                editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(code));
+                testing::testEditor().level = Level{};
+                testing::testEditor().level.grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
+                testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(code));
                 showAround();
                 int expected = code;
                 for (const auto& change : j.changes)
@@ -99,7 +98,7 @@ TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
                 const Page page = drawingPage();
                 joinInView(j.join, ViewColumn, ViewRow);
                 SCOPED_TRACE(::testing::Message() << "join " << j.name << " style " << s << " code " << code);
-                EXPECT_EQ(editorLevel().grid(Column + j.dx, Row + j.dy), expected);
+                EXPECT_EQ(testing::testEditor().level.grid(Column + j.dx, Row + j.dy), expected);
                 if (expected == code) {
                     EXPECT_TRUE(drawingPage() == page);
                 }
@@ -113,14 +112,14 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
     constexpr struct { int join, vc, vr; } Edges[] = {{0, 5, 0}, {1, 5, 9}, {2, 0, 5}, {3, 17, 5}};
     for (const auto& e : Edges) {
         const Join& j = Joins[e.join];
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         testing::testEditor().toolbar.WallStyle = 15;
-        editorLevel().grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
-        editorLevel().grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
+        testing::testEditor().level.grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
+        testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
         showAround(Column, Row, e.vc, e.vr);
         joinInView(j.join, e.vc, e.vr);
         SCOPED_TRACE(j.name);
-        EXPECT_NE(editorLevel().grid(Column + j.dx, Row + j.dy), wallPiece(15, 0));
+        EXPECT_NE(testing::testEditor().level.grid(Column + j.dx, Row + j.dy), wallPiece(15, 0));
         expectSound();
     }
 }
@@ -138,44 +137,44 @@ TEST_F(WallTest, AWallJoinsEveryCurrentStyleNeighbour) {
         };
         for (int i = 0; i < 4; ++i) {
             const Around& c = cases[i];
-            resetEditorLevel();
+            testing::testEditor().level = Level{};
             testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
-            editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(c.up);
-            editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(c.down);
-            editorLevel().grid(Column - 1, Row) = static_cast<CellCode>(c.left);
-            editorLevel().grid(Column + 1, Row) = static_cast<CellCode>(c.right);
+            testing::testEditor().level.grid(Column, Row - 1) = static_cast<CellCode>(c.up);
+            testing::testEditor().level.grid(Column, Row + 1) = static_cast<CellCode>(c.down);
+            testing::testEditor().level.grid(Column - 1, Row) = static_cast<CellCode>(c.left);
+            testing::testEditor().level.grid(Column + 1, Row) = static_cast<CellCode>(c.right);
             showAround();
             paint();
             SCOPED_TRACE(::testing::Message() << "style " << s << " case " << i);
-            EXPECT_EQ(editorLevel().grid(Column, Row), c.code);
-            EXPECT_EQ(editorLevel().grid(Column, Row - 1), c.upAfter);
-            EXPECT_EQ(editorLevel().grid(Column, Row + 1), c.downAfter);
-            EXPECT_EQ(editorLevel().grid(Column - 1, Row), c.leftAfter);
-            EXPECT_EQ(editorLevel().grid(Column + 1, Row), c.rightAfter);
+            EXPECT_EQ(testing::testEditor().level.grid(Column, Row), c.code);
+            EXPECT_EQ(testing::testEditor().level.grid(Column, Row - 1), c.upAfter);
+            EXPECT_EQ(testing::testEditor().level.grid(Column, Row + 1), c.downAfter);
+            EXPECT_EQ(testing::testEditor().level.grid(Column - 1, Row), c.leftAfter);
+            EXPECT_EQ(testing::testEditor().level.grid(Column + 1, Row), c.rightAfter);
             expectSound();
         }
         // The cross stays a cross; a piece gaining its fourth arm becomes one.
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
-        editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 24);
-        editorLevel().grid(Column, Row + 1) = static_cast<CellCode>(cross);
+        testing::testEditor().level.grid(Column, Row - 1) = static_cast<CellCode>(s + 24);
+        testing::testEditor().level.grid(Column, Row + 1) = static_cast<CellCode>(cross);
         showAround();
         paint();
-        EXPECT_EQ(editorLevel().grid(Column, Row), s + 19);
-        EXPECT_EQ(editorLevel().grid(Column, Row - 1), cross);
-        EXPECT_EQ(editorLevel().grid(Column, Row + 1), cross);
+        EXPECT_EQ(testing::testEditor().level.grid(Column, Row), s + 19);
+        EXPECT_EQ(testing::testEditor().level.grid(Column, Row - 1), cross);
+        EXPECT_EQ(testing::testEditor().level.grid(Column, Row + 1), cross);
         expectSound();
     }
 }
 
 TEST_F(WallTest, TheTopAndBottomRowsLookOnlyInsideTheMap) {
     for (int row : {0, 29}) {
-        resetEditorLevel();
-        editorLevel().grid(Column, row == 0 ? 1 : 28) = 25;
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.grid(Column, row == 0 ? 1 : 28) = 25;
         showAround(Column, row);
         paint();
-        EXPECT_EQ(editorLevel().grid(Column, row), row == 0 ? 18 : 15) << row;
-        EXPECT_EQ(editorLevel().grid(Column, 30), 0);
+        EXPECT_EQ(testing::testEditor().level.grid(Column, row), row == 0 ? 18 : 15) << row;
+        EXPECT_EQ(testing::testEditor().level.grid(Column, 30), 0);
         expectSound();
     }
 }
@@ -184,16 +183,16 @@ TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
     constexpr struct { int painted, neighbour, arm, vc; } Cases[] = {
         {1, 32, ArmLeft, 6}, {32, 1, ArmRight, 6}, {1, 32, ArmLeft, 0}, {32, 1, ArmRight, 17}};
     for (const auto& c : Cases) {
-        resetEditorLevel();
-        editorLevel().grid.setCellWithGhost(c.neighbour, Row, 25);
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.grid.setCellWithGhost(c.neighbour, Row, 25);
         showAround(c.painted, Row, c.vc);
         paint();
         SCOPED_TRACE(::testing::Message() << "painted " << c.painted << " at view column " << c.vc);
-        EXPECT_EQ(editorLevel().grid(c.painted, Row), wallPiece(0, c.arm));
-        EXPECT_EQ(editorLevel().grid(ghostColumnOf(c.painted), Row), wallPiece(0, c.arm));
+        EXPECT_EQ(testing::testEditor().level.grid(c.painted, Row), wallPiece(0, c.arm));
+        EXPECT_EQ(testing::testEditor().level.grid(ghostColumnOf(c.painted), Row), wallPiece(0, c.arm));
         const int back = c.arm == ArmLeft ? ArmRight : ArmLeft;
-        EXPECT_EQ(editorLevel().grid(c.neighbour, Row), wallPiece(0, back));
-        EXPECT_EQ(editorLevel().grid(ghostColumnOf(c.neighbour), Row), wallPiece(0, back));
+        EXPECT_EQ(testing::testEditor().level.grid(c.neighbour, Row), wallPiece(0, back));
+        EXPECT_EQ(testing::testEditor().level.grid(ghostColumnOf(c.neighbour), Row), wallPiece(0, back));
         expectSound();
     }
 }
@@ -205,19 +204,19 @@ TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
     constexpr struct { int painted, neighbour, realCode; } Cases[] = {
         {1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};
     for (const auto& c : Cases) {
-        resetEditorLevel();
-        editorLevel().grid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
-        editorLevel().grid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
+        testing::testEditor().level = Level{};
+        testing::testEditor().level.grid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
+        testing::testEditor().level.grid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
         if (c.realCode != 0)
-            editorLevel().markerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
-        editorLevel().levelNumbers[2] = c.realCode != 0 ? 7 : 0;
+            testing::testEditor().level.markerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
+        testing::testEditor().level.levelNumbers[2] = c.realCode != 0 ? 7 : 0;
         showAround(c.painted, Row);
         paint();
         SCOPED_TRACE(::testing::Message() << "painted " << c.painted << " beside " << c.realCode);
-        EXPECT_EQ(editorLevel().grid(c.painted, Row), wallPiece(0, 0));
-        EXPECT_EQ(editorLevel().grid(c.neighbour, Row), c.realCode);
-        EXPECT_EQ(editorLevel().markerB.present(), c.realCode != 0);
-        EXPECT_EQ(editorLevel().levelNumbers[2], c.realCode != 0 ? 7 : 0);
+        EXPECT_EQ(testing::testEditor().level.grid(c.painted, Row), wallPiece(0, 0));
+        EXPECT_EQ(testing::testEditor().level.grid(c.neighbour, Row), c.realCode);
+        EXPECT_EQ(testing::testEditor().level.markerB.present(), c.realCode != 0);
+        EXPECT_EQ(testing::testEditor().level.levelNumbers[2], c.realCode != 0 ? 7 : 0);
         EXPECT_TRUE(viewMatchesFullRedraw());
     }
 }
@@ -233,7 +232,7 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
     };
     for (const auto& c : Cases)
         for (int vr : {4, 0}) {
-            resetEditorLevel();
+            testing::testEditor().level = Level{};
             showAround(c.clickColumn, Row, 6, vr);
             testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(c.piece - 1);
             placeInView(6, vr);
@@ -241,7 +240,7 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
             paint();
             SCOPED_TRACE(::testing::Message() << c.what << ", view row " << vr);
             for (int column = 0; column <= 33; ++column) {
-                const int code = editorLevel().grid(column, Row);
+                const int code = testing::testEditor().level.grid(column, Row);
                 EXPECT_TRUE(code == 0 || realColumn(column) == c.paintColumn) << column;
             }
             expectSound();
@@ -250,20 +249,20 @@ TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
 
 TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
     for (int piece : {65, 66, 67, 68, 69, 70}) {
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         drawFrameAndView();
         showAround();
         testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
         placeInView(viewColumn_, viewRow_);
-        editorLevel().levelNumbers[2] = piece >= 69 ? 9 : 0;
-        editorLevel().levelNumbers[3] = piece >= 69 ? 2 : 0;
+        testing::testEditor().level.levelNumbers[2] = piece >= 69 ? 9 : 0;
+        testing::testEditor().level.levelNumbers[3] = piece >= 69 ? 2 : 0;
         const Page before = drawingPage();
         paint();
         SCOPED_TRACE(piece);
-        EXPECT_FALSE(editorLevel().markerA.present());
-        EXPECT_FALSE(editorLevel().markerB.present());
-        EXPECT_EQ(editorLevel().levelNumbers[2], 0);
-        EXPECT_EQ(editorLevel().levelNumbers[3], 0);
+        EXPECT_FALSE(testing::testEditor().level.markerA.present());
+        EXPECT_FALSE(testing::testEditor().level.markerB.present());
+        EXPECT_EQ(testing::testEditor().level.levelNumbers[2], 0);
+        EXPECT_EQ(testing::testEditor().level.levelNumbers[3], 0);
         bool boxesChanged = false;
         for (int x = 229; x <= 261; ++x)
             for (int y = 8; y <= 15; ++y)
@@ -275,19 +274,19 @@ TEST_F(WallTest, PaintingOverAMarkerForgetsIt) {
 
 TEST_F(WallTest, HoldingTheButtonRepeatsTheSameResult) {
     for (int s : Styles) {
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s);
-        editorLevel().grid(Column, Row - 1) = static_cast<CellCode>(s + 25);
-        editorLevel().grid(Column + 1, Row) = static_cast<CellCode>(s + 11);
-        editorLevel().grid(Column, Row + 1) = -5;  // a double piece below the painted cell
-        editorLevel().grid(Column + 1, Row + 1) = 98;
+        testing::testEditor().level.grid(Column, Row - 1) = static_cast<CellCode>(s + 25);
+        testing::testEditor().level.grid(Column + 1, Row) = static_cast<CellCode>(s + 11);
+        testing::testEditor().level.grid(Column, Row + 1) = -5;  // a double piece below the painted cell
+        testing::testEditor().level.grid(Column + 1, Row + 1) = 98;
         showAround();
         paint();
-        const MapGrid grid = editorLevel().grid;
+        const MapGrid grid = testing::testEditor().level.grid;
         const Page page = drawingPage();
         paint();
         paint();
-        EXPECT_EQ(editorLevel().grid, grid);
+        EXPECT_EQ(testing::testEditor().level.grid, grid);
         EXPECT_TRUE(drawingPage() == page);
         expectSound();
     }
@@ -295,16 +294,16 @@ TEST_F(WallTest, HoldingTheButtonRepeatsTheSameResult) {
 
 TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
     for (auto [dx, dy] : {std::pair{0, 0}, {-1, 0}, {0, -1}, {-1, -1}, {1, 0}, {0, 1}}) {
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         showAround();
         testing::testEditor().toolbar.SelectedPiece = 69;  // piece 70: code -8
         placeInView(viewColumn_, viewRow_);
         // A wall to join, beside the painted cell but not on marker B.
         if (dx == 1 && dy == 0)
-            editorLevel().grid(Column + dx, Row + dy - 1) = 25;
+            testing::testEditor().level.grid(Column + dx, Row + dy - 1) = 25;
         else
-            editorLevel().grid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+            testing::testEditor().level.grid(Column + dx - 1, Row + dy) = 25;
+        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);

@@ -8,18 +8,17 @@
 #include <string_view>
 
 #include "check/map_file_check.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tessel;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    resetEditorLevel();
-    editorLevel().grid(4, 7) = 30;
-    const MapGrid before = editorLevel().grid;
+    Level level;
+    level.grid(4, 7) = 30;
+    const MapGrid before = level.grid;
     const MapFileCheck check = checkMapText(bytes);
-    if (!(editorLevel().grid == before)) std::abort();
+    if (!(level.grid == before)) std::abort();
     if (check.errorCode != 0) {
         if (check.errorCode != 62 && check.errorCode != 13 && check.errorCode != 6 && check.errorCode != 14) std::abort();
         if (!check.findings.empty()) std::abort();

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/map_file.h"
@@ -17,34 +16,35 @@ namespace {
 
 using namespace tessel;
 
-void setKnownLevel() {
-    resetEditorLevel();
+Level knownLevel() {
+    Level level;
     for (int row = 0; row < MapRows; ++row)
         for (int column = 1; column <= MapColumns; ++column)
-            editorLevel().grid(column, row) = static_cast<CellCode>(column + row);
-    editorLevel().grid(3, 8) = -2;
-    editorLevel().markerA = {3, 8};
-    editorLevel().levelNumbers[4] = 209;
-    editorLevel().firstText = "BEFORE";
+            level.grid(column, row) = static_cast<CellCode>(column + row);
+    level.grid(3, 8) = -2;
+    level.markerA = {3, 8};
+    level.levelNumbers[4] = 209;
+    level.firstText = "BEFORE";
+    return level;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    setKnownLevel();
-    const Level before = editorLevel();
+    Level level = knownLevel();
+    const Level before = level;
     try {
-        loadMapText(editorLevel(), std::string_view(reinterpret_cast<const char*>(data), size));
+        loadMapText(level, std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const ServiceError& error) {
         // Too short, not a number, outside 16 bits, too long a field.
         if (error.code != 62 && error.code != 13 && error.code != 6 && error.code != 14) std::abort();
-        if (!(editorLevel() == before)) std::abort();
+        if (!(level == before)) std::abort();
         return 0;
     }
-    const Level loaded = editorLevel();
-    const std::string bytes = mapFileText(editorLevel());
-    setKnownLevel();
-    loadMapText(editorLevel(), bytes);
-    if (!(editorLevel() == loaded) || mapFileText(editorLevel()) != bytes) std::abort();
+    const Level loaded = level;
+    const std::string bytes = mapFileText(level);
+    level = knownLevel();
+    loadMapText(level, bytes);
+    if (!(level == loaded) || mapFileText(level) != bytes) std::abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 // spare row included, and nothing of the view.
 #include <gtest/gtest.h>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -11,8 +11,8 @@ namespace tessel {
 namespace {
 
 TEST(Level, ACopyRestoresEveryPartOfTheLevelButNotTheView) {
-    resetEditorLevel();
-    Level& level = editorLevel();
+    testing::scratchLevel() = Level{};
+    Level& level = testing::scratchLevel();
     level.grid(1, 0) = 12;
     level.grid(33, 0) = 12;  // ghost column
     level.grid(34, 30) = 7;  // the spare column and row, never written by the editor
@@ -26,14 +26,14 @@ TEST(Level, ACopyRestoresEveryPartOfTheLevelButNotTheView) {
     level.secondText = "AND ME";
     const Level taken = level;
 
-    resetEditorLevel();
+    testing::scratchLevel() = Level{};
     ViewOriginState view{-5, 12};
-    EXPECT_NE(editorLevel(), taken);
-    editorLevel() = taken;
-    EXPECT_EQ(editorLevel(), taken);
-    EXPECT_EQ(editorLevel().grid(34, 30), 7);
-    EXPECT_EQ(editorLevel().markerB, (CellPosition{20, 12}));
-    EXPECT_EQ(editorLevel().secondText, "AND ME");
+    EXPECT_NE(testing::scratchLevel(), taken);
+    testing::scratchLevel() = taken;
+    EXPECT_EQ(testing::scratchLevel(), taken);
+    EXPECT_EQ(testing::scratchLevel().grid(34, 30), 7);
+    EXPECT_EQ(testing::scratchLevel().markerB, (CellPosition{20, 12}));
+    EXPECT_EQ(testing::scratchLevel().secondText, "AND ME");
     EXPECT_EQ(view.column, -5);  // the view stays where it is
     EXPECT_EQ(view.row, 12);
 }

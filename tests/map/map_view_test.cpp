@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
-#include "map/editor_level.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "sheet/image_banks.h"
@@ -133,11 +132,11 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
     const std::pair<int, int> places[] = {{5, 4}, {0, 0}, {17, 9}};
     for (const CellPictureCase& c : cellPictureCases()) {
         for (auto [vc, vr] : places) {
-            resetEditorLevel();
+            testing::testEditor().level = Level{};
             testing::testEditor().ViewOrigin = {0, 10};
-            editorLevel().grid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
+            testing::testEditor().level.grid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
             Page expected = emptyViewOracle(0, 10);
-            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+            drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
             for (const Put& p : c.puts) {
                 if (p.dy == -15 && vr == 0) continue;  // no upper image in the first row
                 applyPut(expected, cellX(vc) + p.dx, cellY(vr) + p.dy, *p.bank, p.slot, p.xorMode);
@@ -150,47 +149,47 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
 
 TEST_F(MapViewTest, AHalfJustBelowTheWindowShowsOnlyItsUpperImageInTheLastRow) {
     for (int code : {99, -6, -5, 98}) {
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         testing::testEditor().ViewOrigin = {3, 12};
-        editorLevel().grid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
+        testing::testEditor().level.grid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
         Page expected = emptyViewOracle(3, 12);
         applyPut(expected, cellX(7), cellY(10) - 15, tallImages, upperImageSlot(code), true);
-        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
         EXPECT_EQ(differingPixels(expected), 0) << code;
     }
 }
 
 TEST_F(MapViewTest, UpperImagesCombineWithTheCellAboveByXor) {
     testing::testEditor().ViewOrigin = {0, 5};
-    editorLevel().grid(3, 8) = 30;  // view cell (2, 3)
-    editorLevel().grid(3, 9) = -5;  // the half below it
-    editorLevel().grid(4, 9) = 98;
+    testing::testEditor().level.grid(3, 8) = 30;  // view cell (2, 3)
+    testing::testEditor().level.grid(3, 9) = -5;  // the half below it
+    testing::testEditor().level.grid(4, 9) = 98;
     Page expected = emptyViewOracle(0, 5);
     applyPut(expected, cellX(2), cellY(3), tileImages, 30, true);
     applyPut(expected, cellX(2), cellY(4) - 15, tallImages, 0, true);
     applyPut(expected, cellX(2), cellY(4), tallImages, 2, false);
     applyPut(expected, cellX(3), cellY(4) - 15, tallImages, 1, true);
     applyPut(expected, cellX(3), cellY(4), tallImages, 3, false);
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheWindowWrapsAndTheGhostColumnsNeverShow) {
-    editorLevel().grid(16, 6) = 20;  // map column 15
-    editorLevel().grid(1, 6) = 21;   // map column 0
-    editorLevel().grid(0, 6) = 22;   // ghost columns: never shown
-    editorLevel().grid(33, 7) = 23;
+    testing::testEditor().level.grid(16, 6) = 20;  // map column 15
+    testing::testEditor().level.grid(1, 6) = 21;   // map column 0
+    testing::testEditor().level.grid(0, 6) = 22;   // ghost columns: never shown
+    testing::testEditor().level.grid(33, 7) = 23;
     testing::testEditor().ViewOrigin = {-17, 0};
     Page expected = emptyViewOracle(-17, 0);
     applyPut(expected, cellX(0), cellY(6), tileImages, 20, true);
     applyPut(expected, cellX(17), cellY(6), tileImages, 21, true);
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheRedrawLastsUntilTheClockTicks) {
     const double t = secondsNow();
-    drawMapView(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapView(testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_NE(secondsNow(), t);
     EXPECT_EQ(currentClip().x1, MapViewLeft);
     EXPECT_EQ(currentClip().y2, MapViewBottom);
@@ -203,10 +202,9 @@ TEST(MapViewAtMidnight, ARedrawStartedJustBeforeMidnightStillEnds) {
     installHeadless(options);
     openScreen();
     fillSyntheticBanks();
-    resetEditorLevel();
     setMapViewClip();
     ASSERT_GT(secondsNow(), 86399.0);
-    drawMapView(editorLevel(), ViewOriginState{});
+    drawMapView(Level{}, ViewOriginState{});
     EXPECT_LT(secondsNow(), 1.0);  // the clock went round and the wait ended
 }
 
@@ -214,11 +212,11 @@ TEST(MapViewOnTheRealSheet, DrawsEveryPieceWithoutLeavingTheView) {
     startEditorScreen();
     const Page toolbar = drawingPage();
     for (int code = -10; code <= 101; ++code) {
-        editorLevel().grid(1 + (code + 10) % 32, 5 + (code + 10) / 32 * 2) = static_cast<CellCode>(code);
+        testing::testEditor().level.grid(1 + (code + 10) % 32, 5 + (code + 10) / 32 * 2) = static_cast<CellCode>(code);
     }
     for (int origin : {-17, 0, 14, 31}) {
         testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(origin), 5};
-        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (inMapView(x, y)) continue;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -69,32 +69,32 @@ TEST(RealColumn, GhostsAndTheStepsBeyondThemWrap) {
 
 TEST(MapGrid, AddressesOutsideTheArrayRaiseSubscriptError) {
     for (const std::pair<int, int>& cell : {std::pair{-1, 0}, {35, 0}, {0, -1}, {0, 31}})
-        EXPECT_EQ(testing::raisedCode([&] { (void)editorLevel().grid(cell.first, cell.second); }), 9)
+        EXPECT_EQ(testing::raisedCode([&] { (void)testing::scratchLevel().grid(cell.first, cell.second); }), 9)
             << cell.first << "," << cell.second;
-    EXPECT_EQ(editorLevel().grid(34, 30), 0);
+    EXPECT_EQ(testing::scratchLevel().grid(34, 30), 0);
 }
 
 TEST(ResetLevel, RestoresTheStartingState) {
-    editorLevel().grid(5, 5) = 12;
-    editorLevel().grid(0, 29) = 30;
-    editorLevel().markerA = {3, 7};
-    editorLevel().markerB = {9, 9};
-    editorLevel().levelNumbers[2] = 4;
-    editorLevel().levelNumbers[4] = 99;
-    editorLevel().firstText = "A";
-    editorLevel().secondText = "B";
-    resetEditorLevel();
-    EXPECT_EQ(editorLevel().grid, MapGrid{});
-    EXPECT_FALSE(editorLevel().markerA.present());
-    EXPECT_EQ(editorLevel().markerB, (CellPosition{-1, -1}));
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(editorLevel().levelNumbers[n], 0);
-    EXPECT_EQ(editorLevel().levelNumbers[4], 59);
-    EXPECT_TRUE(editorLevel().firstText.empty());
-    EXPECT_TRUE(editorLevel().secondText.empty());
+    testing::scratchLevel().grid(5, 5) = 12;
+    testing::scratchLevel().grid(0, 29) = 30;
+    testing::scratchLevel().markerA = {3, 7};
+    testing::scratchLevel().markerB = {9, 9};
+    testing::scratchLevel().levelNumbers[2] = 4;
+    testing::scratchLevel().levelNumbers[4] = 99;
+    testing::scratchLevel().firstText = "A";
+    testing::scratchLevel().secondText = "B";
+    testing::scratchLevel() = Level{};
+    EXPECT_EQ(testing::scratchLevel().grid, MapGrid{});
+    EXPECT_FALSE(testing::scratchLevel().markerA.present());
+    EXPECT_EQ(testing::scratchLevel().markerB, (CellPosition{-1, -1}));
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(testing::scratchLevel().levelNumbers[n], 0);
+    EXPECT_EQ(testing::scratchLevel().levelNumbers[4], 59);
+    EXPECT_TRUE(testing::scratchLevel().firstText.empty());
+    EXPECT_TRUE(testing::scratchLevel().secondText.empty());
 }
 
 TEST(LevelNumbers, OnlyNumbers1To4Exist) {
-    for (int n : {0, 5}) EXPECT_EQ(testing::raisedCode([&] { (void)editorLevel().levelNumbers[n]; }), 9) << n;
+    for (int n : {0, 5}) EXPECT_EQ(testing::raisedCode([&] { (void)testing::scratchLevel().levelNumbers[n]; }), 9) << n;
 }
 
 }  // namespace

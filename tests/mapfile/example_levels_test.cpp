@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
@@ -36,12 +36,12 @@ TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
     ASSERT_GE(levels.size(), 3u) << "the build makes the example levels in packaging/levels";
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.filename().string());
-        resetEditorLevel();
-        const ServiceError refused = raisedError([&] { loadMap(editorLevel(), level.string()); });
+        testing::scratchLevel() = Level{};
+        const ServiceError refused = raisedError([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), level.string()); });
         ASSERT_EQ(refused.code, 0) << "refused: " << refused.detail;
-        EXPECT_TRUE(editorLevel().markerA.present());
-        EXPECT_FALSE(editorLevel().firstText.empty());
-        EXPECT_EQ(mapFileText(editorLevel()), readBytes(level.string()));
+        EXPECT_TRUE(testing::scratchLevel().markerA.present());
+        EXPECT_FALSE(testing::scratchLevel().firstText.empty());
+        EXPECT_EQ(mapFileText(testing::scratchLevel()), readBytes(level.string()));
     }
 }
 

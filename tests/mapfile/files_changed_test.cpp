@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "backends/headless/headless_backend.h"
 #include "platform/service_error.h"
@@ -43,15 +43,15 @@ protected:
 
 TEST_F(FilesChanged, ASaveAnnouncesTheCompleteFile) {
     setDistinctiveLevel();
-    saveMap(editorLevel(), folder / "KEPT.MAP");
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "KEPT.MAP");
     EXPECT_EQ(machine->changes, 1);
-    EXPECT_EQ(machine->bytesThen, mapFileText(editorLevel()));
+    EXPECT_EQ(machine->bytesThen, mapFileText(testing::scratchLevel()));
 }
 
 TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
     machine->refuse = true;
     try {
-        saveMap(editorLevel(), folder / "KEPT.MAP");
+        saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "KEPT.MAP");
         FAIL() << "the save was reported done";
     } catch (const ServiceError& e) {
         EXPECT_EQ(e.code, 61);
@@ -59,7 +59,7 @@ TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
 }
 
 TEST_F(FilesChanged, ARefusedSaveAnnouncesNothing) {
-    EXPECT_THROW(saveMap(editorLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
+    EXPECT_THROW(saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
     EXPECT_EQ(machine->changes, 0);
 }
 

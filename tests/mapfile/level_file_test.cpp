@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
@@ -25,43 +25,43 @@ struct TitleCase {
 
 const TitleCase titleCases[] = {
     {"a new level has no file", [](ScratchFolder&) {}, "TESSEL", false},
-    {"an edit without a file", [](ScratchFolder&) { editorLevel().grid(3, 4) = 7; }, "*TESSEL", true},
-    {"a text edit counts", [](ScratchFolder&) { editorLevel().firstText = "HI"; }, "*TESSEL", true},
-    {"a level number counts", [](ScratchFolder&) { editorLevel().levelNumbers[4] = 69; }, "*TESSEL", true},
+    {"an edit without a file", [](ScratchFolder&) { testing::scratchLevel().grid(3, 4) = 7; }, "*TESSEL", true},
+    {"a text edit counts", [](ScratchFolder&) { testing::scratchLevel().firstText = "HI"; }, "*TESSEL", true},
+    {"a level number counts", [](ScratchFolder&) { testing::scratchLevel().levelNumbers[4] = 69; }, "*TESSEL", true},
     {"saved",
      [](ScratchFolder& f) {
-         editorLevel().grid(3, 4) = 7;
-         saveMap(editorLevel(), f / "LEVEL1.MAP");
+         testing::scratchLevel().grid(3, 4) = 7;
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
      },
      "LEVEL1.MAP - TESSEL", false},
     {"edited after the save",
      [](ScratchFolder& f) {
-         saveMap(editorLevel(), f / "LEVEL1.MAP");
-         editorLevel().grid(3, 4) = 7;
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
+         testing::scratchLevel().grid(3, 4) = 7;
      },
      "*LEVEL1.MAP - TESSEL", true},
     {"an edit undone back to the saved level",
      [](ScratchFolder& f) {
-         saveMap(editorLevel(), f / "LEVEL1.MAP");
-         const tessel::Level saved = editorLevel();
-         editorLevel().grid(3, 4) = 7;
-         editorLevel().levelNumbers[1] = 3;
-         editorLevel() = saved;
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
+         const tessel::Level saved = testing::scratchLevel();
+         testing::scratchLevel().grid(3, 4) = 7;
+         testing::scratchLevel().levelNumbers[1] = 3;
+         testing::scratchLevel() = saved;
      },
      "LEVEL1.MAP - TESSEL", false},
     {"opened, with the name as it is on disk",
      [](ScratchFolder& f) {
-         saveMap(editorLevel(), f / "lower.map");
-         levelHasNoFile(editorLevel());
-         editorLevel().grid(3, 4) = 7;
-         loadMap(editorLevel(), f / "LOWER.MAP");
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "lower.map");
+         testing::scratchFiles().hasNoFile(testing::scratchLevel());
+         testing::scratchLevel().grid(3, 4) = 7;
+         loadMap(testing::scratchFiles(), testing::scratchLevel(), f / "LOWER.MAP");
      },
      "lower.map - TESSEL", false},
     {"a new map after a save",
      [](ScratchFolder& f) {
-         saveMap(editorLevel(), f / "LEVEL1.MAP");
-         resetEditorLevel();
-         levelHasNoFile(editorLevel());
+         saveMap(testing::scratchFiles(), testing::scratchLevel(), f / "LEVEL1.MAP");
+         testing::scratchLevel() = Level{};
+         testing::scratchFiles().hasNoFile(testing::scratchLevel());
      },
      "TESSEL", false},
 };
@@ -69,16 +69,16 @@ const TitleCase titleCases[] = {
 class LevelFileTitle : public ::testing::TestWithParam<TitleCase> {
 protected:
     void SetUp() override {
-        resetEditorLevel();
-        levelHasNoFile(editorLevel());
+        testing::scratchLevel() = Level{};
+        testing::scratchFiles().hasNoFile(testing::scratchLevel());
     }
     ScratchFolder folder;
 };
 
 TEST_P(LevelFileTitle, SaysTheFileAndWhetherItHasUnsavedChanges) {
     GetParam().steps(folder);
-    EXPECT_EQ(levelWindowTitle(editorLevel()), GetParam().title);
-    EXPECT_EQ(levelHasUnsavedChanges(editorLevel()), GetParam().unsaved);
+    EXPECT_EQ(testing::scratchFiles().windowTitle(testing::scratchLevel()), GetParam().title);
+    EXPECT_EQ(testing::scratchFiles().hasUnsavedChanges(testing::scratchLevel()), GetParam().unsaved);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases), [](const auto& info) {
@@ -90,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(States, LevelFileTitle, ::testing::ValuesIn(titleCases)
 
 TEST(LevelFile, ASaveUnderAnotherNameTellsWhichFileTheLevelLeft) {
     ScratchFolder folder;
-    resetEditorLevel();
-    levelHasNoFile(editorLevel());
-    saveMap(editorLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "a level without a file left none";
-    saveMap(editorLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "saved to the same file";
-    saveMap(editorLevel(), folder / "B.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "told once";
-    loadMap(editorLevel(), folder / "A.MAP");
-    EXPECT_EQ(takeFileLeftBySave(), "") << "opening leaves no file behind";
+    testing::scratchLevel() = Level{};
+    testing::scratchFiles().hasNoFile(testing::scratchLevel());
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "a level without a file left none";
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "saved to the same file";
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "B.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "told once";
+    loadMap(testing::scratchFiles(), testing::scratchLevel(), folder / "A.MAP");
+    EXPECT_EQ(testing::scratchFiles().takeFileLeftBySave(), "") << "opening leaves no file behind";
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
@@ -17,20 +17,20 @@ namespace tessel::testing {
 
 // A level unlike any the tests load, so that a change by a refused load shows.
 inline void setDistinctiveLevel() {
-    resetEditorLevel();
+    testing::scratchLevel() = Level{};
     for (int row = 0; row < MapRows; ++row)
         for (int column = 1; column <= MapColumns; ++column)
-            editorLevel().grid(column, row) = static_cast<CellCode>(11 + (column + row) % 15);
-    editorLevel().grid(7, 9) = -3;
-    editorLevel().markerA = {7, 9};
-    editorLevel().grid(20, 12) = 2;
-    editorLevel().markerB = {20, 12};
-    editorLevel().levelNumbers[1] = 4;
-    editorLevel().levelNumbers[2] = 5;
-    editorLevel().levelNumbers[3] = 6;
-    editorLevel().levelNumbers[4] = 139;
-    editorLevel().firstText = "KEEP ME";
-    editorLevel().secondText = "AND ME";
+            testing::scratchLevel().grid(column, row) = static_cast<CellCode>(11 + (column + row) % 15);
+    testing::scratchLevel().grid(7, 9) = -3;
+    testing::scratchLevel().markerA = {7, 9};
+    testing::scratchLevel().grid(20, 12) = 2;
+    testing::scratchLevel().markerB = {20, 12};
+    testing::scratchLevel().levelNumbers[1] = 4;
+    testing::scratchLevel().levelNumbers[2] = 5;
+    testing::scratchLevel().levelNumbers[3] = 6;
+    testing::scratchLevel().levelNumbers[4] = 139;
+    testing::scratchLevel().firstText = "KEEP ME";
+    testing::scratchLevel().secondText = "AND ME";
 }
 
 // Every code that placing and painting write into a cell.

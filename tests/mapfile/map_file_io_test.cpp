@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "mapfile/file_access.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
@@ -29,22 +29,22 @@ protected:
 
 TEST_F(MapFileIo, SavesTheBytesAndLoadsThemBack) {
     setDistinctiveLevel();
-    const Level saved = editorLevel();
-    saveMap(editorLevel(), folder / "LEVEL1.MAP");
-    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(editorLevel()));
+    const Level saved = testing::scratchLevel();
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(testing::scratchLevel()));
     EXPECT_EQ(folder.names(), std::vector<std::string>{"LEVEL1.MAP"});  // no temporary file left
 
-    resetEditorLevel();
-    loadMap(editorLevel(), folder / "LEVEL1.MAP");
-    EXPECT_TRUE(editorLevel() == saved);
+    testing::scratchLevel() = Level{};
+    loadMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LEVEL1.MAP");
+    EXPECT_TRUE(testing::scratchLevel() == saved);
 }
 
 TEST_F(MapFileIo, ReplacesAnOldFileAndKeepsItsPermissions) {
     writeBytes(folder / "OLD.MAP", oldMap);
     ::chmod((folder / "OLD.MAP").c_str(), 0640);
-    resetEditorLevel();
-    saveMap(editorLevel(), folder / "OLD.MAP");
-    EXPECT_EQ(readBytes(folder / "OLD.MAP"), mapFileText(editorLevel()));
+    testing::scratchLevel() = Level{};
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP");
+    EXPECT_EQ(readBytes(folder / "OLD.MAP"), mapFileText(testing::scratchLevel()));
     struct stat info;
     ASSERT_EQ(::stat((folder / "OLD.MAP").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -53,10 +53,10 @@ TEST_F(MapFileIo, ReplacesAnOldFileAndKeepsItsPermissions) {
 TEST_F(MapFileIo, SavingThroughALinkReplacesTheFileItPointsTo) {
     writeBytes(folder / "real.map", oldMap);
     fs::create_symlink(folder / "real.map", folder / "LINK.MAP");
-    resetEditorLevel();
-    saveMap(editorLevel(), folder / "LINK.MAP");
+    testing::scratchLevel() = Level{};
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "LINK.MAP");
     EXPECT_TRUE(fs::is_symlink(folder / "LINK.MAP"));
-    EXPECT_EQ(readBytes(folder / "real.map"), mapFileText(editorLevel()));
+    EXPECT_EQ(readBytes(folder / "real.map"), mapFileText(testing::scratchLevel()));
 }
 
 TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
@@ -76,12 +76,12 @@ TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const Level before = editorLevel();
-        EXPECT_EQ(raisedCode([&] { saveMap(editorLevel(), c.fileName); }), c.code) << c.name;
+        const Level before = testing::scratchLevel();
+        EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
         EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap) << c.name;
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIR", "OLD.MAP"})) << c.name;
         EXPECT_TRUE(fs::is_empty(folder / "DIR")) << c.name;
-        EXPECT_TRUE(editorLevel() == before) << c.name;
+        EXPECT_TRUE(testing::scratchLevel() == before) << c.name;
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(MapFileIo, ADiskThatFillsUpDuringTheSaveLeavesTheOldFileIntact) {
     struct rlimit small = saved;
     small.rlim_cur = 1000;  // the map needs about 3 kB
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int code = raisedCode([&] { saveMap(editorLevel(), folder / "OLD.MAP"); });
+    const int code = raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); });
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
 
@@ -110,21 +110,21 @@ TEST_F(MapFileIo, WriteProtectionRefusesTheSave) {
     writeBytes(folder / "OLD.MAP", oldMap);
     ::chmod(folder.path().c_str(), 0555);
     setDistinctiveLevel();
-    EXPECT_EQ(raisedCode([&] { saveMap(editorLevel(), folder / "OLD.MAP"); }), 70);
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"OLD.MAP"});
 
     ::chmod((folder / "OLD.MAP").c_str(), 0444);  // a write-protected file in a folder open for writing
-    EXPECT_EQ(raisedCode([&] { saveMap(editorLevel(), folder / "OLD.MAP"); }), 70);
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 70);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
 }
 
 TEST_F(MapFileIo, AMapWithATextThatCannotBeWrittenIsNotSaved) {
     writeBytes(folder / "OLD.MAP", oldMap);
-    resetEditorLevel();
-    editorLevel().firstText = "\"A,B";
-    EXPECT_EQ(raisedCode([&] { saveMap(editorLevel(), folder / "OLD.MAP"); }), 5);
+    testing::scratchLevel() = Level{};
+    testing::scratchLevel().firstText = "\"A,B";
+    EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "OLD.MAP"); }), 5);
     EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap);
 }
 
@@ -152,9 +152,9 @@ TEST_F(MapFileIo, AFailedLoadRaisesItsErrorAndChangesNothing) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const Level before = editorLevel();
-        EXPECT_EQ(raisedCode([&] { loadMap(editorLevel(), c.fileName); }), c.code) << c.name;
-        EXPECT_TRUE(editorLevel() == before) << c.name;
+        const Level before = testing::scratchLevel();
+        EXPECT_EQ(raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
+        EXPECT_TRUE(testing::scratchLevel() == before) << c.name;
     }
 }
 
@@ -180,13 +180,13 @@ TEST_F(MapFileIo, TypedNamesFindTheirFiles) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const int code = raisedCode([&] { loadMap(editorLevel(), c.typed); });
+        const int code = raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.typed); });
         if (c.firstText) {
             EXPECT_EQ(code, 0) << c.name;
-            EXPECT_EQ(editorLevel().firstText, c.firstText) << c.name;
+            EXPECT_EQ(testing::scratchLevel().firstText, c.firstText) << c.name;
         } else {
             EXPECT_EQ(code, 53) << c.name;
-            EXPECT_EQ(editorLevel().firstText, "KEEP ME") << c.name;
+            EXPECT_EQ(testing::scratchLevel().firstText, "KEEP ME") << c.name;
         }
     }
 }
@@ -196,9 +196,9 @@ TEST_F(MapFileIo, TypedNamesFindTheirFiles) {
 TEST_F(MapFileIo, SavingANameThatMatchesOneFileIgnoringCaseWritesThatFile) {
     fs::create_directory(folder / "maps");
     writeBytes(folder / "maps/level1.map", oldMap);
-    resetEditorLevel();
-    saveMap(editorLevel(), folder.path().string() + "\\MAPS\\LEVEL1.MAP");
-    EXPECT_EQ(readBytes(folder / "maps/level1.map"), mapFileText(editorLevel()));
+    testing::scratchLevel() = Level{};
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder.path().string() + "\\MAPS\\LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "maps/level1.map"), mapFileText(testing::scratchLevel()));
     EXPECT_FALSE(fs::exists(folder / "maps/LEVEL1.MAP"));
     EXPECT_FALSE(fs::exists(folder / "MAPS"));
 }
@@ -206,9 +206,9 @@ TEST_F(MapFileIo, SavingANameThatMatchesOneFileIgnoringCaseWritesThatFile) {
 TEST_F(MapFileIo, SavingANameThatMatchesTwoFilesIgnoringCaseWritesTheTypedName) {
     writeBytes(folder / "level1.map", oldMap);
     writeBytes(folder / "Level1.map", oldMap);
-    resetEditorLevel();
-    saveMap(editorLevel(), folder.path().string() + "/LEVEL1.MAP");
-    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(editorLevel()));
+    testing::scratchLevel() = Level{};
+    saveMap(testing::scratchFiles(), testing::scratchLevel(), folder.path().string() + "/LEVEL1.MAP");
+    EXPECT_EQ(readBytes(folder / "LEVEL1.MAP"), mapFileText(testing::scratchLevel()));
     EXPECT_EQ(readBytes(folder / "level1.map"), oldMap);
     EXPECT_EQ(readBytes(folder / "Level1.map"), oldMap);
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
 
@@ -57,32 +57,32 @@ TEST(LoadMapText, FollowsTheFieldRules) {
     };
     for (const ReadCase& c : cases) {
         setDistinctiveLevel();
-        ASSERT_EQ(raisedCode([&] { loadMapText(editorLevel(), c.bytes); }), 0) << c.name;
-        EXPECT_EQ(editorLevel().firstText, c.firstText) << c.name;
-        EXPECT_EQ(editorLevel().secondText, c.secondText) << c.name;
+        ASSERT_EQ(raisedCode([&] { loadMapText(testing::scratchLevel(), c.bytes); }), 0) << c.name;
+        EXPECT_EQ(testing::scratchLevel().firstText, c.firstText) << c.name;
+        EXPECT_EQ(testing::scratchLevel().secondText, c.secondText) << c.name;
         for (int number = 1; number <= 4; ++number)
-            EXPECT_EQ(editorLevel().levelNumbers[number], c.numbers[number - 1]) << c.name;
-        EXPECT_EQ(editorLevel().grid(0, 0), c.firstCell) << c.name;
-        EXPECT_EQ(editorLevel().grid(33, 29), c.lastCell) << c.name;
-        EXPECT_EQ(editorLevel().grid(7, 9), 0) << c.name;  // the old map is gone
+            EXPECT_EQ(testing::scratchLevel().levelNumbers[number], c.numbers[number - 1]) << c.name;
+        EXPECT_EQ(testing::scratchLevel().grid(0, 0), c.firstCell) << c.name;
+        EXPECT_EQ(testing::scratchLevel().grid(33, 29), c.lastCell) << c.name;
+        EXPECT_EQ(testing::scratchLevel().grid(7, 9), 0) << c.name;  // the old map is gone
     }
 }
 
 TEST(LoadMapText, ClearsWhatTheFileDoesNotHold) {
     setDistinctiveLevel();
-    editorLevel().grid(34, 4) = 12;
-    editorLevel().grid(3, 30) = 12;
-    loadMapText(editorLevel(), standardHead + rowsOfZeros());
+    testing::scratchLevel().grid(34, 4) = 12;
+    testing::scratchLevel().grid(3, 30) = 12;
+    loadMapText(testing::scratchLevel(), standardHead + rowsOfZeros());
     MapGrid empty;
     empty.clear();
-    EXPECT_EQ(editorLevel().grid, empty);
+    EXPECT_EQ(testing::scratchLevel().grid, empty);
 }
 
 // A file whose cells are zero but for the (column, row, code) given.
 std::string mapWithCells(std::initializer_list<std::array<int, 3>> cells) {
-    resetEditorLevel();
-    for (const auto& [column, row, code] : cells) editorLevel().grid(column, row) = static_cast<CellCode>(code);
-    return mapFileText(editorLevel());
+    testing::scratchLevel() = Level{};
+    for (const auto& [column, row, code] : cells) testing::scratchLevel().grid(column, row) = static_cast<CellCode>(code);
+    return mapFileText(testing::scratchLevel());
 }
 
 TEST(LoadMapText, FindsTheMarkersInScanOrderAndLeavesAbsentOnesUnset) {
@@ -102,9 +102,9 @@ TEST(LoadMapText, FindsTheMarkersInScanOrderAndLeavesAbsentOnesUnset) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        loadMapText(editorLevel(), c.bytes);
-        EXPECT_EQ(editorLevel().markerA, c.markerA) << c.name;
-        EXPECT_EQ(editorLevel().markerB, c.markerB) << c.name;
+        loadMapText(testing::scratchLevel(), c.bytes);
+        EXPECT_EQ(testing::scratchLevel().markerA, c.markerA) << c.name;
+        EXPECT_EQ(testing::scratchLevel().markerB, c.markerB) << c.name;
     }
 }
 
@@ -144,19 +144,19 @@ TEST(LoadMapText, RefusesBrokenFilesAndChangesNothing) {
     };
     for (const auto& c : cases) {
         setDistinctiveLevel();
-        const Level before = editorLevel();
-        EXPECT_EQ(raisedCode([&] { loadMapText(editorLevel(), c.bytes); }), c.code) << c.name;
-        EXPECT_TRUE(editorLevel() == before) << c.name;
+        const Level before = testing::scratchLevel();
+        EXPECT_EQ(raisedCode([&] { loadMapText(testing::scratchLevel(), c.bytes); }), c.code) << c.name;
+        EXPECT_TRUE(testing::scratchLevel() == before) << c.name;
     }
 }
 
 TEST(LoadMapText, TakesTextsAndNumbersOfUpTo255Characters) {
     setDistinctiveLevel();
-    loadMapText(editorLevel(), "1\r\n" + std::string(255, 'A') + "\r\n\"" + std::string(255, ',') + "\"\r\n" +
+    loadMapText(testing::scratchLevel(), "1\r\n" + std::string(255, 'A') + "\r\n\"" + std::string(255, ',') + "\"\r\n" +
                                    std::string(253, '0') + "20,00,00,59\r\n" + rowsOfZeros());
-    EXPECT_EQ(editorLevel().firstText, std::string(255, 'A'));
-    EXPECT_EQ(editorLevel().secondText, std::string(255, ','));
-    EXPECT_EQ(editorLevel().levelNumbers[1], 20);
+    EXPECT_EQ(testing::scratchLevel().firstText, std::string(255, 'A'));
+    EXPECT_EQ(testing::scratchLevel().secondText, std::string(255, ','));
+    EXPECT_EQ(testing::scratchLevel().levelNumbers[1], 20);
 }
 
 }  // namespace

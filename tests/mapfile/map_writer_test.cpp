@@ -2,7 +2,7 @@
 // the level texts that need quotes to read back.
 #include <gtest/gtest.h>
 
-#include "map/editor_level.h"
+#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
 
@@ -21,33 +21,33 @@ TEST(FormatField, WritesTwoDigitsForSmallNumbersAndTheSignForNegativeOnes) {
 }
 
 TEST(MapFileText, NewMapWithEmptyTextsIsTheFourHeadLinesThenThirtyRowsOfZeros) {
-    resetEditorLevel();
+    testing::scratchLevel() = Level{};
     const std::string zeroRow =
         "00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00";
     ASSERT_EQ(zeroRow.size(), 101u);
     std::string expected = "1\r\n\r\n\r\n00,00,00,59\r\n";
     for (int row = 0; row < 30; ++row) expected += zeroRow + (row < 29 ? "\r\n" : "");
 
-    const std::string text = mapFileText(editorLevel());
+    const std::string text = mapFileText(testing::scratchLevel());
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text.size(), 20u + 30 * 101 + 29 * 2);
     EXPECT_EQ(text.back(), '0');  // no line end after row 29
 }
 
 TEST(MapFileText, StoresGhostColumnsAndLevelNumbersInOrder) {
-    resetEditorLevel();
-    editorLevel().grid(0, 0) = 30;
-    editorLevel().grid(33, 29) = -8;
-    editorLevel().grid(1, 5) = 99;
-    editorLevel().grid(2, 5) = -6;
-    editorLevel().grid(34, 3) = 77;  // column 34 and row 30 are not stored
-    editorLevel().grid(5, 30) = 77;
-    editorLevel().levelNumbers[1] = 3;
-    editorLevel().levelNumbers[2] = 12;
-    editorLevel().levelNumbers[3] = 8;
-    editorLevel().levelNumbers[4] = 109;
+    testing::scratchLevel() = Level{};
+    testing::scratchLevel().grid(0, 0) = 30;
+    testing::scratchLevel().grid(33, 29) = -8;
+    testing::scratchLevel().grid(1, 5) = 99;
+    testing::scratchLevel().grid(2, 5) = -6;
+    testing::scratchLevel().grid(34, 3) = 77;  // column 34 and row 30 are not stored
+    testing::scratchLevel().grid(5, 30) = 77;
+    testing::scratchLevel().levelNumbers[1] = 3;
+    testing::scratchLevel().levelNumbers[2] = 12;
+    testing::scratchLevel().levelNumbers[3] = 8;
+    testing::scratchLevel().levelNumbers[4] = 109;
 
-    const std::string text = mapFileText(editorLevel());
+    const std::string text = mapFileText(testing::scratchLevel());
     EXPECT_NE(text.find("\r\n03,12,08,109\r\n30,00,"), std::string::npos);
     EXPECT_NE(text.find("\r\n00,99,-6,00,"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 6), ",00,-8");
@@ -73,13 +73,13 @@ TEST(MapFileText, QuotesExactlyTheTextsThatWouldNotReadBackAsTheyStand) {
         {"A,\"B", nullptr},
     };
     for (const auto& c : cases) {
-        resetEditorLevel();
-        editorLevel().secondText = c.text;
+        testing::scratchLevel() = Level{};
+        testing::scratchLevel().secondText = c.text;
         if (!c.line) {
-            EXPECT_EQ(raisedCode([] { mapFileText(editorLevel()); }), 5) << c.text;
+            EXPECT_EQ(raisedCode([] { mapFileText(testing::scratchLevel()); }), 5) << c.text;
             continue;
         }
-        EXPECT_EQ(mapFileText(editorLevel()).substr(0, 5 + std::string(c.line).size() + 2),
+        EXPECT_EQ(mapFileText(testing::scratchLevel()).substr(0, 5 + std::string(c.line).size() + 2),
                   std::string("1\r\n\r\n") + c.line + "\r\n")
             << c.text;
     }

@@ -22,35 +22,36 @@ class ReplacedFiles : public testing::HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        setReplacedFilesFolder(folder / "kept");
-        startLevelFiles(testing::testEditor().history, level);
+        files.setReplacedFilesFolder(folder / "kept");
+        files.start(history, level);
     }
-    void TearDown() override { setReplacedFilesFolder({}); }
     Level level;
+    LevelFiles files;
+    LevelHistory history;
     testing::ScratchFolder folder;
     testing::InFolder here{folder.path()};
 };
 
 TEST_F(ReplacedFiles, AFileOfAnotherLevelIsKeptBeforeItIsReplaced) {
     writeBytes("OTHER.MAP", "another level");
-    saveMap(level, "OTHER.MAP");
+    saveMap(files, level, "OTHER.MAP");
     EXPECT_EQ(readBytes(folder / "kept/OTHER.MAP"), "another level");
     EXPECT_EQ(readBytes("OTHER.MAP"), mapFileText(level));
 }
 
 // Saving the level to its own file again, or to a new name, keeps nothing.
 TEST_F(ReplacedFiles, TheLevelsOwnFileAndNewNamesAreNotKept) {
-    saveMap(level, "NEW.MAP");
+    saveMap(files, level, "NEW.MAP");
     level.firstText = "CHANGED";
-    saveMap(level, "NEW.MAP");
+    saveMap(files, level, "NEW.MAP");
     EXPECT_FALSE(std::filesystem::exists(folder / "kept"));
 }
 
 TEST_F(ReplacedFiles, TheLastFewVersionsOfANameAreKeptNewestFirst) {
     for (int n = 1; n <= KeptVersions + 2; ++n) {
         writeBytes("SAME.MAP", "version " + std::to_string(n));
-        levelHasNoFile(level);  // each time another level's file
-        saveMap(level, "SAME.MAP");
+        files.hasNoFile(level);  // each time another level's file
+        saveMap(files, level, "SAME.MAP");
     }
     EXPECT_EQ(readBytes(folder / "kept/SAME.MAP"), "version " + std::to_string(KeptVersions + 2));
     for (int v = 1; v < KeptVersions; ++v)
@@ -62,7 +63,7 @@ TEST_F(ReplacedFiles, TheLastFewVersionsOfANameAreKeptNewestFirst) {
 TEST_F(ReplacedFiles, ACopyThatCannotBeMadeStopsTheSave) {
     writeBytes("kept", "a file where the folder should be");
     writeBytes("OTHER.MAP", "another level");
-    EXPECT_ANY_THROW(saveMap(level, "OTHER.MAP"));
+    EXPECT_ANY_THROW(saveMap(files, level, "OTHER.MAP"));
     EXPECT_EQ(readBytes("OTHER.MAP"), "another level");
 }
 

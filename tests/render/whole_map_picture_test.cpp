@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -31,13 +30,13 @@ const std::vector<CellCode> Codes = [] {
 }();
 
 void fillRandomMap(std::mt19937& random) {
-    editorLevel().grid.clear();
+    testing::testEditor().level.grid.clear();
     std::uniform_int_distribution<std::size_t> pick(0, Codes.size() - 1);
     for (int row = 0; row < MapRows; ++row)
-        for (int column = 0; column <= MapColumns + 1; ++column) editorLevel().grid(column, row) = Codes[pick(random)];
+        for (int column = 0; column <= MapColumns + 1; ++column) testing::testEditor().level.grid(column, row) = Codes[pick(random)];
     // The one picture that reaches past its cell, twice, anywhere.
     std::uniform_int_distribution<int> column(1, MapColumns), row(0, MapRows - 1);
-    for (int k = 0; k < 2; ++k) editorLevel().grid(column(random), row(random)) = -8;
+    for (int k = 0; k < 2; ++k) testing::testEditor().level.grid(column(random), row(random)) = -8;
 }
 
 // The second picture of code -8 reaches 4 pixels left and 3 up across the
@@ -58,7 +57,7 @@ bool underReachingPicture(const std::vector<std::pair<int, int>>& reachingCells,
 class WholeMapPictureTest : public HeadlessTest {};
 
 TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
-    const Canvas picture = drawWholeMap(editorLevel());
+    const Canvas picture = drawWholeMap(testing::testEditor().level);
     EXPECT_EQ(picture.width(), 545);
     EXPECT_EQ(picture.height(), 511);
 }
@@ -66,7 +65,7 @@ TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
 TEST_F(WholeMapPictureTest, LeavesTheDrawingPageAndItsClipAlone) {
     const Page before = drawingPage();
     const ClipRect clip = currentClip();
-    (void)drawWholeMap(editorLevel());
+    (void)drawWholeMap(testing::testEditor().level);
     EXPECT_EQ(drawingPage(), before);
     const ClipRect after = currentClip();
     EXPECT_EQ(std::tie(after.x1, after.y1, after.x2, after.y2), std::tie(clip.x1, clip.y1, clip.x2, clip.y2));
@@ -77,16 +76,16 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
     std::uniform_int_distribution<int> originColumn(-17, 31), originRow(0, 20);
     for (int map = 0; map < 6; ++map) {
         fillRandomMap(random);
-        const Canvas picture = drawWholeMap(editorLevel());
+        const Canvas picture = drawWholeMap(testing::testEditor().level);
         std::vector<std::pair<int, int>> reachingCells;
         for (int row = 0; row < MapRows; ++row)
             for (int column = 1; column <= MapColumns; ++column)
-                if (editorLevel().grid(column, row) == -8) reachingCells.emplace_back(column, row);
+                if (testing::testEditor().level.grid(column, row) == -8) reachingCells.emplace_back(column, row);
         for (int view = 0; view < 8; ++view) {
             // Even origins first: there the dotted lines start on the same phase.
             testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
             testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
-            drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+            drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
             // The dotted lines run from the view's edge, so their dots fall on the
             // picture's dots only when the origin is even in that direction.
             const bool linesInPhase = testing::testEditor().ViewOrigin.column % 2 == 0 && testing::testEditor().ViewOrigin.row % 2 == 0;

@@ -6,7 +6,6 @@
 #include <ostream>
 
 #include "tests/support/headless_fixture.h"
-#include "map/editor_level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "ui/toolbar_state.h"
@@ -34,7 +33,7 @@ struct EditorState {
 };
 
 inline EditorState currentEditorState() {
-    return {editorLevel(), testing::testEditor().ViewOrigin.column, testing::testEditor().ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
+    return {testing::testEditor().level, testing::testEditor().ViewOrigin.column, testing::testEditor().ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
 }
 
 }  // namespace tessel::testing

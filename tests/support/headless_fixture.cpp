@@ -46,22 +46,41 @@ Editor& testEditor() { return *heldEditor(); }
 namespace {
 
 // The editor runEditorKeepingView runs, while it runs.
-const Editor* runningEditor = nullptr;
+Editor* running = nullptr;
+
+Level& endedLevel() {
+    static auto* level = new Level;
+    return *level;
+}
+
+LevelFiles& endedFiles() {
+    static auto* files = new LevelFiles;
+    return *files;
+}
 
 }  // namespace
 
+Level& runLevel() { return running != nullptr ? running->level : endedLevel(); }
+Editor& runningEditor() { return *running; }
+LevelFiles& runFiles() { return running != nullptr ? running->files : endedFiles(); }
+
 std::function<void()> keepRunningView(ViewOriginState& view) {
     return [&view] {
-        if (runningEditor != nullptr) view = runningEditor->ViewOrigin;
+        if (running != nullptr) view = running->ViewOrigin;
     };
 }
 
 int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen) {
     machine.call(keepRunningView(view));
     struct Forget {
-        ~Forget() { runningEditor = nullptr; }
+        ~Forget() { running = nullptr; }
     } forget;
-    return runEditor(mapToOpen, [](Editor& editor) { runningEditor = &editor; });
+    return runEditor(mapToOpen, [](Editor& editor) { running = &editor; },
+                     [](const Editor& editor) {
+                         endedLevel() = editor.level;
+                         endedFiles() = editor.files;
+                         running = nullptr;
+                     });
 }
 
 }  // namespace tessel::testing

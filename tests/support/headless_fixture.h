@@ -27,6 +27,13 @@ Editor& testEditor();
 // runEditor on the machine, with `view` set to where the running editor's
 // view stood when the machine's script ran out (the editor is gone by then).
 int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const std::string& mapToOpen = {});
+// The level of the editor runEditorKeepingView runs, while it runs; after
+// the run, the level it ended with (before any run, a scratch level).
+Level& runLevel();
+// The editor runEditorKeepingView runs (only while it runs).
+Editor& runningEditor();
+// Likewise the files that level belongs to.
+LevelFiles& runFiles();
 // For a script that ends the editor itself: a call that keeps the running
 // editor's view in `view` then.
 std::function<void()> keepRunningView(ViewOriginState& view);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -41,14 +40,14 @@ inline void drawFrameAndView() {
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) setPixel(x, y, framePixel(x, y));
     setMapViewClip();
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
 }
 
 // Scrolls the view, as edge scrolling does: a new origin and a full redraw.
 inline void showViewAt(int column, int row) {
     testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(column);
     testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(row);
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
 }
 
 // Scrolls so that real array cell (column, row) stands at view cell (vc, vr)
@@ -64,7 +63,7 @@ inline ArrayCell showCellAt(int column, int row, int viewColumn, int viewRow) {
 // A row of the grid, array columns 0..33, for comparing whole rows.
 inline std::vector<int> gridRow(int row) {
     std::vector<int> codes;
-    for (int column = 0; column <= MapColumns + 1; ++column) codes.push_back(editorLevel().grid(column, row));
+    for (int column = 0; column <= MapColumns + 1; ++column) codes.push_back(testing::testEditor().level.grid(column, row));
     return codes;
 }
 
@@ -72,7 +71,7 @@ inline std::vector<int> gridRow(int row) {
 // is left as the full redraw drew it.
 inline ::testing::AssertionResult viewMatchesFullRedraw() {
     const Page edited = drawingPage();
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), edited) << " (the view as edited, against a full redraw)";
 }
 
@@ -98,33 +97,33 @@ inline ::testing::AssertionResult mapInvariantsHold() {
     int markerA = 0, markerB = 0;
     for (int row = 0; row < MapRows; ++row) {
         for (int column = 1; column <= MapColumns; ++column) {
-            const int code = editorLevel().grid(column, row);
+            const int code = testing::testEditor().level.grid(column, row);
             const CellPosition here{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
-            if (isMarkerACode(code) && (++markerA, !(editorLevel().markerA == here)))
+            if (isMarkerACode(code) && (++markerA, !(testing::testEditor().level.markerA == here)))
                 fault << "marker A code off MarkerA; ";
-            if (isMarkerBCode(code) && (++markerB, !(editorLevel().markerB == here)))
+            if (isMarkerBCode(code) && (++markerB, !(testing::testEditor().level.markerB == here)))
                 fault << "marker B code off MarkerB; ";
             if (isDoubleHalf(code)) {
-                const int partner = editorLevel().grid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
+                const int partner = testing::testEditor().level.grid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
                 if (partner != partnerHalf(code)) fault << "half " << code << " at " << column << "," << row << " alone; ";
-                if (row + 1 < MapRows && isDoubleHalf(editorLevel().grid(column, row + 1)))
+                if (row + 1 < MapRows && isDoubleHalf(testing::testEditor().level.grid(column, row + 1)))
                     fault << "halves stacked at " << column << "," << row << "; ";
             }
         }
         for (int real : {1, 32}) {
-            const int code = editorLevel().grid(real, row);
-            const int ghost = editorLevel().grid(ghostColumnOf(real), row);
+            const int code = testing::testEditor().level.grid(real, row);
+            const int ghost = testing::testEditor().level.grid(ghostColumnOf(real), row);
             if (ghost != (isCopiedToGhost(code) ? code : 0))
                 fault << "ghost of " << real << "," << row << " holds " << ghost << " for " << code << "; ";
         }
-        if (editorLevel().grid(34, row) != 0) fault << "column 34 written; ";
+        if (testing::testEditor().level.grid(34, row) != 0) fault << "column 34 written; ";
     }
     for (int column = 0; column < GridColumns; ++column)
-        if (editorLevel().grid(column, MapRows) != 0) fault << "row 30 written; ";
-    if (markerA == 0 && editorLevel().markerA.present()) fault << "MarkerA names an empty cell; ";
-    if (markerB == 0 && editorLevel().markerB.present()) fault << "MarkerB names an empty cell; ";
+        if (testing::testEditor().level.grid(column, MapRows) != 0) fault << "row 30 written; ";
+    if (markerA == 0 && testing::testEditor().level.markerA.present()) fault << "MarkerA names an empty cell; ";
+    if (markerB == 0 && testing::testEditor().level.markerB.present()) fault << "MarkerB names an empty cell; ";
     if (markerA > 1 || markerB > 1) fault << markerA << " marker-A and " << markerB << " marker-B cells; ";
-    if (!editorLevel().markerB.present() && (editorLevel().levelNumbers[2] != 0 || editorLevel().levelNumbers[3] != 0))
+    if (!testing::testEditor().level.markerB.present() && (testing::testEditor().level.levelNumbers[2] != 0 || testing::testEditor().level.levelNumbers[3] != 0))
         fault << "level numbers without marker B; ";
     const std::string text = fault.str();
     if (text.empty()) return ::testing::AssertionSuccess();
@@ -140,7 +139,7 @@ protected:
         machine = &startEditorScreen();
         openScreen();
         fillSyntheticBanks();
-        resetEditorLevel();
+        testing::testEditor().level = Level{};
         testing::testEditor().toolbar = {};
         drawFrameAndView();
     }

@@ -9,7 +9,6 @@
 #include "tests/support/headless_fixture.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
@@ -30,11 +29,11 @@ public:
             showViewAt(nearSeam() ? pick(-17, -12) : pick(-17, 31), pick(0, 20));
             return "scroll";
         }
-        if (action < 12 && editorLevel().markerB.present()) {
-            editorLevel().levelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
-            editorLevel().levelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
-            rewriteLevelNumber(2);
-            rewriteLevelNumber(3);
+        if (action < 12 && testing::testEditor().level.markerB.present()) {
+            testing::testEditor().level.levelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
+            testing::testEditor().level.levelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
+            rewriteLevelNumber(testing::testEditor().level, 2);
+            rewriteLevelNumber(testing::testEditor().level, 3);
             setMapViewClip();
             return "level numbers";
         }

@@ -4,15 +4,14 @@
 // cell shown there, and the change drawn.
 #include "tests/support/headless_fixture.h"
 #include "app/drag_trail.h"
-#include "map/editor_level.h"
 
 namespace tessel::testing {
 
 inline void placeInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, editorLevel(), testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
+    editViewCell({viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
 }
 inline void paintInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, editorLevel(), testing::testEditor().ViewOrigin, paintCurrentWall(testing::testEditor().toolbar));
+    editViewCell({viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin, paintCurrentWall(testing::testEditor().toolbar));
 }
 
 }  // namespace tessel::testing

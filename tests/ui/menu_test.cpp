@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/editor.h"
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
@@ -54,22 +53,22 @@ bool glyphOn(const Page& page, int x, int y, char c) {
 
 // A level unlike the start state in every item.
 void makeSomeLevel() {
-    editorLevel().grid(5, 10) = 12;
-    editorLevel().grid(9, 12) = 2;
-    editorLevel().markerB = {9, 12};
-    editorLevel().grid(20, 7) = -3;
-    editorLevel().markerA = {20, 7};
-    editorLevel().levelNumbers[1] = 5;
-    editorLevel().levelNumbers[2] = 3;
-    editorLevel().levelNumbers[3] = 2;
-    editorLevel().levelNumbers[4] = 109;
-    editorLevel().firstText = "HELLO";
-    editorLevel().secondText = "WORLD";
+    testing::testEditor().level.grid(5, 10) = 12;
+    testing::testEditor().level.grid(9, 12) = 2;
+    testing::testEditor().level.markerB = {9, 12};
+    testing::testEditor().level.grid(20, 7) = -3;
+    testing::testEditor().level.markerA = {20, 7};
+    testing::testEditor().level.levelNumbers[1] = 5;
+    testing::testEditor().level.levelNumbers[2] = 3;
+    testing::testEditor().level.levelNumbers[3] = 2;
+    testing::testEditor().level.levelNumbers[4] = 109;
+    testing::testEditor().level.firstText = "HELLO";
+    testing::testEditor().level.secondText = "WORLD";
     testing::testEditor().ViewOrigin = {7, 3};
     testing::testEditor().toolbar.SelectedPiece = 20;
     testing::testEditor().toolbar.PieceScroll = 9;
     testing::testEditor().toolbar.WallStyle = 15;
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);  // the view shows it, as after editing
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);  // the view shows it, as after editing
 }
 
 class MenuTest : public HeadlessTest {
@@ -160,7 +159,7 @@ TEST_F(MenuTest, EntryBandsLieAboveTheDrawnBoxes) {
         clickClose(*machine);
         runMenuFromButton();
         if (band.promptStart == 0) {
-            EXPECT_EQ(editorLevel().levelNumbers[4], 59) << "y " << band.mouseY << " is NEW MAP";
+            EXPECT_EQ(testing::testEditor().level.levelNumbers[4], 59) << "y " << band.mouseY << " is NEW MAP";
         } else {
             EXPECT_TRUE(glyphOn(shown, 72, 96, band.promptStart)) << "y " << band.mouseY;
         }
@@ -186,10 +185,10 @@ TEST_F(MenuTest, NewMapResetsEverythingAndRedrawsTheScreen) {
 
 TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     makeSomeLevel();
-    saveMap(editorLevel(), "LEVEL1.MAP");
+    saveMap(testing::testEditor().files, testing::testEditor().level, "LEVEL1.MAP");
     const EditorState saved = currentEditorState();
-    resetEditorLevel();
-    editorLevel().grid(30, 20) = 40;
+    testing::testEditor().level = Level{};
+    testing::testEditor().level.grid(30, 20) = 40;
     testing::testEditor().ViewOrigin = {-5, 4};
     testing::testEditor().toolbar.PieceScroll = 4;
     testing::testEditor().toolbar.SelectedPiece = 7;
@@ -214,8 +213,8 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
-    drawToolbar(testing::testEditor().toolbar);
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
+    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 
@@ -268,7 +267,7 @@ TEST_F(MenuTest, SaveMapWritesTheFile) {
     runMenuFromButton();
 
     ASSERT_TRUE(fs::exists("SAVED.MAP"));
-    EXPECT_EQ(readBytes("SAVED.MAP"), mapFileText(editorLevel()));
+    EXPECT_EQ(readBytes("SAVED.MAP"), mapFileText(testing::testEditor().level));
     EXPECT_EQ(currentEditorState(), before);
     EXPECT_TRUE(samePage(firstMenu, afterCommand));
 }
@@ -333,8 +332,8 @@ class MenuTextTest : public MenuTest, public ::testing::WithParamInterface<TextC
 
 TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     const TextCase& c = GetParam();
-    editorLevel().firstText = "OLD ONE";
-    editorLevel().secondText = "OLD TWO";
+    testing::testEditor().level.firstText = "OLD ONE";
+    testing::testEditor().level.secondText = "OLD TWO";
     Page dialog{}, afterCommand{};
     lookAtFirstMenu();
     clickEntry(*machine, c.entry);
@@ -344,8 +343,8 @@ TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     clickClose(*machine);
     runMenuFromButton();
 
-    EXPECT_EQ(c.entry == 3 ? editorLevel().firstText : editorLevel().secondText, c.result);
-    EXPECT_EQ(c.entry == 3 ? editorLevel().secondText : editorLevel().firstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
+    EXPECT_EQ(c.entry == 3 ? testing::testEditor().level.firstText : testing::testEditor().level.secondText, c.result);
+    EXPECT_EQ(c.entry == 3 ? testing::testEditor().level.secondText : testing::testEditor().level.firstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
     EXPECT_TRUE(glyphOn(dialog, 72, 86, 'O')) << "the current text is shown";
     EXPECT_TRUE(glyphOn(dialog, 104, 86, c.entry == 3 ? 'O' : 'T'));
     EXPECT_TRUE(glyphOn(dialog, 72, 96, c.entry == 3 ? 'F' : 'S'));

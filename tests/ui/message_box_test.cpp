@@ -8,7 +8,6 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
-#include "map/editor_level.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/named_cases.h"
 #include "tests/ui/ui_checks.h"
@@ -30,7 +29,7 @@ protected:
     Page showAndLook(const std::string& text) {
         Page shown{};
         machine->wait(0.05).call([&] { shown = drawingPage(); }).wait(0.05).key("\r");
-        messageBox(editorLevel(), testing::testEditor().ViewOrigin, text);
+        messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, text);
         return shown;
     }
 };
@@ -117,9 +116,9 @@ TEST_P(MessageBoxEndingTest, EndsOnlyOnEnterEscapeOrAccept) {
     const Ending& e = GetParam();
     e.script(*machine);
     if (e.dismisses) {
-        EXPECT_NO_THROW(messageBox(editorLevel(), testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"));
+        EXPECT_NO_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"));
     } else {
-        EXPECT_THROW(messageBox(editorLevel(), testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"), ScriptEnded);
+        EXPECT_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"), ScriptEnded);
     }
 }
 
@@ -129,7 +128,7 @@ TEST_F(MessageBoxTest, KeysTypedBeforeItOpensDoNotEndIt) {
     machine->key("\r").key("\x1b");
     secondsNow();  // the keys are now waiting
     ASSERT_EQ(machine->keysWaiting(), 2u);
-    EXPECT_THROW(messageBox(editorLevel(), testing::testEditor().ViewOrigin, Title), ScriptEnded);
+    EXPECT_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, Title), ScriptEnded);
 }
 
 TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
@@ -142,7 +141,7 @@ TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
                       blockAt(1, 68, 104, glyphFor('T'));
     });
     machine->wait(0.1).buttons(false, false).wait(0.1);
-    messageBox(editorLevel(), testing::testEditor().ViewOrigin, Title);
+    messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, Title);
     EXPECT_TRUE(upWhileHeld);
     EXPECT_EQ(machine->pointer().x, accept.x);
     EXPECT_EQ(machine->pointer().y, accept.y);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "map/editor_level.h"
 #include "sheet/image_banks.h"
 #include "tests/support/map_checks.h"
 #include "ui/level_number_box.h"
@@ -108,8 +107,8 @@ TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
     for (const auto& b : Boxes) {
         fillBox(0, 0, 319, 199, 5);
         setMapViewClip();
-        editorLevel().levelNumbers[b.number] = static_cast<std::int16_t>(b.value);
-        rewriteLevelNumber(b.number);
+        testing::testEditor().level.levelNumbers[b.number] = static_cast<std::int16_t>(b.value);
+        rewriteLevelNumber(testing::testEditor().level, b.number);
         const std::string digits = numberDigits(b.value);
         SCOPED_TRACE(b.number);
         for (std::size_t i = 0; i < digits.size(); ++i)
@@ -124,7 +123,7 @@ TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
                 }
             }
     }
-    resetEditorLevel();
+    testing::testEditor().level = Level{};
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "map/editor_level.h"
 #include "map/level.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -89,8 +88,8 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
 }
 
 TEST_F(ToolbarTest, ThreeDigitNumberFillsTheDoubleField) {
-    editorLevel().levelNumbers[4] = 499;
-    drawToolbar(testing::testEditor().toolbar);
+    testing::testEditor().level.levelNumbers[4] = 499;
+    drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('4')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
     EXPECT_TRUE(blockAt(0, 280, 8, glyphFor('9')));
@@ -118,11 +117,11 @@ void apply(const ToolbarState& s) {
     testing::testEditor().toolbar.PieceScroll = static_cast<std::int16_t>(s.scroll);
     testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(s.selected);
     testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(s.wallStyle);
-    editorLevel().levelNumbers[1] = static_cast<std::int16_t>(s.n1);
-    editorLevel().levelNumbers[2] = static_cast<std::int16_t>(s.n2);
-    editorLevel().levelNumbers[3] = static_cast<std::int16_t>(s.n3);
-    editorLevel().levelNumbers[4] = static_cast<std::int16_t>(s.n4);
-    editorLevel().markerB = s.markerB ? CellPosition{4, 7} : CellPosition{};
+    testing::testEditor().level.levelNumbers[1] = static_cast<std::int16_t>(s.n1);
+    testing::testEditor().level.levelNumbers[2] = static_cast<std::int16_t>(s.n2);
+    testing::testEditor().level.levelNumbers[3] = static_cast<std::int16_t>(s.n3);
+    testing::testEditor().level.levelNumbers[4] = static_cast<std::int16_t>(s.n4);
+    testing::testEditor().level.markerB = s.markerB ? CellPosition{4, 7} : CellPosition{};
 }
 
 constexpr int Left = -1, Right = 0;
@@ -168,15 +167,15 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     const ActionCase& c = GetParam();
     apply(c.before);
     const double t = secondsNow();
-    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, c.slot, c.button), c.result);
+    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, c.slot, c.button), c.result);
     EXPECT_GT(secondsNow(), t) << "an action lasts until the clock ticks";
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.after.scroll);
     EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.after.selected);
     EXPECT_EQ(testing::testEditor().toolbar.WallStyle, c.after.wallStyle);
-    EXPECT_EQ(editorLevel().levelNumbers[1], c.after.n1);
-    EXPECT_EQ(editorLevel().levelNumbers[2], c.after.n2);
-    EXPECT_EQ(editorLevel().levelNumbers[3], c.after.n3);
-    EXPECT_EQ(editorLevel().levelNumbers[4], c.after.n4);
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[1], c.after.n1);
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[2], c.after.n2);
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[3], c.after.n3);
+    EXPECT_EQ(testing::testEditor().level.levelNumbers[4], c.after.n4);
     const ClipRect clip = currentClip();
     EXPECT_EQ(clip.x1, 6);
     EXPECT_EQ(clip.y2, 198);
@@ -199,7 +198,7 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
         testing::testEditor().toolbar = {};
         testing::testEditor().toolbar.PieceScroll = static_cast<std::int16_t>(c.piece - 3);
         testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(c.before);
-        toolbarAction(testing::testEditor().toolbar, 2, Left);
+        toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 2, Left);
         EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.piece - 1) << "piece " << c.piece;
         EXPECT_EQ(testing::testEditor().toolbar.WallStyle, c.after) << "piece " << c.piece;
     }
@@ -208,7 +207,7 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
 TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
     testing::testEditor().toolbar.PieceScroll = 69;
     for (int expected = 0; expected <= 10; ++expected) {
-        toolbarAction(testing::testEditor().toolbar, 11, Left);
+        toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
         EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, expected);
     }
 }
@@ -216,7 +215,7 @@ TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
 // --- What a click draws ------------------------------------------------------
 
 TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
-    toolbarAction(testing::testEditor().toolbar, 12, Left);  // number 1 becomes 1
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 12, Left);  // number 1 becomes 1
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 213, 8, glyphFor('1')));
     // The visible page was copied while the slot was pressed; the drawing page
@@ -226,7 +225,7 @@ TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
 }
 
 TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
-    toolbarAction(testing::testEditor().toolbar, 16, Left);
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 16, Left);
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('6')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
@@ -237,7 +236,7 @@ TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
 
 TEST_F(ToolbarTest, MenuButtonLeavesTheDrawingPageAsItWas) {
     const Page start = drawingPage();
-    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, 17, Left), 1);
+    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 17, Left), 1);
     EXPECT_TRUE(samePage(start, drawingPage()));
     EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, buttonDownImage.slot(0)));
 }
@@ -246,7 +245,7 @@ TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
     showPage();
     const Page start = drawingPage();
     for (int slot : {0, 1, 2, 5, 10, 11, 17}) {
-        EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, slot, Right), 0);
+        EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, slot, Right), 0);
         EXPECT_TRUE(samePage(start, drawingPage())) << slot;
         EXPECT_TRUE(samePage(start, visiblePage())) << slot;
     }
@@ -257,43 +256,43 @@ TEST_F(ToolbarTest, SelectionAndClearToolMarksMoveAndComeOff) {
     const Block& mark = selectionImage.slot(0);
     const Block& pressed = buttonDownImage.slot(0);
 
-    toolbarAction(testing::testEditor().toolbar, 4, Left);  // piece 5
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // piece 5
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark)) << "the old mark comes off";
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(4), 8, mark));
     const Page piece5 = drawingPage();
 
-    toolbarAction(testing::testEditor().toolbar, 4, Left);  // the same slot again
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // the same slot again
     EXPECT_TRUE(samePage(piece5, drawingPage()));
 
-    toolbarAction(testing::testEditor().toolbar, 0, Left);  // clear tool
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // clear tool
     EXPECT_TRUE(xorBlockAt(start, 0, 8, 8, pressed));
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark));
     EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(4))) << "the selection mark is off";
     EXPECT_TRUE(sameOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}));
     const Page cleared = drawingPage();
 
-    toolbarAction(testing::testEditor().toolbar, 0, Left);  // nothing to do
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // nothing to do
     EXPECT_TRUE(samePage(cleared, drawingPage()));
 
-    toolbarAction(testing::testEditor().toolbar, 2, Left);  // piece 3 again: back to the start picture
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 2, Left);  // piece 3 again: back to the start picture
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, ScrollingTakesTheMarkAlongAndBringsItBack) {
     const Page start = drawingPage();
-    toolbarAction(testing::testEditor().toolbar, 11, Left);  // piece 3 leaves the palette to the left
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);  // piece 3 leaves the palette to the left
     for (int s = 2; s <= 10; ++s) {
         const Block& tile = tileImages.slot(s + 2);
         EXPECT_TRUE(blockAt(0, slotLeft(s), 8, tile)) << "slot " << s << " shows piece " << s + 2;
     }
-    toolbarAction(testing::testEditor().toolbar, 1, Left);
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     for (int s = 2; s <= 10; ++s) EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(s))) << "slot " << s;
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, PaletteAtScrollMinus8ShowsThePiecesAfter64) {
     testing::testEditor().toolbar.PieceScroll = -7;
-    toolbarAction(testing::testEditor().toolbar, 1, Left);
+    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     ASSERT_EQ(testing::testEditor().toolbar.PieceScroll, -8);
     // Pieces 65..68: marker A in its four forms; 69 marker B.
     for (int k = 0; k <= 3; ++k) EXPECT_TRUE(blockAt(0, slotLeft(2 + k), 8, markerImages.slot(k))) << 65 + k;
@@ -331,9 +330,9 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
 
 TEST_F(ToolbarTest, ScrollingAFullRingLeavesTheStripAsItWas) {
     const Page start = drawingPage();
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, 11, Left);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, 1, Left);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(pixelAt(0, x, y), start[y * 320 + x]) << x << "," << y;
