@@ -80,22 +80,26 @@ void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, 
     g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
+void fill(const ImageBanks& banks, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin,
+          const MouseReading& mouse, bool walls) {
     Level& level = editorLevel();
     const LevelStep step(history, level);
     const MapCell at = cellUnderPointer(origin, mouse);
-    showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
+    showCombinedChange(
+        banks, level, origin,
+        walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
+void finish(const ImageBanks& banks, BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar,
+            ViewOriginState origin) {
     Level& level = editorLevel();
     const MapRect rect = dragRect(g);
     if (g.drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(history, level);
-        showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
+        showCombinedChange(banks, level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
     } else if (g.drag.gesture == Gesture::WallRoom) {
         const LevelStep step(history, level);
-        showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
+        showCombinedChange(banks, level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
     } else if (g.drag.gesture == Gesture::Selecting) {
         g.selection = rect;
     }
@@ -104,7 +108,8 @@ void finish(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(const ImageBanks& banks, BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar,
+                  ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -116,34 +121,35 @@ bool beginOnPress(BlockGestures& g, LevelHistory& history, const ToolbarState& t
     } else if (shift) {
         begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(history, toolbar, origin, mouse, !left);
+        fill(banks, history, toolbar, origin, mouse, !left);
         g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+void clearSelected(const ImageBanks& banks, BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
     Level& level = editorLevel();
     const LevelStep step(history, level);
-    showCombinedChange(level, origin, clearBlock(level, *g.selection));
+    showCombinedChange(banks, level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(BlockGestures& g, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(const ImageBanks& banks, BlockGestures& g, LevelHistory& history,
+                              const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
     const bool pressed = held && !g.heldLastPass;
     g.heldLastPass = held;
     if (g.drag.gesture != Gesture::None) {
         followOrigin(g, origin);
         if (!held) {
-            finish(g, history, toolbar, origin);
+            finish(banks, g, history, toolbar, origin);
             return true;
         }
         if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(g, history, toolbar, origin, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(banks, g, history, toolbar, origin, mouse);
 }
 
 void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
@@ -173,17 +179,18 @@ void copySelection(BlockGestures& g) {
     backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+void cutSelection(const ImageBanks& banks, BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
     if (!g.selection) return;
     copySelection(g);
-    clearSelected(g, history, origin);
+    clearSelected(banks, g, history, origin);
 }
 
-void clearSelection(BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
-    if (g.selection) clearSelected(g, history, origin);
+void clearSelection(const ImageBanks& banks, BlockGestures& g, LevelHistory& history, ViewOriginState origin) {
+    if (g.selection) clearSelected(banks, g, history, origin);
 }
 
-void pasteAtPointer(const BlockGestures& g, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
+void pasteAtPointer(const ImageBanks& banks, const BlockGestures& g, LevelHistory& history, ViewOriginState origin,
+                    const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {
@@ -192,7 +199,7 @@ void pasteAtPointer(const BlockGestures& g, LevelHistory& history, ViewOriginSta
     }
     Level& level = editorLevel();
     const LevelStep step(history, level);
-    showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
+    showCombinedChange(banks, level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 
 void cancelBlockGesture(BlockGestures& g) {

@@ -49,7 +49,7 @@ void restoreCrosshair(PointerState& pointer) {
     }
 }
 
-void scrollViewBy(ViewOriginState& origin, int columnStep, int rowStep) {
+void scrollViewBy(const ImageBanks& banks, ViewOriginState& origin, int columnStep, int rowStep) {
     // The map repeats every 32 columns, so wrapping the column keeps the
     // picture moving by one column per step.
     int column = origin.column + columnStep;
@@ -61,10 +61,10 @@ void scrollViewBy(ViewOriginState& origin, int columnStep, int rowStep) {
     origin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (columnStep != 0 || rowMoved) drawMapView(editorLevel(), origin);
+    if (columnStep != 0 || rowMoved) drawMapView(banks, editorLevel(), origin);
 }
 
-void scrollAtEdges(PointerState& pointer, ViewOriginState& origin, const MouseReading& mouse) {
+void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, ViewOriginState& origin, const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
         restoreCrosshair(pointer);
@@ -73,7 +73,7 @@ void scrollAtEdges(PointerState& pointer, ViewOriginState& origin, const MouseRe
     pointer.cursorChanged = 1;
     if (pointer.customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
     const int rowBefore = origin.row;
-    scrollViewBy(origin, step.column, step.row);
+    scrollViewBy(banks, origin, step.column, step.row);
     // The redraw has waited for the clock, so the next step is due at once:
     // the pointer held still against the edge keeps the view moving at the
     // clock's pace. An edge where nothing moves leaves the loop asleep.

@@ -91,7 +91,7 @@ bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // mark their own steps.
 int toolbarClick(Editor& editor, int slot, int button) {
     const LevelStep step(editor.history, editorLevel());
-    return toolbarAction(editor.toolbar, slot, button);
+    return toolbarAction(editor.banks, editor.toolbar, slot, button);
 }
 
 void handleToolbarClick(Editor& editor) {
@@ -129,11 +129,13 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(mouse);
     const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
     if (mouse.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editorLevel(), editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+        dragTo(editor.banks, editor.leftDrag, cell, editorLevel(), editor.ViewOrigin,
+               placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editorLevel(), editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+        dragTo(editor.banks, editor.rightDrag, cell, editorLevel(), editor.ViewOrigin,
+               paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -144,7 +146,7 @@ Editor::Editor(const EditorStart& start) {
     buildCursorShapes();
     mouseReset();
     openScreen();
-    loadSheetAndBanks(start.sheet);
+    loadSheetAndBanks(start.sheet, banks);
     if (start.sheetRead) start.sheetRead();
     resetEditingState(history);
     resetBlockGestures(blockGestures);
@@ -154,11 +156,11 @@ Editor::Editor(const EditorStart& start) {
 Editor::~Editor() { setLeavingCheck(nullptr); }
 
 void drawFirstScreen(Editor& editor) {
-    drawToolbar(editor.toolbar);
+    drawToolbar(editor.banks, editor.toolbar);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    drawMapViewNow(editor.banks, editorLevel(), editor.ViewOrigin);
     if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
@@ -182,7 +184,8 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox(editorLevel(), editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editor.banks, editorLevel(), editor.ViewOrigin,
+                           "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
@@ -191,7 +194,8 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(editorLevel(), editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editor.banks, editorLevel(), editor.ViewOrigin,
+               inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
@@ -201,8 +205,8 @@ void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
     editor.history.endOpenStep(editorLevel());
     setMapViewClip();
-    drawToolbar(editor.toolbar);
-    drawMapView(editorLevel(), editor.ViewOrigin);
+    drawToolbar(editor.banks, editor.toolbar);
+    drawMapView(editor.banks, editorLevel(), editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -234,7 +238,7 @@ std::unique_ptr<Editor> startEditor() {
 void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine();
     updateStatusLine(editor);
-    showWindowIcon();
+    showWindowIcon(editor.banks);
     startRecovery(editor.history);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
@@ -242,7 +246,7 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
     });
     setLeavingCheck([&editor] { return mayLeave(editor); });
     boxesAvailable = true;
-    messageBox(editorLevel(), editor.ViewOrigin, TitleText);
+    messageBox(editor.banks, editorLevel(), editor.ViewOrigin, TitleText);
     showWhatStartUpFound(editor, mapToOpen);
 }
 
@@ -262,7 +266,8 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.banks, editor.blockGestures, editor.history, editor.toolbar, editor.ViewOrigin,
+                                 mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
@@ -272,9 +277,9 @@ void mainLoopPass(Editor& editor) {
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
+    turnWheel(editor.banks, editor.toolbar, editor.ViewOrigin, mouse, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
-        scrollAtEdges(editor.pointer, editor.ViewOrigin, mouse);
+        scrollAtEdges(editor.banks, editor.pointer, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
     showBlockFrames(editor.blockGestures, editor.ViewOrigin);
@@ -300,7 +305,7 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     if (boxesAvailable && editor != nullptr) {
         try {
             setMapViewClip();
-            messageBox(editorLevel(), editor->ViewOrigin, message);
+            messageBox(editor->banks, editorLevel(), editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.

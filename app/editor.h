@@ -11,6 +11,7 @@
 #include "app/drag_trail.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/editor_parts.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
@@ -41,7 +42,10 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change besides the level.
-    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin, history}; }
+    EditorParts parts() { return EditorParts{toolbar, pointer, ViewOrigin, history, banks}; }
+
+    // The pictures cut from the sheet, captured by the constructor.
+    ImageBanks banks;
 
     ToolbarState toolbar;
     PointerState pointer;

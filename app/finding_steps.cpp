@@ -27,7 +27,7 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
+void showNextFinding(const ImageBanks& banks, std::size_t& findingsShown, ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(editorLevel());
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
@@ -39,7 +39,7 @@ void showNextFinding(std::size_t& findingsShown, ViewOriginState& shown) {
         const ViewOriginState origin = viewOriginShowing(*finding.cell, shown);
         if (origin.column != shown.column || origin.row != shown.row) {
             shown = origin;
-            drawMapView(editorLevel(), shown);
+            drawMapView(banks, editorLevel(), shown);
         }
     }
     sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);

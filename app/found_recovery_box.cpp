@@ -59,7 +59,7 @@ void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& 
     if (found.empty()) return;
     const std::string newest = newestRecoveryFile(found);
     mouseHide();
-    if (!askInMessageBox(editorLevel(), parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
+    if (!askInMessageBox(parts.banks, editorLevel(), parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
     {

@@ -25,7 +25,7 @@ void handleMachineRequests(EditorParts parts) {
                 break;
             }
             case MachineRequest::Kind::ShowMessage:
-                messageBox(editorLevel(), parts.ViewOrigin, request.text);
+                messageBox(parts.banks, editorLevel(), parts.ViewOrigin, request.text);
                 mouseHide();  // the box shows the cursor; the pass hides it
                 break;
         }

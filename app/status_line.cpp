@@ -26,8 +26,8 @@ bool shown = true;
 std::optional<StatusLines> sent;
 long sentTo = -1;  // the backend generation it was sent to
 
-void send(const StatusLines& lines) {
-    const Canvas picture = statusStripPicture(lines);
+void send(const ImageBanks& banks, const StatusLines& lines) {
+    const Canvas picture = statusStripPicture(banks, lines);
     const StatusStrip strip{picture.pixels().data(), &displayColours()};
     backend().showStatusStrip(&strip);
     sent = lines;
@@ -42,12 +42,12 @@ void startStatusLine() {
     sentTo = -1;
 }
 
-Canvas statusStripPicture(const StatusLines& lines) {
+Canvas statusStripPicture(const ImageBanks& banks, const StatusLines& lines) {
     Canvas canvas(ScreenWidth, StatusLineHeight);
     DrawingOnCanvas onCanvas(canvas);
     drawLine(0, 0, ScreenWidth - 1, 0, RuleColour);
     for (int i = 0; i < StatusLineCount; ++i)
-        drawText(-8, FirstLineY + LinePitch * i, lines[static_cast<std::size_t>(i)]);
+        drawText(banks, -8, FirstLineY + LinePitch * i, lines[static_cast<std::size_t>(i)]);
     return canvas;
 }
 
@@ -77,7 +77,7 @@ void updateStatusLine(const Editor& editor) {
     }
     const StatusLines lines = statusLineText(currentStatusFacts(editor));
     if (sent && *sent == lines) return;
-    send(lines);
+    send(editor.banks, lines);
 }
 
 void toggleStatusLine() {

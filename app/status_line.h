@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/mouse.h"
 #include "app/editor.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
@@ -20,6 +21,6 @@ void updateStatusLine(const Editor& editor);
 void toggleStatusLine();
 bool statusLineShown();
 // The strip's picture for these lines.
-Canvas statusStripPicture(const StatusLines& lines);
+Canvas statusStripPicture(const ImageBanks& banks, const StatusLines& lines);
 
 }  // namespace tessel

@@ -15,15 +15,15 @@ namespace {
 // A step may change any cell, a marker and every level number, so the whole
 // view and all four numbers are drawn again: the screen is then what a full
 // redraw of the restored level shows.
-void showRestoredLevel(ViewOriginState origin) {
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+void showRestoredLevel(const ImageBanks& banks, ViewOriginState origin) {
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(banks, number);
     setMapViewClip();
-    drawMapView(editorLevel(), origin);
+    drawMapView(banks, editorLevel(), origin);
 }
 
-void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
+void takeStep(const ImageBanks& banks, ViewOriginState origin, bool moved, const char* refusal) {
     if (moved) {
-        showRestoredLevel(origin);
+        showRestoredLevel(banks, origin);
     } else {
         beep();
         sayOnStatusLine(refusal, RefusalSeconds);
@@ -32,11 +32,11 @@ void takeStep(ViewOriginState origin, bool moved, const char* refusal) {
 
 }  // namespace
 
-void undoCommand(LevelHistory& history, ViewOriginState origin) {
-    takeStep(origin, history.undo(editorLevel()), "NOTHING TO UNDO");
+void undoCommand(const ImageBanks& banks, LevelHistory& history, ViewOriginState origin) {
+    takeStep(banks, origin, history.undo(editorLevel()), "NOTHING TO UNDO");
 }
-void redoCommand(LevelHistory& history, ViewOriginState origin) {
-    takeStep(origin, history.redo(editorLevel()), "NOTHING TO REDO");
+void redoCommand(const ImageBanks& banks, LevelHistory& history, ViewOriginState origin) {
+    takeStep(banks, origin, history.redo(editorLevel()), "NOTHING TO REDO");
 }
 
 }  // namespace tessel

@@ -5,11 +5,12 @@
 
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
 // Each rings the bell and changes nothing when there is no step to take.
-void undoCommand(LevelHistory& history, ViewOriginState origin);
-void redoCommand(LevelHistory& history, ViewOriginState origin);
+void undoCommand(const ImageBanks& banks, LevelHistory& history, ViewOriginState origin);
+void redoCommand(const ImageBanks& banks, LevelHistory& history, ViewOriginState origin);
 
 }  // namespace tessel

@@ -7,15 +7,15 @@
 
 namespace tessel {
 
-void viewLeft(ViewOriginState& origin) { scrollViewBy(origin, -1, 0); }
-void viewRight(ViewOriginState& origin) { scrollViewBy(origin, +1, 0); }
-void viewUp(ViewOriginState& origin) { scrollViewBy(origin, 0, -1); }
-void viewDown(ViewOriginState& origin) { scrollViewBy(origin, 0, +1); }
+void viewLeft(const ImageBanks& banks, ViewOriginState& origin) { scrollViewBy(banks, origin, -1, 0); }
+void viewRight(const ImageBanks& banks, ViewOriginState& origin) { scrollViewBy(banks, origin, +1, 0); }
+void viewUp(const ImageBanks& banks, ViewOriginState& origin) { scrollViewBy(banks, origin, 0, -1); }
+void viewDown(const ImageBanks& banks, ViewOriginState& origin) { scrollViewBy(banks, origin, 0, +1); }
 
-void viewHome(ViewOriginState& origin) {
+void viewHome(const ImageBanks& banks, ViewOriginState& origin) {
     if (origin.column == 0 && origin.row == 0) return;
     origin = {0, 0};
-    drawMapView(editorLevel(), origin);
+    drawMapView(banks, editorLevel(), origin);
 }
 
 }  // namespace tessel

@@ -5,10 +5,12 @@
 #include "platform/mouse.h"
 #include "platform/wheel.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
-void turnWheel(ToolbarState& toolbar, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn);
+void turnWheel(const ImageBanks& banks, ToolbarState& toolbar, ViewOriginState& origin, const MouseReading& pointer,
+               const WheelTurn& turn);
 
 }  // namespace tessel

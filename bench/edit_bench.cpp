@@ -31,7 +31,7 @@ void BM_PlacePiece(benchmark::State& state) {
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
         editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 4}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -43,7 +43,7 @@ void BM_PlaceDoublePiece(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
     for (auto _ : state) {
-        editViewCell({6, 6}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 6}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -55,7 +55,7 @@ void BM_PlaceMinus8(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 69;  // piece 70
     for (auto _ : state) {
-        editViewCell({6, 4}, editorLevel(), editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 4}, editorLevel(), editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -69,9 +69,9 @@ void BM_PaintWall(benchmark::State& state) {
     editorLevel().grid(7, 6) = 19;
     editorLevel().grid(6, 5) = 20;
     editorLevel().grid(8, 5) = 20;
-    drawMapViewNow(editorLevel(), editor.ViewOrigin);
+    drawMapViewNow(editor.banks, editorLevel(), editor.ViewOrigin);
     for (auto _ : state) {
-        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
+        editViewCell(editor.banks, {6, 5}, editorLevel(), editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }
@@ -85,7 +85,7 @@ void BM_PaintWallJoiningFour(benchmark::State& state) {
         state.PauseTiming();
         for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editorLevel().grid(c, r) = 25;
         state.ResumeTiming();
-        editViewCell({6, 5}, editorLevel(), editor.ViewOrigin, paint);
+        editViewCell(editor.banks, {6, 5}, editorLevel(), editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }

@@ -66,8 +66,8 @@ void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
         editorLevel().levelNumbers[1] = 7;
     }
     for (auto _ : state) {
-        undoCommand(editor.history, editor.ViewOrigin);
-        redoCommand(editor.history, editor.ViewOrigin);
+        undoCommand(editor.banks, editor.history, editor.ViewOrigin);
+        redoCommand(editor.banks, editor.history, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

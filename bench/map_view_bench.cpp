@@ -22,7 +22,7 @@ void BM_DrawMapViewNow(benchmark::State& state) {
     const Editor& editor = sheetOnScreen();
     fillBusyMap();
     for (auto _ : state) {
-        drawMapViewNow(editorLevel(), editor.ViewOrigin);
+        drawMapViewNow(editor.banks, editorLevel(), editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }
@@ -31,7 +31,7 @@ BENCHMARK(BM_DrawMapViewNow);
 void BM_DrawMapViewNowEmptyMap(benchmark::State& state) {
     const Editor& editor = sheetOnScreen();
     for (auto _ : state) {
-        drawMapViewNow(editorLevel(), editor.ViewOrigin);
+        drawMapViewNow(editor.banks, editorLevel(), editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

@@ -13,10 +13,10 @@ namespace tessel {
 namespace {
 
 void BM_DrawWholeMap(benchmark::State& state) {
-    sheetOnScreen();
+    const Editor& editor = sheetOnScreen();
     fillBusyMap();
     for (auto _ : state) {
-        Canvas picture = drawWholeMap(editorLevel());
+        Canvas picture = drawWholeMap(editor.banks, editorLevel());
         benchmark::DoNotOptimize(picture.pixels().data());
     }
 }
@@ -24,13 +24,13 @@ BENCHMARK(BM_DrawWholeMap)->Unit(benchmark::kMicrosecond);
 
 // What one tessel-render run costs past start-up: the picture and its file.
 void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
-    sheetOnScreen();
+    const Editor& editor = sheetOnScreen();
     fillBusyMap();
     ScratchFile folder;
     const std::string path = folder.name("WHOLE.PNG");
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const Canvas picture = drawWholeMap(editorLevel());
+        const Canvas picture = drawWholeMap(editor.banks, editorLevel());
         if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(), scale))
             state.SkipWithError("the picture was not written");
     }

@@ -4,6 +4,7 @@
 // owns it and hands these out; nothing below it keeps any.
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 
@@ -14,6 +15,8 @@ struct EditorParts {
     PointerState& pointer;
     ViewOriginState& ViewOrigin;
     LevelHistory& history;
+    // Not const: the menu fills its own two banks (the bar and what it covers).
+    ImageBanks& banks;
 };
 
 }  // namespace tessel

@@ -74,18 +74,19 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
+void reportFileError(ImageBanks& banks, ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea,
+                     Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
-    messageBox(editorLevel(), origin, errorMessage(error.code));
+    messageBox(banks, editorLevel(), origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
-    if (caller == Caller::Menu) drawMenu();
+    if (caller == Caller::Menu) drawMenu(banks);
 }
 
 // The close box pressed (by a click, or by Escape): it shows pressed for one
 // page copy, then the picture under the menu comes back, after one clock tick.
-void closeMenu(PointerState& pointer, bool clicked) {
+void closeMenu(const ImageBanks& banks, PointerState& pointer, bool clicked) {
     const double t = secondsNow();
-    putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
+    putBlock(202, 52, banks.buttonDownImage, 0, PutMode::Xor);
     showPageWithCursor();
     if (clicked) {
         storeClickSpot(pointer);
@@ -95,7 +96,7 @@ void closeMenu(PointerState& pointer, bool clicked) {
         pointer.MouseState.y = pointer.clickSpot.y;
     }
     // The main loop's next page copy shows the restored picture.
-    putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
+    putBlock(96, 48, banks.menuUnderImage, 0, PutMode::Overwrite);
     waitForClockTick(t);
 }
 
@@ -104,22 +105,22 @@ void newMap(EditorParts parts) {
     levelHasNoFile(editorLevel());
     parts.ViewOrigin = {};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar);
-    drawMapView(editorLevel(), parts.ViewOrigin);
-    drawMenu();
+    drawToolbar(parts.banks, parts.toolbar);
+    drawMapView(parts.banks, editorLevel(), parts.ViewOrigin);
+    drawMenu(parts.banks);
 }
 
 // A newly opened level is shown from its top left with the start-up selection.
 void showOpenedMap(EditorParts parts) {
     parts.ViewOrigin = {0, 0};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar);
-    drawMapView(editorLevel(), parts.ViewOrigin);
+    drawToolbar(parts.banks, parts.toolbar);
+    drawMapView(parts.banks, editorLevel(), parts.ViewOrigin);
 }
 
 void openMap(EditorParts parts, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forFileNames();
-    const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
+    const std::string name = textEntry(parts.banks, "OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (name.empty() || name == Cancelled) {
         putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
         return;
@@ -127,21 +128,21 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
     try {
         loadMap(editorLevel(), name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(parts.ViewOrigin, error, dialogArea, Caller::Menu);
+        reportFileError(parts.banks, parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
     }
     showOpenedMap(parts);
-    drawMenu();
+    drawMenu(parts.banks);
 }
 
-void saveMapAs(ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(ImageBanks& banks, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
-    const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
+    const std::string name = textEntry(banks, "SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(editorLevel(), name);
         } catch (const ServiceError& error) {
-            reportFileError(origin, error, dialogArea, caller);
+            reportFileError(banks, origin, error, dialogArea, caller);
             return;
         }
     }
@@ -155,28 +156,29 @@ ImageBank dialogAreaNow() {
     return dialogArea;
 }
 
-void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
+void editText(const ImageBanks& banks, std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forLevelText(text);
-    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText, &help);
+    const std::string typed =
+        textEntry(banks, prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText, &help);
     if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
 }
 
 }  // namespace
 
-void drawMenu() {
-    captureBlock(96, 48, 223, 175, menuUnderImage, 0);
-    drawPanel(12, 6, 27, 21);
+void drawMenu(ImageBanks& banks) {
+    captureBlock(96, 48, 223, 175, banks.menuUnderImage, 0);
+    drawPanel(banks, 12, 6, 27, 21);
     drawBox(MenuCloseBox.left, MenuCloseBox.top, MenuCloseBox.right, MenuCloseBox.bottom, 8);
-    putBlock(207, 56, buttonIcons, 2, PutMode::Xor);
+    putBlock(207, 56, banks.buttonIcons, 2, PutMode::Xor);
     for (int i = 0; i < MenuEntries; ++i) {
         const PixelBox box = menuEntryBox(i);
         drawBox(box.left, box.top, box.right, box.bottom, 8);
     }
     const PixelBox firstEntry = menuEntryBox(0);
-    captureBlock(firstEntry.left, firstEntry.top, firstEntry.right, firstEntry.bottom, menuBarImage, 0);
-    drawText(Title.x, Title.y, Title.text);
-    for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
+    captureBlock(firstEntry.left, firstEntry.top, firstEntry.right, firstEntry.bottom, banks.menuBarImage, 0);
+    drawText(banks, Title.x, Title.y, Title.text);
+    for (const EntryText& entry : Entries) drawText(banks, entry.x, entry.y, entry.text);
 }
 
 void menuCommand(EditorParts parts, int entry) {
@@ -187,28 +189,28 @@ void menuCommand(EditorParts parts, int entry) {
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;
-        case 2: saveMapAs(parts.ViewOrigin, dialogArea, Caller::Menu); break;
-        case 3: editText(editorLevel().firstText, "FRST TEXT:", dialogArea); break;
-        case 4: editText(editorLevel().secondText, "SCND TEXT:", dialogArea); break;
+        case 2: saveMapAs(parts.banks, parts.ViewOrigin, dialogArea, Caller::Menu); break;
+        case 3: editText(parts.banks, editorLevel().firstText, "FRST TEXT:", dialogArea); break;
+        case 4: editText(parts.banks, editorLevel().secondText, "SCND TEXT:", dialogArea); break;
         case 5:
             exitEditor();
             // Asked, the user stays: the box's map redraw wiped the menu.
             mouseHide();
-            drawMenu();
+            drawMenu(parts.banks);
             break;
         default: break;
     }
 }
 
-void saveToLevelFile(ViewOriginState origin) {
+void saveToLevelFile(ImageBanks& banks, ViewOriginState origin) {
     if (levelFileName().empty()) {
-        saveMapAs(origin, dialogAreaNow(), Caller::MainLoop);
+        saveMapAs(banks, origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
         saveMap(editorLevel(), levelFileName());
     } catch (const ServiceError& error) {
-        messageBox(editorLevel(), origin, errorMessage(error.code));
+        messageBox(banks, editorLevel(), origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
     }
 }
@@ -217,7 +219,7 @@ bool openMapFile(EditorParts parts, const std::string& name) {
     try {
         loadMap(editorLevel(), name);
     } catch (const ServiceError& error) {
-        messageBox(editorLevel(), parts.ViewOrigin, errorMessage(error.code));
+        messageBox(parts.banks, editorLevel(), parts.ViewOrigin, errorMessage(error.code));
         mouseHide();
         return false;
     }
@@ -244,7 +246,7 @@ void runMenu(EditorParts parts) {
     storeClickSpot(pointer);
     waitForLeftRelease(pointer);
     mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
-    drawMenu();
+    drawMenu(parts.banks);
     mouseShow();
 
     for (;;) {
@@ -252,7 +254,7 @@ void runMenu(EditorParts parts) {
         mouseHide();
 
         if (pointer.MouseState.left != 0 && onCloseBox(pointer.MouseState)) {
-            closeMenu(pointer, true);
+            closeMenu(parts.banks, pointer, true);
             return;
         }
 
@@ -261,10 +263,10 @@ void runMenu(EditorParts parts) {
             const int row = menuEntryAt(pointer.MouseState.y);
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
-            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, parts.banks.menuBarImage, 0, PutMode::Xor);
             showPageWithCursor();
             storeClickSpot(pointer);
-            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, parts.banks.menuBarImage, 0, PutMode::Xor);
             waitForLeftRelease(pointer);
             mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             waitForClockTick(t);
@@ -286,7 +288,7 @@ void runMenu(EditorParts parts) {
         // Escape closes the menu as its close box does; other keys mean
         // nothing here.
         if (pollKey() == Escape) {
-            closeMenu(pointer, false);
+            closeMenu(parts.banks, pointer, false);
             return;
         }
 

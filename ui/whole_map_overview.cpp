@@ -65,19 +65,19 @@ ViewOriginState viewOriginCentredOn(OverviewCell cell) {
                            static_cast<std::int16_t>(std::clamp(cell.row - ViewRows / 2, 0, 20))};
 }
 
-void drawWholeMapOverview(const Level& level, ViewOriginState origin) {
-    const Canvas whole = drawWholeMap(level);
-    drawPanel(2, 4, 37, 23);
-    drawText(124, TitleY, "WHOLE MAP");
+void drawWholeMapOverview(const ImageBanks& banks, const Level& level, ViewOriginState origin) {
+    const Canvas whole = drawWholeMap(banks, level);
+    drawPanel(banks, 2, 4, 37, 23);
+    drawText(banks, 124, TitleY, "WHOLE MAP");
     drawBox(OverviewLeft - 2, OverviewTop - 2, OverviewLeft + 32 * OverviewCellSide + 1,
             OverviewTop + 30 * OverviewCellSide + 1, BorderColour);
     drawCells(whole);
     drawViewFrame(origin);
-    drawText(32, HintY, "CLICK A CELL, OR M OR ESCAPE");
+    drawText(banks, 32, HintY, "CLICK A CELL, OR M OR ESCAPE");
 }
 
-void runWholeMapOverview(ViewOriginState& origin) {
-    drawWholeMapOverview(editorLevel(), origin);
+void runWholeMapOverview(const ImageBanks& banks, ViewOriginState& origin) {
+    drawWholeMapOverview(banks, editorLevel(), origin);
     discardWaitingKeys();
     std::optional<OverviewCell> chosen;
     bool done = false;
@@ -94,7 +94,7 @@ void runWholeMapOverview(ViewOriginState& origin) {
         showPageWithCursor();
     }
     if (chosen) origin = viewOriginCentredOn(*chosen);
-    drawMapView(editorLevel(), origin);
+    drawMapView(banks, editorLevel(), origin);
 }
 
 }  // namespace tessel

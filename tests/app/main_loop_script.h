@@ -36,9 +36,9 @@ inline void runScript() {
 // drawing made it.
 inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(number);
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(testing::testEditor().banks, number);
     setMapViewClip();
-    drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

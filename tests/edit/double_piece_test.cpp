@@ -128,7 +128,7 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
         LevelEdit edit(editorLevel());
         removeDouble(edit, c.cellColumn, c.row);
-        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin, edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -190,7 +190,7 @@ TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
         LevelEdit edit(editorLevel());
         const ArrayCell clicked = viewCellToMapCell(testing::testEditor().ViewOrigin, 9, 5);
         clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
-        showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin, edit.change());
         EXPECT_EQ(editorLevel().grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }

@@ -68,7 +68,8 @@ using RepaintTest = SyntheticViewTest;
 TEST_F(RepaintTest, AChangeOutOfViewDrawsNothing) {
     showViewAt(0, 0);
     const Page page = drawingPage();
-    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, placePiece(editorLevel(), MapCell{25, 20}, 71));
+    showLevelChange(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin,
+                    placePiece(editorLevel(), MapCell{25, 20}, 71));
     EXPECT_TRUE(drawingPage() == page);
     EXPECT_EQ(editorLevel().grid(25, 20), 99);
     showViewAt(20, 15);

@@ -64,7 +64,7 @@ void joinInView(JoinRule join, int viewColumn, int viewRow) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
     LevelEdit edit(editorLevel());
     join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(editorLevel(), testing::testEditor().ViewOrigin, edit.change());
+    showLevelChange(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin, edit.change());
 }
 
 struct Join {
@@ -304,7 +304,7 @@ TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
             editorLevel().grid(Column + dx, Row + dy - 1) = 25;
         else
             editorLevel().grid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow(editorLevel(), testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().banks, editorLevel(), testing::testEditor().ViewOrigin);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);

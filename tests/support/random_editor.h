@@ -33,8 +33,8 @@ public:
         if (action < 12 && editorLevel().markerB.present()) {
             editorLevel().levelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
             editorLevel().levelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
-            rewriteLevelNumber(2);
-            rewriteLevelNumber(3);
+            rewriteLevelNumber(testing::testEditor().banks, 2);
+            rewriteLevelNumber(testing::testEditor().banks, 3);
             setMapViewClip();
             return "level numbers";
         }
