@@ -7,8 +7,8 @@
 namespace tessel {
 
 // Reads the sheet at path onto the drawing page of the open screen and
-// captures every image bank from it into banks. The sheet stays on the drawing page
-// until something draws over it; the clip is left off.
+// captures every image bank of banks from it. The sheet stays on the drawing
+// page until something draws over it; the clip is left off.
 void loadSheetAndBanks(const std::string& path, ImageBanks& banks);
 
 }  // namespace tessel

@@ -15,7 +15,8 @@ struct EditorParts {
     PointerState& pointer;
     ViewOriginState& ViewOrigin;
     LevelHistory& history;
-    // Not const: the menu fills its own two banks (the bar and what it covers).
+    // The pictures everything draws with; not const, as the menu captures its
+    // own two (menuBarImage, the highlight, and menuUnderImage, what it covers).
     ImageBanks& banks;
 };
 

@@ -7,6 +7,8 @@
 namespace tessel {
 
 void runMenu(EditorParts parts);  // until its close box is clicked
+// Draws the menu over what it captures into banks.menuUnderImage, and takes
+// its highlight (banks.menuBarImage) from the first entry's empty box.
 void drawMenu(ImageBanks& banks);
 void menuCommand(EditorParts parts, int entry);  // 0 "NEW MAP" .. 5 "EXIT EDITOR"
 
