@@ -79,20 +79,24 @@ void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, 
     g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse, bool walls) {
+void fill(const ImageBanks& banks, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin,
+          const MouseReading& mouse, bool walls) {
     const LevelStep step(history, level);
     const MapCell at = cellUnderPointer(origin, mouse);
-    showCombinedChange(level, origin, walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
+    showCombinedChange(
+        banks, level, origin,
+        walls ? fillWithWalls(level, at, toolbar.WallStyle) : fillWithPiece(level, at, toolbar.SelectedPiece + 1));
 }
 
-void finish(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin) {
+void finish(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar,
+            ViewOriginState origin) {
     const MapRect rect = dragRect(g);
     if (g.drag.gesture == Gesture::PieceRectangle) {
         const LevelStep step(history, level);
-        showCombinedChange(level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
+        showCombinedChange(banks, level, origin, rectangleOfPieces(level, rect, toolbar.SelectedPiece + 1));
     } else if (g.drag.gesture == Gesture::WallRoom) {
         const LevelStep step(history, level);
-        showCombinedChange(level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
+        showCombinedChange(banks, level, origin, roomOfWalls(level, rect, toolbar.WallStyle));
     } else if (g.drag.gesture == Gesture::Selecting) {
         g.selection = rect;
     }
@@ -101,7 +105,8 @@ void finish(BlockGestures& g, Level& level, LevelHistory& history, const Toolbar
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar,
+                  ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -113,33 +118,34 @@ bool beginOnPress(BlockGestures& g, Level& level, LevelHistory& history, const T
     } else if (shift) {
         begin(g, origin, mouse, left ? Gesture::PieceRectangle : Gesture::WallRoom);
     } else {
-        fill(level, history, toolbar, origin, mouse, !left);
+        fill(banks, level, history, toolbar, origin, mouse, !left);
         g.drag.gesture = Gesture::WaitForRelease;
     }
     return true;
 }
 
-void clearSelected(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+void clearSelected(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
     const LevelStep step(history, level);
-    showCombinedChange(level, origin, clearBlock(level, *g.selection));
+    showCombinedChange(banks, level, origin, clearBlock(level, *g.selection));
 }
 
 }  // namespace
 
-bool blockGesturesTakeButtons(BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
+bool blockGesturesTakeButtons(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history,
+                              const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool held = buttonHeld(mouse);
     const bool pressed = held && !g.heldLastPass;
     g.heldLastPass = held;
     if (g.drag.gesture != Gesture::None) {
         followOrigin(g, origin);
         if (!held) {
-            finish(g, level, history, toolbar, origin);
+            finish(banks, g, level, history, toolbar, origin);
             return true;
         }
         if (inMapArea(mouse)) followPointer(g, origin, mouse);
         return true;
     }
-    return pressed && inMapArea(mouse) && beginOnPress(g, level, history, toolbar, origin, mouse);
+    return pressed && inMapArea(mouse) && beginOnPress(banks, g, level, history, toolbar, origin, mouse);
 }
 
 void showBlockFrames(BlockGestures& g, ViewOriginState origin) {
@@ -169,17 +175,18 @@ void copySelection(BlockGestures& g, const Level& level) {
     backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+void cutSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
     if (!g.selection) return;
     copySelection(g, level);
-    clearSelected(g, level, history, origin);
+    clearSelected(banks, g, level, history, origin);
 }
 
-void clearSelection(BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
-    if (g.selection) clearSelected(g, level, history, origin);
+void clearSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+    if (g.selection) clearSelected(banks, g, level, history, origin);
 }
 
-void pasteAtPointer(const BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin, const MouseReading& mouse) {
+void pasteAtPointer(const ImageBanks& banks, const BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin,
+                    const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {
@@ -187,7 +194,7 @@ void pasteAtPointer(const BlockGestures& g, Level& level, LevelHistory& history,
         return;
     }
     const LevelStep step(history, level);
-    showCombinedChange(level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
+    showCombinedChange(banks, level, origin, pasteBlock(level, cellUnderPointer(origin, mouse), *block));
 }
 
 void cancelBlockGesture(BlockGestures& g) {

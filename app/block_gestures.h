@@ -19,6 +19,7 @@
 #include "map/level_history.h"
 #include "map/view_origin.h"
 #include "platform/mouse.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -49,8 +50,8 @@ struct BlockGestures {
 
 // One pass, with the pointer just read: true when a gesture has the buttons,
 // so the plain click-and-drag editing leaves them alone this pass.
-bool blockGesturesTakeButtons(BlockGestures& gestures, Level& level, LevelHistory& history, const ToolbarState& toolbar,
-                              ViewOriginState origin, const MouseReading& mouse);
+bool blockGesturesTakeButtons(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history,
+                              const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse);
 
 // Puts the frames of the rectangle being dragged and of the selection over
 // the view as it now stands (after any scrolling of this pass).
@@ -58,10 +59,10 @@ void showBlockFrames(BlockGestures& gestures, ViewOriginState origin);
 
 // The keys.
 void copySelection(BlockGestures& gestures, const Level& level);
-void cutSelection(BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
-void clearSelection(BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
-void pasteAtPointer(const BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin,
-                    const MouseReading& mouse);
+void cutSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
+void clearSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
+void pasteAtPointer(const ImageBanks& banks, const BlockGestures& gestures, Level& level, LevelHistory& history,
+                    ViewOriginState origin, const MouseReading& mouse);
 void cancelBlockGesture(BlockGestures& gestures);
 
 // The block selected, if any.

@@ -41,20 +41,21 @@ CellRule paintCurrentWall(const ToolbarState& toolbar) {
     return [&toolbar](Level& level, MapCell cell) { return paintWall(level, cell, toolbar.WallStyle); };
 }
 
-void editViewCell(ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
+void editViewCell(const ImageBanks& banks, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
     if (!inView(at.column, at.row)) return;  // the spare row and the ghosts are never clicked
     const ArrayCell cell = viewCellToMapCell(origin, at.column, at.row);
     const LevelChange change = rule(level, MapCell{cell.column, cell.row});
-    showLevelChange(level, origin, change);
+    showLevelChange(banks, level, origin, change);
     if (change.bell && !change.refusal.empty()) sayOnStatusLine(change.refusal, RefusalSeconds);
 }
 
-void dragTo(DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule) {
+void dragTo(const ImageBanks& banks, DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin,
+            const CellRule& rule) {
     const bool sameView = trail.origin.column == origin.column && trail.origin.row == origin.row;
     if (trail.held && sameView) {
-        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(cell, level, origin, rule);
+        for (const ViewCell& cell : viewCellsAfter(trail.last, at)) editViewCell(banks, cell, level, origin, rule);
     } else {
-        editViewCell(at, level, origin, rule);
+        editViewCell(banks, at, level, origin, rule);
     }
     trail = {true, at, origin};
 }

@@ -9,6 +9,7 @@
 #include "edit/level_change.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -42,13 +43,14 @@ CellRule paintCurrentWall(const ToolbarState& toolbar);
 // One view cell edited as a pass of the main loop edits it: the rule applied
 // to the map cell the view at `origin` shows there, and the change shown.
 // Cells outside the 18 x 10 view are never clicked and do nothing.
-void editViewCell(ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule);
+void editViewCell(const ImageBanks& banks, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule);
 
 // One pass with the button held over view cell `at`: applies the rule to the
 // map cell of every view cell since the trail's last one, or only `at` when
 // the drag has just begun or the view has scrolled since (a line across a
 // moved view would join unrelated cells), and shows each change as it is made.
-void dragTo(DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin, const CellRule& rule);
+void dragTo(const ImageBanks& banks, DragTrail& trail, ViewCell at, Level& level, ViewOriginState origin,
+            const CellRule& rule);
 
 // The button was released or left the map view: the next press starts afresh.
 inline void endDrag(DragTrail& trail) { trail.held = false; }

@@ -48,7 +48,7 @@ void restoreCrosshair(PointerState& pointer) {
     }
 }
 
-void scrollViewBy(const Level& level, ViewOriginState& origin, int columnStep, int rowStep) {
+void scrollViewBy(const ImageBanks& banks, const Level& level, ViewOriginState& origin, int columnStep, int rowStep) {
     // The map repeats every 32 columns, so wrapping the column keeps the
     // picture moving by one column per step.
     int column = origin.column + columnStep;
@@ -60,10 +60,10 @@ void scrollViewBy(const Level& level, ViewOriginState& origin, int columnStep, i
     origin.row = static_cast<std::int16_t>(row);
 
     // Sideways the view always moves; up or down only when the row did.
-    if (columnStep != 0 || rowMoved) drawMapView(level, origin);
+    if (columnStep != 0 || rowMoved) drawMapView(banks, level, origin);
 }
 
-void scrollAtEdges(PointerState& pointer, const Level& level, ViewOriginState& origin, const MouseReading& mouse) {
+void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, const Level& level, ViewOriginState& origin, const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
         restoreCrosshair(pointer);
@@ -72,7 +72,7 @@ void scrollAtEdges(PointerState& pointer, const Level& level, ViewOriginState& o
     pointer.cursorChanged = 1;
     if (pointer.customCursor == 1) mouseSetCursor(step.hotX, step.hotY, step.shape);
     const int rowBefore = origin.row;
-    scrollViewBy(level, origin, step.column, step.row);
+    scrollViewBy(banks, level, origin, step.column, step.row);
     // The redraw has waited for the clock, so the next step is due at once:
     // the pointer held still against the edge keeps the view moving at the
     // clock's pace. An edge where nothing moves leaves the loop asleep.

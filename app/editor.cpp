@@ -87,7 +87,7 @@ bool buttonHeld(const MouseReading& m) { return m.left != 0 || m.right != 0; }
 // mark their own steps.
 int toolbarClick(Editor& editor, int slot, int button) {
     const LevelStep step(editor.history, editor.level);
-    return toolbarAction(editor.toolbar, editor.level, slot, button);
+    return toolbarAction(editor.banks, editor.toolbar, editor.level, slot, button);
 }
 
 void handleToolbarClick(Editor& editor) {
@@ -125,11 +125,13 @@ void editAlongDrags(Editor& editor) {
     const bool inMap = inMapArea(mouse);
     const ViewCell cell{slotUnder(mouse), viewRowUnder(mouse)};
     if (mouse.left != 0 && inMap)
-        dragTo(editor.leftDrag, cell, editor.level, editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+        dragTo(editor.banks, editor.leftDrag, cell, editor.level, editor.ViewOrigin,
+               placeSelectedPiece(editor.toolbar));
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.rightDrag, cell, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+        dragTo(editor.banks, editor.rightDrag, cell, editor.level, editor.ViewOrigin,
+               paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -140,7 +142,7 @@ Editor::Editor(const EditorStart& start) {
     buildCursorShapes();
     mouseReset();
     openScreen();
-    loadSheetAndBanks(start.sheet);
+    loadSheetAndBanks(start.sheet, banks);
     if (start.sheetRead) start.sheetRead();
     resetEditingState(level, files, history);
     resetBlockGestures(blockGestures);
@@ -148,11 +150,11 @@ Editor::Editor(const EditorStart& start) {
 }
 
 void drawFirstScreen(Editor& editor) {
-    drawToolbar(editor.toolbar, editor.level);
+    drawToolbar(editor.banks, editor.toolbar, editor.level);
     mouseSetLimits(0, 0, 639, 199);
     // The redraw's clock wait paces scrolling; before the first picture it
     // would only keep the window blank for up to a tick longer.
-    drawMapViewNow(editor.level, editor.ViewOrigin);
+    drawMapViewNow(editor.banks, editor.level, editor.ViewOrigin);
     if (editor.pointer.customCursor == 1) mouseSetCursor(7, 7, 0);
     setEditorPalette();
 }
@@ -176,7 +178,8 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox(editor.level, editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editor.banks, editor.level, editor.ViewOrigin,
+                           "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
@@ -185,7 +188,8 @@ void tellIfWorkCannotBeKept(const Editor& editor) {
     const std::string why = recoveryFailureToShow();
     if (why.empty()) return;
     mouseHide();
-    messageBox(editor.level, editor.ViewOrigin, inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
+    messageBox(editor.banks, editor.level, editor.ViewOrigin,
+               inBoxLines("UNSAVED WORK CANNOT BE KEPT: " + why));  // shows the cursor again
     showPage();
 }
 
@@ -195,8 +199,8 @@ void backToEditing(Editor& editor) {
     backend().forgetQuitRequest();
     editor.history.endOpenStep(editor.level);
     setMapViewClip();
-    drawToolbar(editor.toolbar, editor.level);
-    drawMapView(editor.level, editor.ViewOrigin);
+    drawToolbar(editor.banks, editor.toolbar, editor.level);
+    drawMapView(editor.banks, editor.level, editor.ViewOrigin);
     mouseShowAgain();
 }
 
@@ -227,7 +231,7 @@ std::unique_ptr<Editor> startEditor() {
 void showStartUp(Editor& editor, const std::string& mapToOpen) {
     startStatusLine(editor.statusLine);
     updateStatusLine(editor);
-    showWindowIcon();
+    showWindowIcon(editor.banks);
     startRecovery(editor.history, editor.level, editor.files);
     setLastWork([] {
         const std::string kept = keepUnsavedMap();
@@ -235,7 +239,7 @@ void showStartUp(Editor& editor, const std::string& mapToOpen) {
     });
     editor.leavingCheck = [&editor] { return mayLeave(editor); };
     editor.boxesAvailable = true;
-    messageBox(editor.level, editor.ViewOrigin, TitleText);
+    messageBox(editor.banks, editor.level, editor.ViewOrigin, TitleText);
     showWhatStartUpFound(editor, mapToOpen);
 }
 
@@ -255,7 +259,8 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.blockGestures, editor.level, editor.history, editor.toolbar, editor.ViewOrigin, mouse)) {
+    if (blockGesturesTakeButtons(editor.banks, editor.blockGestures, editor.level, editor.history, editor.toolbar, editor.ViewOrigin,
+                                 mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {
@@ -265,9 +270,9 @@ void mainLoopPass(Editor& editor) {
     if (buttonHeld(mouse) && inMapArea(mouse)) wakeWithin(HeldButtonRepeat);
     handleMainLoopKeys(editor);
     handleMachineRequests(editor.parts());
-    turnWheel(editor.toolbar, editor.level, editor.ViewOrigin, mouse, takeWheelTurn());
+    turnWheel(editor.banks, editor.toolbar, editor.level, editor.ViewOrigin, mouse, takeWheelTurn());
     if (edgesScroll(mouseInWindow(), buttonHeld(mouse)))
-        scrollAtEdges(editor.pointer, editor.level, editor.ViewOrigin, mouse);
+        scrollAtEdges(editor.banks, editor.pointer, editor.level, editor.ViewOrigin, mouse);
     else
         restoreCrosshair(editor.pointer);
     showBlockFrames(editor.blockGestures, editor.ViewOrigin);
@@ -293,7 +298,7 @@ void fatalError(const Editor* editor, int code, const std::string& detail) {
     if (editor != nullptr && editor->boxesAvailable) {
         try {
             setMapViewClip();
-            messageBox(editor->level, editor->ViewOrigin, message);
+            messageBox(editor->banks, editor->level, editor->ViewOrigin, message);
             shown = true;
         } catch (const ServiceError&) {
             // The box itself failed: the text screen says it instead.

@@ -14,6 +14,7 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/editor_parts.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
@@ -41,7 +42,10 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change.
-    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, leavingCheck}; }
+    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, banks, leavingCheck}; }
+
+    // The pictures cut from the sheet, captured by the constructor.
+    ImageBanks banks;
 
     // The level it edits, and the files it belongs to.
     Level level;

@@ -26,7 +26,7 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void showNextFinding(const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& shown) {
+void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(known, level);
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
@@ -38,7 +38,7 @@ void showNextFinding(const Level& level, KnownFindings& known, std::size_t& find
         const ViewOriginState origin = viewOriginShowing(*finding.cell, shown);
         if (origin.column != shown.column || origin.row != shown.row) {
             shown = origin;
-            drawMapView(level, shown);
+            drawMapView(banks, level, shown);
         }
     }
     sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);

@@ -8,6 +8,7 @@
 #include "app/level_findings.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
@@ -22,6 +23,6 @@ constexpr std::size_t findingStep(std::size_t shown, std::size_t count) { return
 
 // The main loop's command: the next finding shown (findingsShown counts the
 // steps taken, from 0 at start-up), or "NO FINDINGS" said.
-void showNextFinding(const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& origin);
+void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& origin);
 
 }  // namespace tessel

@@ -58,7 +58,7 @@ void offerFoundRecoveryFiles(EditorParts parts, const std::vector<std::string>& 
     if (found.empty()) return;
     const std::string newest = newestRecoveryFile(found);
     mouseHide();
-    if (!askInMessageBox(parts.level, parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
+    if (!askInMessageBox(parts.banks, parts.level, parts.ViewOrigin, foundRecoveryText(newest, found.size()))) return;
     // Its path may be longer than a typed name may be: the box opens it itself.
     mouseHide();
     {

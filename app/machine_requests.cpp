@@ -24,7 +24,7 @@ void handleMachineRequests(EditorParts parts) {
                 break;
             }
             case MachineRequest::Kind::ShowMessage:
-                messageBox(parts.level, parts.ViewOrigin, request.text);
+                messageBox(parts.banks, parts.level, parts.ViewOrigin, request.text);
                 mouseHide();  // the box shows the cursor; the pass hides it
                 break;
         }

@@ -20,8 +20,8 @@ constexpr int RuleColour = 8;  // the frames' grey
 constexpr int FirstLineY = 2;
 constexpr int LinePitch = 9;
 
-void send(StatusLineState& line, const StatusLines& lines) {
-    const Canvas picture = statusStripPicture(lines);
+void send(const ImageBanks& banks, StatusLineState& line, const StatusLines& lines) {
+    const Canvas picture = statusStripPicture(banks, lines);
     const StatusStrip strip{picture.pixels().data(), &displayColours()};
     backend().showStatusStrip(&strip);
     line.sent = lines;
@@ -36,12 +36,12 @@ void startStatusLine(StatusLineState& line) {
     line.sentTo = -1;
 }
 
-Canvas statusStripPicture(const StatusLines& lines) {
+Canvas statusStripPicture(const ImageBanks& banks, const StatusLines& lines) {
     Canvas canvas(ScreenWidth, StatusLineHeight);
     DrawingOnCanvas onCanvas(canvas);
     drawLine(0, 0, ScreenWidth - 1, 0, RuleColour);
     for (int i = 0; i < StatusLineCount; ++i)
-        drawText(-8, FirstLineY + LinePitch * i, lines[static_cast<std::size_t>(i)]);
+        drawText(banks, -8, FirstLineY + LinePitch * i, lines[static_cast<std::size_t>(i)]);
     return canvas;
 }
 
@@ -72,7 +72,7 @@ void updateStatusLine(Editor& editor) {
     }
     const StatusLines lines = statusLineText(currentStatusFacts(editor));
     if (line.sent && *line.sent == lines) return;
-    send(line, lines);
+    send(editor.banks, line, lines);
 }
 
 void toggleStatusLine(StatusLineState& line) {

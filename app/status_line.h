@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/mouse.h"
 #include "app/editor.h"
+#include "sheet/image_banks.h"
 #include "app/status_line_state.h"
 
 namespace tessel {
@@ -21,6 +22,6 @@ void updateStatusLine(Editor& editor);
 void toggleStatusLine(StatusLineState& line);
 bool statusLineShown(const StatusLineState& line);
 // The strip's picture for these lines.
-Canvas statusStripPicture(const StatusLines& lines);
+Canvas statusStripPicture(const ImageBanks& banks, const StatusLines& lines);
 
 }  // namespace tessel

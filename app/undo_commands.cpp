@@ -14,15 +14,15 @@ namespace {
 // A step may change any cell, a marker and every level number, so the whole
 // view and all four numbers are drawn again: the screen is then what a full
 // redraw of the restored level shows.
-void showRestoredLevel(const Level& level, ViewOriginState origin) {
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(level, number);
+void showRestoredLevel(const ImageBanks& banks, const Level& level, ViewOriginState origin) {
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(banks, level, number);
     setMapViewClip();
-    drawMapView(level, origin);
+    drawMapView(banks, level, origin);
 }
 
-void takeStep(const Level& level, ViewOriginState origin, bool moved, const char* refusal) {
+void takeStep(const ImageBanks& banks, const Level& level, ViewOriginState origin, bool moved, const char* refusal) {
     if (moved) {
-        showRestoredLevel(level, origin);
+        showRestoredLevel(banks, level, origin);
     } else {
         beep();
         sayOnStatusLine(refusal, RefusalSeconds);
@@ -31,11 +31,11 @@ void takeStep(const Level& level, ViewOriginState origin, bool moved, const char
 
 }  // namespace
 
-void undoCommand(Level& level, LevelHistory& history, ViewOriginState origin) {
-    takeStep(level, origin, history.undo(level), "NOTHING TO UNDO");
+void undoCommand(const ImageBanks& banks, Level& level, LevelHistory& history, ViewOriginState origin) {
+    takeStep(banks, level, origin, history.undo(level), "NOTHING TO UNDO");
 }
-void redoCommand(Level& level, LevelHistory& history, ViewOriginState origin) {
-    takeStep(level, origin, history.redo(level), "NOTHING TO REDO");
+void redoCommand(const ImageBanks& banks, Level& level, LevelHistory& history, ViewOriginState origin) {
+    takeStep(banks, level, origin, history.redo(level), "NOTHING TO REDO");
 }
 
 }  // namespace tessel

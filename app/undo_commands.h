@@ -6,11 +6,12 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
 // Each rings the bell and changes nothing when there is no step to take.
-void undoCommand(Level& level, LevelHistory& history, ViewOriginState origin);
-void redoCommand(Level& level, LevelHistory& history, ViewOriginState origin);
+void undoCommand(const ImageBanks& banks, Level& level, LevelHistory& history, ViewOriginState origin);
+void redoCommand(const ImageBanks& banks, Level& level, LevelHistory& history, ViewOriginState origin);
 
 }  // namespace tessel

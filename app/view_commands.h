@@ -4,14 +4,15 @@
 
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
-void viewLeft(const Level& level, ViewOriginState& origin);
-void viewRight(const Level& level, ViewOriginState& origin);
-void viewUp(const Level& level, ViewOriginState& origin);
-void viewDown(const Level& level, ViewOriginState& origin);
+void viewLeft(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
+void viewRight(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
+void viewUp(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
+void viewDown(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
 // The view origin to column 0, row 0; redrawn when it moved.
-void viewHome(const Level& level, ViewOriginState& origin);
+void viewHome(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
 
 }  // namespace tessel

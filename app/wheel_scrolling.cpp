@@ -16,15 +16,17 @@ int signOf(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
-void turnWheel(ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn) {
+void turnWheel(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer,
+               const WheelTurn& turn) {
     if (inMapArea(pointer)) {
         // One notch is one step, each with its redraw, as a pass at an edge.
         const ViewSteps steps = wheelViewSteps(turn);
-        for (int i = 0; i < std::abs(steps.columns); ++i) scrollViewBy(level, origin, signOf(steps.columns), 0);
-        for (int i = 0; i < std::abs(steps.rows); ++i) scrollViewBy(level, origin, 0, signOf(steps.rows));
+        for (int i = 0; i < std::abs(steps.columns); ++i) scrollViewBy(banks, level, origin, signOf(steps.columns), 0);
+        for (int i = 0; i < std::abs(steps.rows); ++i) scrollViewBy(banks, level, origin, 0, signOf(steps.rows));
     } else if (onPalette(pointer)) {
         const int pieces = wheelPaletteSteps(turn);
-        for (int i = 0; i < std::abs(pieces); ++i) toolbarAction(toolbar, level, pieces > 0 ? PaletteForward : PaletteBack, -1);
+        for (int i = 0; i < std::abs(pieces); ++i)
+            toolbarAction(banks, toolbar, level, pieces > 0 ? PaletteForward : PaletteBack, -1);
     }
 }
 

@@ -6,10 +6,12 @@
 #include "platform/wheel.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
 
-void turnWheel(ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer, const WheelTurn& turn);
+void turnWheel(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer,
+               const WheelTurn& turn);
 
 }  // namespace tessel

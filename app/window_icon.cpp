@@ -5,6 +5,8 @@
 
 namespace tessel {
 
-void showWindowIcon() { backend().setIcon(iconPixels(AppIconPicture, WindowIconSize), WindowIconSize); }
+void showWindowIcon(const ImageBanks& banks) {
+    backend().setIcon(iconPixels(banks, AppIconPicture, WindowIconSize), WindowIconSize);
+}
 
 }  // namespace tessel

@@ -2,10 +2,12 @@
 // The window gets the application's icon once the sheet and the editor's
 // palette are in place.
 
+#include "sheet/image_banks.h"
+
 namespace tessel {
 
 constexpr int WindowIconSize = 64;
 
-void showWindowIcon();
+void showWindowIcon(const ImageBanks& banks);
 
 }  // namespace tessel

@@ -111,12 +111,15 @@ void measureIdle(benchmark::State& state, const std::string& endKey, bool clickC
 }
 
 void BM_IdleMessageBox(benchmark::State& state) {
-    measureIdle(state, "\r", false, [] { tessel::messageBox(screenEditor->level, screenEditor->ViewOrigin, "TESSEL,THE GORBLE EDITOR      BETA VERSION      "); });
+    measureIdle(state, "\r", false, [] {
+        tessel::messageBox(screenEditor->banks, screenEditor->level, screenEditor->ViewOrigin,
+                           "TESSEL,THE GORBLE EDITOR      BETA VERSION      ");
+    });
 }
 BENCHMARK(BM_IdleMessageBox)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IdleTextEntry(benchmark::State& state) {
-    measureIdle(state, "\x1b", false, [] { tessel::textEntry("SAVE FILE:\xB3", 40, ""); });
+    measureIdle(state, "\x1b", false, [] { tessel::textEntry(screenEditor->banks, "SAVE FILE:\xB3", 40, ""); });
 }
 BENCHMARK(BM_IdleTextEntry)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -30,7 +30,7 @@ void BM_PlacePiece(benchmark::State& state) {
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
         editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-        editViewCell({6, 4}, editor.level, editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 4}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -42,7 +42,7 @@ void BM_PlaceDoublePiece(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 70;  // piece 71, which stays in the inner rows 5..24
     for (auto _ : state) {
-        editViewCell({6, 6}, editor.level, editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 6}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -54,7 +54,7 @@ void BM_PlaceMinus8(benchmark::State& state) {
     const CellRule place = placeSelectedPiece(editor.toolbar);
     editor.toolbar.SelectedPiece = 69;  // piece 70
     for (auto _ : state) {
-        editViewCell({6, 4}, editor.level, editor.ViewOrigin, place);
+        editViewCell(editor.banks, {6, 4}, editor.level, editor.ViewOrigin, place);
         benchmark::ClobberMemory();
     }
 }
@@ -68,9 +68,9 @@ void BM_PaintWall(benchmark::State& state) {
     editor.level.grid(7, 6) = 19;
     editor.level.grid(6, 5) = 20;
     editor.level.grid(8, 5) = 20;
-    drawMapViewNow(editor.level, editor.ViewOrigin);
+    drawMapViewNow(editor.banks, editor.level, editor.ViewOrigin);
     for (auto _ : state) {
-        editViewCell({6, 5}, editor.level, editor.ViewOrigin, paint);
+        editViewCell(editor.banks, {6, 5}, editor.level, editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }
@@ -84,7 +84,7 @@ void BM_PaintWallJoiningFour(benchmark::State& state) {
         state.PauseTiming();
         for (auto [c, r] : {std::pair{7, 4}, {7, 6}, {6, 5}, {8, 5}}) editor.level.grid(c, r) = 25;
         state.ResumeTiming();
-        editViewCell({6, 5}, editor.level, editor.ViewOrigin, paint);
+        editViewCell(editor.banks, {6, 5}, editor.level, editor.ViewOrigin, paint);
         benchmark::ClobberMemory();
     }
 }

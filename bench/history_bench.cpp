@@ -67,8 +67,8 @@ void BM_UndoAndRedoWithRedraw(benchmark::State& state) {
         editor.level.levelNumbers[1] = 7;
     }
     for (auto _ : state) {
-        undoCommand(editor.level, editor.history, editor.ViewOrigin);
-        redoCommand(editor.level, editor.history, editor.ViewOrigin);
+        undoCommand(editor.banks, editor.level, editor.history, editor.ViewOrigin);
+        redoCommand(editor.banks, editor.level, editor.history, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

@@ -24,7 +24,7 @@ void BM_FillWholeMap(benchmark::State& state) {
     for (auto _ : state) {
         piece = piece == 12 ? 30 : 12;
         const LevelStep step(editor.history, level);
-        showCombinedChange(level, editor.ViewOrigin, fillWithPiece(level, {1, 0}, piece));
+        showCombinedChange(editor.banks, level, editor.ViewOrigin, fillWithPiece(level, {1, 0}, piece));
     }
     state.counters["undo_step_bytes"] = static_cast<double>(sizeof(Level));
 }
@@ -45,7 +45,7 @@ void BM_PasteWholeMap(benchmark::State& state) {
     for (auto _ : state) {
         which = 1 - which;
         const LevelStep step(editor.history, level);
-        showCombinedChange(level, editor.ViewOrigin, pasteBlock(level, {1, 0}, blocks[which]));
+        showCombinedChange(editor.banks, level, editor.ViewOrigin, pasteBlock(level, {1, 0}, blocks[which]));
     }
     state.counters["undo_step_bytes"] = static_cast<double>(sizeof(Level));
 }

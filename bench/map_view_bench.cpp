@@ -21,7 +21,7 @@ void BM_DrawMapViewNow(benchmark::State& state) {
     Editor& editor = sheetOnScreen();
     fillBusyMap(editor.level);
     for (auto _ : state) {
-        drawMapViewNow(editor.level, editor.ViewOrigin);
+        drawMapViewNow(editor.banks, editor.level, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }
@@ -30,7 +30,7 @@ BENCHMARK(BM_DrawMapViewNow);
 void BM_DrawMapViewNowEmptyMap(benchmark::State& state) {
     const Editor& editor = sheetOnScreen();
     for (auto _ : state) {
-        drawMapViewNow(editor.level, editor.ViewOrigin);
+        drawMapViewNow(editor.banks, editor.level, editor.ViewOrigin);
         benchmark::ClobberMemory();
     }
 }

@@ -26,7 +26,8 @@ BENCHMARK(BM_ReadPictureSheet)->Unit(benchmark::kMicrosecond);
 void BM_CaptureImageBanks(benchmark::State& state) {
     startHeadless();
     tessel::readPicture(TESSEL_SHEET_PATH);
-    for (auto _ : state) tessel::captureImageBanks();
+    tessel::ImageBanks banks;
+    for (auto _ : state) tessel::captureImageBanks(banks);
 }
 BENCHMARK(BM_CaptureImageBanks)->Unit(benchmark::kMicrosecond);
 

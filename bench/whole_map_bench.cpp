@@ -15,7 +15,7 @@ void BM_DrawWholeMap(benchmark::State& state) {
     Editor& editor = sheetOnScreen();
     fillBusyMap(editor.level);
     for (auto _ : state) {
-        Canvas picture = drawWholeMap(editor.level);
+        Canvas picture = drawWholeMap(editor.banks, editor.level);
         benchmark::DoNotOptimize(picture.pixels().data());
     }
 }
@@ -29,7 +29,7 @@ void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
     const std::string path = folder.name("WHOLE.PNG");
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const Canvas picture = drawWholeMap(editor.level);
+        const Canvas picture = drawWholeMap(editor.banks, editor.level);
         if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(), scale))
             state.SkipWithError("the picture was not written");
     }

@@ -59,43 +59,44 @@ bool underOverhang(const Level& level, ViewOriginState origin, const LevelChange
 
 // A square as the full redraw leaves it: black, its own picture, and the
 // upper image of a half in the cell below (the spare row 30 below row 29).
-void repaintSquare(const MapGrid& grid, ViewOriginState origin, int viewColumn, int viewRow) {
+void repaintSquare(const ImageBanks& banks, const MapGrid& grid, ViewOriginState origin, int viewColumn, int viewRow) {
     const int x = cellX(viewColumn), y = cellY(viewRow);
     fillBox(x, y, x + 15, y + 15, 0);
     const ArrayCell cell = viewCellToMapCell(origin, viewColumn, viewRow);
-    drawCellPicture(grid(cell.column, cell.row), x, y, false, true);
-    drawCellPicture(grid(cell.column, cell.row + 1), x, y + 17, true, false);
+    drawCellPicture(banks, grid(cell.column, cell.row), x, y, false, true);
+    drawCellPicture(banks, grid(cell.column, cell.row + 1), x, y + 17, true, false);
 }
 
 }  // namespace
 
-void showLevelChange(const Level& level, ViewOriginState origin, const LevelChange& change) {
+void showLevelChange(const ImageBanks& banks, const Level& level, ViewOriginState origin, const LevelChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
-        rewriteLevelNumber(level, 2);
-        rewriteLevelNumber(level, 3);
+        rewriteLevelNumber(banks, level, 2);
+        rewriteLevelNumber(banks, level, 3);
         setMapViewClip();
     }
     const ViewSquares squares = changedSquares(level, origin, change);
     for (int vr = 0; vr < ViewRows; ++vr)
         for (int vc = 0; vc < ViewColumns; ++vc)
             if (squares[squareIndex(vc, vr)] && underOverhang(level, origin, change, vc, vr)) {
-                drawMapViewNow(level, origin);
+                drawMapViewNow(banks, level, origin);
                 return;
             }
     for (int vr = 0; vr < ViewRows; ++vr)
         for (int vc = 0; vc < ViewColumns; ++vc)
-            if (squares[squareIndex(vc, vr)]) repaintSquare(level.grid, origin, vc, vr);
+            if (squares[squareIndex(vc, vr)]) repaintSquare(banks, level.grid, origin, vc, vr);
 }
 
-void showCombinedChange(const Level& level, ViewOriginState origin, const CombinedChange& change) {
+void showCombinedChange(const ImageBanks& banks, const Level& level, ViewOriginState origin,
+                        const CombinedChange& change) {
     if (change.bell) beep();
     if (change.markerBForgotten) {
-        rewriteLevelNumber(level, 2);
-        rewriteLevelNumber(level, 3);
+        rewriteLevelNumber(banks, level, 2);
+        rewriteLevelNumber(banks, level, 3);
         setMapViewClip();
     }
-    if (change.changedCells(level.grid)) drawMapViewNow(level, origin);
+    if (change.changedCells(level.grid)) drawMapViewNow(banks, level, origin);
 }
 
 }  // namespace tessel

@@ -11,6 +11,7 @@
 #include "edit/level_change.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
@@ -18,11 +19,12 @@ namespace tessel {
 // map view: draws the changed cells that are in view, rewrites the toolbar's
 // level numbers 2 and 3 when marker B was forgotten, and rings the bell of a
 // refused edit.
-void showLevelChange(const Level& level, ViewOriginState origin, const LevelChange& change);
+void showLevelChange(const ImageBanks& banks, const Level& level, ViewOriginState origin, const LevelChange& change);
 
 // Shows a tool's many edits: the whole view is drawn again when any cell
 // changed (one redraw costs less than many cells' repaints and cannot miss
 // an overhang), the level numbers as above, and the one bell.
-void showCombinedChange(const Level& level, ViewOriginState origin, const CombinedChange& change);
+void showCombinedChange(const ImageBanks& banks, const Level& level, ViewOriginState origin,
+                        const CombinedChange& change);
 
 }  // namespace tessel

@@ -22,39 +22,39 @@ void drawMarkerLine(int x1, int y1, int x2, int y2) { drawLine(x1, y1, x2, y2, M
 
 void setMapViewClip() { setClip(MapViewLeft, MapViewTop, MapViewRight, MapViewBottom); }
 
-void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower) {
+void drawCellPicture(const ImageBanks& banks, int code, int x0, int y0, bool withUpper, bool withLower) {
     if (isDoubleHalf(code)) {
-        if (withUpper) putBlock(x0, y0 - 15, tallImages, upperImageSlot(code), PutMode::Xor);
-        if (withLower) putBlock(x0, y0, tallImages, lowerImageSlot(code), PutMode::Overwrite);
+        if (withUpper) putBlock(x0, y0 - 15, banks.tallImages, upperImageSlot(code), PutMode::Xor);
+        if (withLower) putBlock(x0, y0, banks.tallImages, lowerImageSlot(code), PutMode::Overwrite);
         return;
     }
     if (!withLower) return;
     switch (code) {
-        case 2: putBlock(x0, y0, itemImages, 1, PutMode::Xor); return;
+        case 2: putBlock(x0, y0, banks.itemImages, 1, PutMode::Xor); return;
         case -8:
-            putBlock(x0 + 6, y0 + 8, itemImages, 0, PutMode::Xor);
+            putBlock(x0 + 6, y0 + 8, banks.itemImages, 0, PutMode::Xor);
             // This picture reaches past its square, in view column 0 or row 0
             // even past the view onto the frame, where every redraw would flip
             // those pixels again: only its part inside the view is drawn.
-            putBlockInsideClip(x0 - 4, y0 - 3, tileImages, 4, PutMode::Xor);
+            putBlockInsideClip(x0 - 4, y0 - 3, banks.tileImages, 4, PutMode::Xor);
             return;
-        case -1: putBlock(x0, y0, markerImages, 0, PutMode::Xor); return;
-        case -3: putBlock(x0, y0, markerImages, 1, PutMode::Xor); return;
-        case -4: putBlock(x0, y0, markerImages, 2, PutMode::Xor); return;
-        case -2: putBlock(x0, y0, markerImages, 3, PutMode::Xor); return;
+        case -1: putBlock(x0, y0, banks.markerImages, 0, PutMode::Xor); return;
+        case -3: putBlock(x0, y0, banks.markerImages, 1, PutMode::Xor); return;
+        case -4: putBlock(x0, y0, banks.markerImages, 2, PutMode::Xor); return;
+        case -2: putBlock(x0, y0, banks.markerImages, 3, PutMode::Xor); return;
         default: break;
     }
     if (code >= 3 && code <= 64)
-        putBlock(x0, y0, tileImages, code, PutMode::Xor);
+        putBlock(x0, y0, banks.tileImages, code, PutMode::Xor);
     else if (showsPlaceholder(code))
-        putBlock(x0 + 4, y0 + 4, glyphImages, PlaceholderGlyph, PutMode::Xor);
+        putBlock(x0 + 4, y0 + 4, banks.glyphImages, PlaceholderGlyph, PutMode::Xor);
 }
 
 MapWindow viewWindow(ViewOriginState origin) {
     return MapWindow{origin.column, origin.row, ViewColumns, ViewRows, cellX(0) - 1, cellY(0) - 1};
 }
 
-void drawMapWindow(const MapGrid& grid, const MapWindow& window) {
+void drawMapWindow(const ImageBanks& banks, const MapGrid& grid, const MapWindow& window) {
     constexpr int Pitch = 17;
     const int left = window.gridLeft, top = window.gridTop;
     const int right = left + Pitch * window.columns, bottom = top + Pitch * window.rows;
@@ -76,18 +76,20 @@ void drawMapWindow(const MapGrid& grid, const MapWindow& window) {
             // The band lines are drawn again for every column (FIDELITY.md: the band lines).
             if (r == InnerRowFirst - 1) drawMarkerLine(left, y, right, y);
             if (r == InnerRowLast + 1) drawMarkerLine(left, y + Pitch, right, y + Pitch);
-            drawCellPicture(grid(column, r), x + 1, y + 1, vr > 0, true);
+            drawCellPicture(banks, grid(column, r), x + 1, y + 1, vr > 0, true);
         }
         // A double piece just below the window reaches into its last row.
-        drawCellPicture(grid(column, window.row + window.rows), x + 1, bottom + 1, true, false);
+        drawCellPicture(banks, grid(column, window.row + window.rows), x + 1, bottom + 1, true, false);
     }
 }
 
-void drawMapViewNow(const Level& level, ViewOriginState origin) { drawMapWindow(level.grid, viewWindow(origin)); }
+void drawMapViewNow(const ImageBanks& banks, const Level& level, ViewOriginState origin) {
+    drawMapWindow(banks, level.grid, viewWindow(origin));
+}
 
-void drawMapView(const Level& level, ViewOriginState origin) {
+void drawMapView(const ImageBanks& banks, const Level& level, ViewOriginState origin) {
     const double t = secondsNow();
-    drawMapViewNow(level, origin);
+    drawMapViewNow(banks, level, origin);
     waitForClockTick(t);
 }
 

@@ -3,6 +3,7 @@
 // picture of every visible cell, paced by the clock.
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
@@ -36,13 +37,13 @@ MapWindow viewWindow(ViewOriginState origin);
 // Draws the window over the current clip, which it clears first: the dotted
 // grid, the seam and band lines, and every cell's picture (an upper image
 // reaches into the window's last row from the row below it).
-void drawMapWindow(const MapGrid& grid, const MapWindow& window);
+void drawMapWindow(const ImageBanks& banks, const MapGrid& grid, const MapWindow& window);
 
 // Redraws the whole view of the level and waits for the next clock tick.
-void drawMapView(const Level& level, ViewOriginState origin);
+void drawMapView(const ImageBanks& banks, const Level& level, ViewOriginState origin);
 // The same picture without the clock wait (for repaints that must agree with
 // a full redraw, and for benchmarks).
-void drawMapViewNow(const Level& level, ViewOriginState origin);
+void drawMapViewNow(const ImageBanks& banks, const Level& level, ViewOriginState origin);
 
 // Draws the picture of one cell code with its picture position at (x0, y0):
 // the single-cell rule shared by the full redraw and by every repaint.
@@ -51,6 +52,6 @@ void drawMapViewNow(const Level& level, ViewOriginState origin);
 // other code withLower says whether its picture is drawn. Unknown codes show
 // a small placeholder; codes with no picture draw nothing. Nothing is drawn
 // outside the map view.
-void drawCellPicture(int code, int x0, int y0, bool withUpper, bool withLower);
+void drawCellPicture(const ImageBanks& banks, int code, int x0, int y0, bool withUpper, bool withLower);
 
 }  // namespace tessel

@@ -4,10 +4,10 @@
 
 namespace tessel {
 
-Canvas drawWholeMap(const Level& level) {
+Canvas drawWholeMap(const ImageBanks& banks, const Level& level) {
     Canvas canvas(WholeMapWidth, WholeMapHeight);
     DrawingOnCanvas onCanvas(canvas);
-    drawMapWindow(level.grid, MapWindow{0, 0, MapColumns, MapRows, 0, 0});
+    drawMapWindow(banks, level.grid, MapWindow{0, 0, MapColumns, MapRows, 0, 0});
     return canvas;
 }
 

@@ -5,14 +5,15 @@
 // cut at the picture's edges.
 #include "map/level.h"
 #include "platform/canvas.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
 constexpr int WholeMapWidth = 17 * 32 + 1;   // 545
 constexpr int WholeMapHeight = 17 * 30 + 1;  // 511
 
-// Draws the level with the image banks captured; the drawing page and its
+// Draws the level with the banks given; the drawing page and its
 // clip are left as they were.
-Canvas drawWholeMap(const Level& level);
+Canvas drawWholeMap(const ImageBanks& banks, const Level& level);
 
 }  // namespace tessel

@@ -9,8 +9,8 @@ namespace {
 constexpr int CellSize = 16;  // a map picture is 16 x 16
 }
 
-std::vector<std::uint32_t> iconPixels(int code, int size) {
-    const Block& picture = tileImages.slot(code);
+std::vector<std::uint32_t> iconPixels(const ImageBanks& banks, int code, int size) {
+    const Block& picture = banks.tileImages.slot(code);
     if (picture.width != CellSize || picture.height != CellSize || size < CellSize || size % CellSize != 0) return {};
     const auto& colours = displayColours();
     const int scale = size / CellSize;

@@ -5,15 +5,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "sheet/image_banks.h"
+
 namespace tessel {
 
 // The map picture the icon shows (the packaging's TESSEL_ICON_PICTURE).
 constexpr int AppIconPicture = 3;
 
 // size x size pixels, 0x00RRGGBB row by row, of the 16 x 16 picture `code`
-// (3..64) of tileImages, through the editor's palette. Needs the banks
-// loaded and the editor's palette set; size is a multiple of 16. Empty when
-// the picture is not 16 x 16.
-std::vector<std::uint32_t> iconPixels(int code, int size);
+// (3..64) of the banks' tileImages, through the editor's palette. Needs the
+// banks loaded and the editor's palette set; size is a multiple of 16.
+// Empty when the picture is not 16 x 16.
+std::vector<std::uint32_t> iconPixels(const ImageBanks& banks, int code, int size);
 
 }  // namespace tessel

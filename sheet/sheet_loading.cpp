@@ -6,10 +6,10 @@
 
 namespace tessel {
 
-void loadSheetAndBanks(const std::string& path) {
+void loadSheetAndBanks(const std::string& path, ImageBanks& banks) {
     clearClip();
     readPicture(path);
-    captureImageBanks();
+    captureImageBanks(banks);
     clearClip();
 }
 

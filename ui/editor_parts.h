@@ -7,6 +7,7 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "mapfile/level_file.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
@@ -20,6 +21,9 @@ struct EditorParts {
     PointerState& pointer;
     ViewOriginState& ViewOrigin;
     LevelHistory& history;
+    // The pictures everything draws with; not const, as the menu captures its
+    // own two (menuBarImage, the highlight, and menuUnderImage, what it covers).
+    ImageBanks& banks;
     // What the editor asks before it ends by "EXIT EDITOR" or the close
     // button: true to end. Expects the cursor hidden, and leaves it shown.
     // Empty: it ends unasked.

@@ -22,12 +22,12 @@ constexpr int BoxTop = 8, BoxBottom = 15;
 
 }  // namespace
 
-void rewriteLevelNumber(const Level& level, int number) {
+void rewriteLevelNumber(const ImageBanks& banks, const Level& level, int number) {
     if (number < 1 || number > 4) raiseError(error::SubscriptOutOfRange, "level number " + std::to_string(number));
     const NumberBox& box = Boxes[number - 1];
     clearClip();
     fillBox(box.x1, BoxTop, box.x2, BoxBottom, 0);
-    drawText(box.textX, BoxTop, numberDigits(level.levelNumbers[number]));
+    drawText(banks, box.textX, BoxTop, numberDigits(level.levelNumbers[number]));
 }
 
 }  // namespace tessel

@@ -73,18 +73,19 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(const Level& level, ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea, Caller caller) {
+void reportFileError(ImageBanks& banks, const Level& level, ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea,
+                     Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
-    messageBox(level, origin, errorMessage(error.code));
+    messageBox(banks, level, origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
-    if (caller == Caller::Menu) drawMenu();
+    if (caller == Caller::Menu) drawMenu(banks);
 }
 
 // The close box pressed (by a click, or by Escape): it shows pressed for one
 // page copy, then the picture under the menu comes back, after one clock tick.
-void closeMenu(PointerState& pointer, bool clicked) {
+void closeMenu(const ImageBanks& banks, PointerState& pointer, bool clicked) {
     const double t = secondsNow();
-    putBlock(202, 52, buttonDownImage, 0, PutMode::Xor);
+    putBlock(202, 52, banks.buttonDownImage, 0, PutMode::Xor);
     showPageWithCursor();
     if (clicked) {
         storeClickSpot(pointer);
@@ -94,7 +95,7 @@ void closeMenu(PointerState& pointer, bool clicked) {
         pointer.MouseState.y = pointer.clickSpot.y;
     }
     // The main loop's next page copy shows the restored picture.
-    putBlock(96, 48, menuUnderImage, 0, PutMode::Overwrite);
+    putBlock(96, 48, banks.menuUnderImage, 0, PutMode::Overwrite);
     waitForClockTick(t);
 }
 
@@ -103,22 +104,22 @@ void newMap(EditorParts parts) {
     parts.files.hasNoFile(parts.level);
     parts.ViewOrigin = {};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar, parts.level);
-    drawMapView(parts.level, parts.ViewOrigin);
-    drawMenu();
+    drawToolbar(parts.banks, parts.toolbar, parts.level);
+    drawMapView(parts.banks, parts.level, parts.ViewOrigin);
+    drawMenu(parts.banks);
 }
 
 // A newly opened level is shown from its top left with the start-up selection.
 void showOpenedMap(EditorParts parts) {
     parts.ViewOrigin = {0, 0};
     parts.toolbar = {};
-    drawToolbar(parts.toolbar, parts.level);
-    drawMapView(parts.level, parts.ViewOrigin);
+    drawToolbar(parts.banks, parts.toolbar, parts.level);
+    drawMapView(parts.banks, parts.level, parts.ViewOrigin);
 }
 
 void openMap(EditorParts parts, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forFileNames();
-    const std::string name = textEntry("OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
+    const std::string name = textEntry(parts.banks, "OPEN FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (name.empty() || name == Cancelled) {
         putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
         return;
@@ -126,21 +127,21 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
     try {
         loadMap(parts.files, parts.level, name);  // checks the whole file before it replaces the level
     } catch (const ServiceError& error) {
-        reportFileError(parts.level, parts.ViewOrigin, error, dialogArea, Caller::Menu);
+        reportFileError(parts.banks, parts.level, parts.ViewOrigin, error, dialogArea, Caller::Menu);
         return;
     }
     showOpenedMap(parts);
-    drawMenu();
+    drawMenu(parts.banks);
 }
 
-void saveMapAs(LevelFiles& files, const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(ImageBanks& banks, LevelFiles& files, const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
-    const std::string name = textEntry("SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
+    const std::string name = textEntry(banks, "SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {
         try {
             saveMap(files, level, name);
         } catch (const ServiceError& error) {
-            reportFileError(level, origin, error, dialogArea, caller);
+            reportFileError(banks, level, origin, error, dialogArea, caller);
             return;
         }
     }
@@ -154,28 +155,29 @@ ImageBank dialogAreaNow() {
     return dialogArea;
 }
 
-void editText(std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
+void editText(const ImageBanks& banks, std::string& text, const std::string& prompt, const ImageBank& dialogArea) {
     EntryHelp help = EntryHelp::forLevelText(text);
-    const std::string typed = textEntry(prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText, &help);
+    const std::string typed =
+        textEntry(banks, prompt + CursorMark, LongestLevelText, text, EntryKind::LevelText, &help);
     if (typed != Cancelled) text = typed;  // an empty confirmation empties the text
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
 }
 
 }  // namespace
 
-void drawMenu() {
-    captureBlock(96, 48, 223, 175, menuUnderImage, 0);
-    drawPanel(12, 6, 27, 21);
+void drawMenu(ImageBanks& banks) {
+    captureBlock(96, 48, 223, 175, banks.menuUnderImage, 0);
+    drawPanel(banks, 12, 6, 27, 21);
     drawBox(MenuCloseBox.left, MenuCloseBox.top, MenuCloseBox.right, MenuCloseBox.bottom, 8);
-    putBlock(207, 56, buttonIcons, 2, PutMode::Xor);
+    putBlock(207, 56, banks.buttonIcons, 2, PutMode::Xor);
     for (int i = 0; i < MenuEntries; ++i) {
         const PixelBox box = menuEntryBox(i);
         drawBox(box.left, box.top, box.right, box.bottom, 8);
     }
     const PixelBox firstEntry = menuEntryBox(0);
-    captureBlock(firstEntry.left, firstEntry.top, firstEntry.right, firstEntry.bottom, menuBarImage, 0);
-    drawText(Title.x, Title.y, Title.text);
-    for (const EntryText& entry : Entries) drawText(entry.x, entry.y, entry.text);
+    captureBlock(firstEntry.left, firstEntry.top, firstEntry.right, firstEntry.bottom, banks.menuBarImage, 0);
+    drawText(banks, Title.x, Title.y, Title.text);
+    for (const EntryText& entry : Entries) drawText(banks, entry.x, entry.y, entry.text);
 }
 
 void menuCommand(EditorParts parts, int entry) {
@@ -186,28 +188,28 @@ void menuCommand(EditorParts parts, int entry) {
     switch (entry) {
         case 0: newMap(parts); break;
         case 1: openMap(parts, dialogArea); break;
-        case 2: saveMapAs(parts.files, parts.level, parts.ViewOrigin, dialogArea, Caller::Menu); break;
-        case 3: editText(parts.level.firstText, "FRST TEXT:", dialogArea); break;
-        case 4: editText(parts.level.secondText, "SCND TEXT:", dialogArea); break;
+        case 2: saveMapAs(parts.banks, parts.files, parts.level, parts.ViewOrigin, dialogArea, Caller::Menu); break;
+        case 3: editText(parts.banks, parts.level.firstText, "FRST TEXT:", dialogArea); break;
+        case 4: editText(parts.banks, parts.level.secondText, "SCND TEXT:", dialogArea); break;
         case 5:
             exitEditor(parts.leavingCheck);
             // Asked, the user stays: the box's map redraw wiped the menu.
             mouseHide();
-            drawMenu();
+            drawMenu(parts.banks);
             break;
         default: break;
     }
 }
 
-void saveToLevelFile(LevelFiles& files, const Level& level, ViewOriginState origin) {
+void saveToLevelFile(ImageBanks& banks, LevelFiles& files, const Level& level, ViewOriginState origin) {
     if (files.fileName().empty()) {
-        saveMapAs(files, level, origin, dialogAreaNow(), Caller::MainLoop);
+        saveMapAs(banks, files, level, origin, dialogAreaNow(), Caller::MainLoop);
         return;
     }
     try {
         saveMap(files, level, files.fileName());
     } catch (const ServiceError& error) {
-        messageBox(level, origin, errorMessage(error.code));
+        messageBox(banks, level, origin, errorMessage(error.code));
         mouseHide();  // the box shows the cursor; the main loop's pass hides it
     }
 }
@@ -216,7 +218,7 @@ bool openMapFile(EditorParts parts, const std::string& name) {
     try {
         loadMap(parts.files, parts.level, name);
     } catch (const ServiceError& error) {
-        messageBox(parts.level, parts.ViewOrigin, errorMessage(error.code));
+        messageBox(parts.banks, parts.level, parts.ViewOrigin, errorMessage(error.code));
         mouseHide();
         return false;
     }
@@ -237,7 +239,7 @@ void runMenu(EditorParts parts) {
     storeClickSpot(pointer);
     waitForLeftRelease(pointer);
     mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
-    drawMenu();
+    drawMenu(parts.banks);
     mouseShow();
 
     for (;;) {
@@ -245,7 +247,7 @@ void runMenu(EditorParts parts) {
         mouseHide();
 
         if (pointer.MouseState.left != 0 && onCloseBox(pointer.MouseState)) {
-            closeMenu(pointer, true);
+            closeMenu(parts.banks, pointer, true);
             return;
         }
 
@@ -254,10 +256,10 @@ void runMenu(EditorParts parts) {
             const int row = menuEntryAt(pointer.MouseState.y);
             // The highlight reaches the visible page only: it is taken off the
             // drawing page again right after the copy.
-            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, parts.banks.menuBarImage, 0, PutMode::Xor);
             showPageWithCursor();
             storeClickSpot(pointer);
-            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, menuBarImage, 0, PutMode::Xor);
+            putBlock(menuEntryBox(row).left, menuEntryBox(row).top, parts.banks.menuBarImage, 0, PutMode::Xor);
             waitForLeftRelease(pointer);
             mouseMoveTo(pointer.clickSpot.x, pointer.clickSpot.y);
             waitForClockTick(t);
@@ -279,7 +281,7 @@ void runMenu(EditorParts parts) {
         // Escape closes the menu as its close box does; other keys mean
         // nothing here.
         if (pollKey() == Escape) {
-            closeMenu(pointer, false);
+            closeMenu(parts.banks, pointer, false);
             return;
         }
 

@@ -34,7 +34,7 @@ bool onQuestionButton(const MouseReading& m, const PixelBox& button) {
 
 }  // namespace
 
-void messageBox(const Level& level, ViewOriginState origin, std::string_view text) {
+void messageBox(const ImageBanks& banks, const Level& level, ViewOriginState origin, std::string_view text) {
     // The layout follows the length: up to 24 characters stand on one line in
     // a box just wide enough; longer texts get lines of 24 in the widest box.
     const double length = static_cast<double>(text.size());
@@ -45,14 +45,14 @@ void messageBox(const Level& level, ViewOriginState origin, std::string_view tex
 
     ImageBank buttonImage(1, 88 * 18);
 
-    drawPanel(19 - half, 11, half + 21, rows + 17);
+    drawPanel(banks, 19 - half, 11, half + 21, rows + 17);
     drawBox(button.left, button.top, button.right, button.bottom, 8);
     captureBlock(button.left, button.top, button.right, button.bottom, buttonImage, 0);
-    drawText(129, 8 * rows + 124, "ACCEPT");
+    drawText(banks, 129, 8 * rows + 124, "ACCEPT");
     for (int k = 0; k <= lines; ++k) {
         const std::size_t start = LineLength * static_cast<std::size_t>(k);
         if (start >= text.size()) break;  // a line past the end draws nothing
-        drawText(156 - 8 * half, 9 * k + 104, text.substr(start, LineLength));
+        drawText(banks, 156 - 8 * half, 9 * k + 104, text.substr(start, LineLength));
     }
     // Not every box answers input (a failed idle task, a request): each is
     // shown before its loop first sleeps.
@@ -73,11 +73,11 @@ void messageBox(const Level& level, ViewOriginState origin, std::string_view tex
         showPageWithCursor();
     }
 
-    drawMapView(level, origin);
+    drawMapView(banks, level, origin);
     mouseShow();
 }
 
-bool askInMessageBox(const Level& level, ViewOriginState origin, std::string_view text) {
+bool askInMessageBox(const ImageBanks& banks, const Level& level, ViewOriginState origin, std::string_view text) {
     const std::vector<std::string> lines = breakIntoLines(text, LineLength);
     const int rows = lines.empty() ? 0 : static_cast<int>(lines.size()) - 1;
     const PixelBox accept = questionAcceptBox(rows);
@@ -85,13 +85,13 @@ bool askInMessageBox(const Level& level, ViewOriginState origin, std::string_vie
 
     ImageBank buttonImage(1, 88 * 18);
 
-    drawPanel(7, 11, 33, rows + 17);
+    drawPanel(banks, 7, 11, 33, rows + 17);
     drawBox(accept.left, accept.top, accept.right, accept.bottom, 8);
     drawBox(cancel.left, cancel.top, cancel.right, cancel.bottom, 8);
     captureBlock(accept.left, accept.top, accept.right, accept.bottom, buttonImage, 0);
-    drawText(83, accept.top + 5, "ACCEPT");
-    drawText(173, cancel.top + 5, "CANCEL");
-    for (std::size_t k = 0; k < lines.size(); ++k) drawText(60, 9 * static_cast<int>(k) + 104, lines[k]);
+    drawText(banks, 83, accept.top + 5, "ACCEPT");
+    drawText(banks, 173, cancel.top + 5, "CANCEL");
+    for (std::size_t k = 0; k < lines.size(); ++k) drawText(banks, 60, 9 * static_cast<int>(k) + 104, lines[k]);
     noteActivity();  // shown before the loop first sleeps, as the message box is
 
     discardWaitingKeys();
@@ -112,7 +112,7 @@ bool askInMessageBox(const Level& level, ViewOriginState origin, std::string_vie
         showPageWithCursor();
     }
 
-    drawMapView(level, origin);
+    drawMapView(banks, level, origin);
     mouseShow();
     return key == "\r";
 }

@@ -39,12 +39,12 @@ int cellPixel(double cell) { return static_cast<int>(std::lround(8 * cell)); }
 
 }  // namespace
 
-void drawPanel(double x1, double y1, double x2, double y2) {
+void drawPanel(const ImageBanks& banks, double x1, double y1, double x2, double y2) {
     // Stepping by whole cells from a half cell keeps the values exact, so the
     // comparisons with the corner values are exact too.
     for (double cy = y1; cy <= y2; cy += 1)
         for (double cx = x1; cx <= x2; cx += 1)
-            putBlock(cellPixel(cx), cellPixel(cy), frameImages, pieceFor(cx, cy, x1, y1, x2, y2),
+            putBlock(cellPixel(cx), cellPixel(cy), banks.frameImages, pieceFor(cx, cy, x1, y1, x2, y2),
                      PutMode::Overwrite);
 }
 

@@ -48,28 +48,28 @@ const std::vector<std::vector<int>>& rows() {
     return table;
 }
 
-void drawPicker(const ToolbarState& toolbar) {
-    drawPanel(2, 4, 37, 23);
-    drawText(128, TitleY, "PIECES");
+void drawPicker(const ImageBanks& banks, const ToolbarState& toolbar) {
+    drawPanel(banks, 2, 4, 37, 23);
+    drawText(banks, 128, TitleY, "PIECES");
     for (std::size_t r = 0; r < rows().size(); ++r) {
         for (std::size_t c = 0; c < rows()[r].size(); ++c) {
             const int piece = rows()[r][c];
             const PickerCell cell = pickerCellOf(piece);
             drawBox(cell.x - 1, cell.y - 1, cell.x + 16, cell.y + 16, BorderColour);
-            drawPieceAt(cell.x, cell.y, piece);
+            drawPieceAt(banks, cell.x, cell.y, piece);
         }
     }
     if (toolbar.SelectedPiece >= 2) {
         const PickerCell cell = pickerCellOf(toolbar.SelectedPiece + 1);
-        putBlock(cell.x, cell.y, selectionImage, 0, PutMode::Xor);
+        putBlock(cell.x, cell.y, banks.selectionImage, 0, PutMode::Xor);
     }
-    drawText(16, HintY, "CLICK ONE, OR TAB OR ESCAPE");
+    drawText(banks, 16, HintY, "CLICK ONE, OR TAB OR ESCAPE");
 }
 
-void showName(const std::optional<int>& piece) {
+void showName(const ImageBanks& banks, const std::optional<int>& piece) {
     std::string name = piece ? pieceName(*piece) : std::string();
     name.resize(PieceNameMost, ' ');
-    drawText(16, NameY, name);
+    drawText(banks, 16, NameY, name);
 }
 
 }  // namespace
@@ -93,11 +93,11 @@ std::optional<int> pickerPieceAt(int x, int y) {
     return rows()[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
 }
 
-void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin) {
-    drawPicker(toolbar);
+void runPiecePicker(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState origin) {
+    drawPicker(banks, toolbar);
     discardWaitingKeys();
     std::optional<int> named;
-    showName(named);
+    showName(banks, named);
     std::optional<int> chosen;
     bool done = false;
     while (!done) {
@@ -106,7 +106,7 @@ void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin)
         const std::optional<int> under = pickerPieceAt(mouse.x / 2, mouse.y);
         if (under != named) {
             named = under;
-            showName(named);
+            showName(banks, named);
         }
         if (key == "\t" || key == "\x1b") done = true;
         if (mouse.left != 0 || mouse.right != 0) {
@@ -117,8 +117,8 @@ void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin)
         }
         showPageWithCursor();
     }
-    drawMapView(level, origin);
-    if (chosen) toolbarAction(toolbar, level, showPieceOnPalette(toolbar, *chosen), -1);
+    drawMapView(banks, level, origin);
+    if (chosen) toolbarAction(banks, toolbar, level, showPieceOnPalette(banks, toolbar, *chosen), -1);
 }
 
 }  // namespace tessel

@@ -8,6 +8,7 @@
 
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -23,6 +24,6 @@ std::optional<int> pickerPieceAt(int x, int y);
 
 // Runs the picker until a piece is chosen or it is closed; the map view is
 // drawn again afterwards. Returns with the cursor hidden, as it was called.
-void runPiecePicker(ToolbarState& toolbar, Level& level, ViewOriginState origin);
+void runPiecePicker(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState origin);
 
 }  // namespace tessel

@@ -7,12 +7,12 @@
 
 namespace tessel {
 
-void drawText(double x, double y, std::string_view text) {
+void drawText(const ImageBanks& banks, double x, double y, std::string_view text) {
     const int top = static_cast<int>(std::lround(y));
     for (std::size_t i = 1; i <= text.size(); ++i) {
         const auto b = static_cast<unsigned char>(text[i - 1]);
         const int left = static_cast<int>(std::lround(x + 8.0 * static_cast<double>(i)));
-        putBlock(left, top, glyphImages, glyphIndex[b], PutMode::Overwrite);
+        putBlock(left, top, banks.glyphImages, glyphIndex[b], PutMode::Overwrite);
     }
 }
 

@@ -42,20 +42,20 @@ bool onCancel(const MouseReading& m) { return m.left != 0 && bandOf(EntryCancelB
 
 }  // namespace
 
-std::string textEntry(std::string_view prompt, double limit, std::string_view reference, EntryKind kind,
-                      EntryHelp* help) {
+std::string textEntry(const ImageBanks& banks, std::string_view prompt, double limit, std::string_view reference,
+                      EntryKind kind, EntryHelp* help) {
     ImageBank buttonImage(1, 88 * 18);
     const std::size_t most = static_cast<std::size_t>(std::max(0L, std::lround(limit)));
     const std::string cursorMark = prompt.empty() ? std::string() : std::string(1, prompt.back());
 
-    drawPanel(7, 10, 32, 16);
+    drawPanel(banks, 7, 10, 32, 16);
     drawBox(EntryAcceptBox.left, EntryAcceptBox.top, EntryAcceptBox.right, EntryAcceptBox.bottom, 8);
     drawBox(EntryCancelBox.left, EntryCancelBox.top, EntryCancelBox.right, EntryCancelBox.bottom, 8);
     captureBlock(EntryAcceptBox.left, EntryAcceptBox.top, EntryAcceptBox.right, EntryAcceptBox.bottom, buttonImage, 0);
-    drawText(83, 116, "ACCEPT");
-    drawText(173, 116, "CANCEL");
-    drawText(64, 96, prompt);
-    drawText(64, 86, reference.substr(0, ReferenceRoom));
+    drawText(banks, 83, 116, "ACCEPT");
+    drawText(banks, 173, 116, "CANCEL");
+    drawText(banks, 64, 96, prompt);
+    drawText(banks, 64, 86, reference.substr(0, ReferenceRoom));
 
     discardWaitingKeys();
 
@@ -64,7 +64,7 @@ std::string textEntry(std::string_view prompt, double limit, std::string_view re
     auto drawEditLine = [&](std::size_t blanks = 1) {
         const std::size_t from = buffer.size() > VisibleTail ? buffer.size() - VisibleTail : 0;
         // The trailing blank wipes the cursor mark a longer line left behind.
-        drawText(143, 96, buffer.substr(from) + cursorMark + std::string(blanks, ' '));
+        drawText(banks, 143, 96, buffer.substr(from) + cursorMark + std::string(blanks, ' '));
     };
 
     for (;;) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "map/level_facts.h"  // LongestLevelText
+#include "sheet/image_banks.h"
 #include "ui/entry_help.h"
 
 namespace tessel {
@@ -13,7 +14,7 @@ enum class EntryKind { FileName, LevelText };
 // Returns what was typed (upper case, possibly empty), or the single
 // character 27 when cancelled. Level texts refuse the double quote. With
 // help, its keys change the edit line (cut to the limit) instead of typing.
-std::string textEntry(std::string_view prompt, double limit, std::string_view reference,
+std::string textEntry(const ImageBanks& banks, std::string_view prompt, double limit, std::string_view reference,
                       EntryKind kind = EntryKind::FileName, EntryHelp* help = nullptr);
 
 }  // namespace tessel

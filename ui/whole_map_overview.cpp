@@ -64,19 +64,19 @@ ViewOriginState viewOriginCentredOn(OverviewCell cell) {
                            static_cast<std::int16_t>(std::clamp(cell.row - ViewRows / 2, 0, 20))};
 }
 
-void drawWholeMapOverview(const Level& level, ViewOriginState origin) {
-    const Canvas whole = drawWholeMap(level);
-    drawPanel(2, 4, 37, 23);
-    drawText(124, TitleY, "WHOLE MAP");
+void drawWholeMapOverview(const ImageBanks& banks, const Level& level, ViewOriginState origin) {
+    const Canvas whole = drawWholeMap(banks, level);
+    drawPanel(banks, 2, 4, 37, 23);
+    drawText(banks, 124, TitleY, "WHOLE MAP");
     drawBox(OverviewLeft - 2, OverviewTop - 2, OverviewLeft + 32 * OverviewCellSide + 1,
             OverviewTop + 30 * OverviewCellSide + 1, BorderColour);
     drawCells(whole);
     drawViewFrame(origin);
-    drawText(32, HintY, "CLICK A CELL, OR M OR ESCAPE");
+    drawText(banks, 32, HintY, "CLICK A CELL, OR M OR ESCAPE");
 }
 
-void runWholeMapOverview(const Level& level, ViewOriginState& origin) {
-    drawWholeMapOverview(level, origin);
+void runWholeMapOverview(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
+    drawWholeMapOverview(banks, level, origin);
     discardWaitingKeys();
     std::optional<OverviewCell> chosen;
     bool done = false;
@@ -93,7 +93,7 @@ void runWholeMapOverview(const Level& level, ViewOriginState& origin) {
         showPageWithCursor();
     }
     if (chosen) origin = viewOriginCentredOn(*chosen);
-    drawMapView(level, origin);
+    drawMapView(banks, level, origin);
 }
 
 }  // namespace tessel

@@ -11,6 +11,7 @@
 
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "sheet/image_banks.h"
 
 namespace tessel {
 
@@ -30,9 +31,9 @@ std::optional<OverviewCell> overviewCellAt(int x, int y);
 ViewOriginState viewOriginCentredOn(OverviewCell cell);
 
 // Draws the overview of the level on the drawing page (over the map view).
-void drawWholeMapOverview(const Level& level, ViewOriginState origin);
+void drawWholeMapOverview(const ImageBanks& banks, const Level& level, ViewOriginState origin);
 
 // Runs the overview until a cell is clicked or it is closed.
-void runWholeMapOverview(const Level& level, ViewOriginState& origin);
+void runWholeMapOverview(const ImageBanks& banks, const Level& level, ViewOriginState& origin);
 
 }  // namespace tessel

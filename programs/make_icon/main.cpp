@@ -46,11 +46,12 @@ int main(int argc, char** argv) {
     try {
         tessel::installBackend(std::make_unique<tessel::HeadlessBackend>());
         tessel::openScreen();
-        tessel::loadSheetAndBanks(argv[1]);
+        tessel::ImageBanks banks;
+        tessel::loadSheetAndBanks(argv[1], banks);
         tessel::setEditorPalette();
-        const std::vector<std::uint32_t> rgb = tessel::iconPixels(code, size);
+        const std::vector<std::uint32_t> rgb = tessel::iconPixels(banks, code, size);
         if (rgb.empty()) {
-            const tessel::Block& picture = tessel::tileImages.slot(code);
+            const tessel::Block& picture = banks.tileImages.slot(code);
             std::fprintf(stderr, "make_icon: picture %d is %d x %d, not %d x %d\n", code, picture.width,
                          picture.height, CellSize, CellSize);
             return 1;

@@ -45,20 +45,20 @@ const ArtKey* keyFor(char c) {
     return nullptr;
 }
 
-void clickToolbar(ToolbarState& toolbar, Level& level, int slot, int times) {
-    for (int i = 0; i < times; ++i) toolbarAction(toolbar, level, slot, LeftButton);
+void clickToolbar(const ImageBanks& banks, ToolbarState& toolbar, Level& level, int slot, int times) {
+    for (int i = 0; i < times; ++i) toolbarAction(banks, toolbar, level, slot, LeftButton);
 }
 
 // The level numbers as the toolbar steps them from 0, 0, 0 and 59; the
 // second and third only move while the level holds marker B.
-void stepNumbers(ToolbarState& toolbar, Level& level, const LevelArt& art) {
+void stepNumbers(const ImageBanks& banks, ToolbarState& toolbar, Level& level, const LevelArt& art) {
     const auto& n = art.numbers;
     if (n[0] < 0 || n[0] > 20 || n[1] < 0 || n[2] < 0 || n[3] < 59 || n[3] > 499 || (n[3] - 59) % 10 != 0)
         throw std::runtime_error(art.fileName + ": the toolbar cannot set the level numbers given");
-    clickToolbar(toolbar, level, FirstNumberSlot, n[0]);
-    clickToolbar(toolbar, level, FirstNumberSlot + 1, n[1]);
-    clickToolbar(toolbar, level, FirstNumberSlot + 2, n[2]);
-    clickToolbar(toolbar, level, FourthNumberSlot, (n[3] - 59) / 10);
+    clickToolbar(banks, toolbar, level, FirstNumberSlot, n[0]);
+    clickToolbar(banks, toolbar, level, FirstNumberSlot + 1, n[1]);
+    clickToolbar(banks, toolbar, level, FirstNumberSlot + 2, n[2]);
+    clickToolbar(banks, toolbar, level, FourthNumberSlot, (n[3] - 59) / 10);
     for (int i = 1; i <= 4; ++i)
         if (level.levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
             throw std::runtime_error(art.fileName + ": level number " + std::to_string(i) + " became " +
@@ -101,7 +101,7 @@ void enterLevel(Editor& editor, const LevelArt& art) {
             else if (key->piece != 0)
                 placePiece(editor.level, cell, key->piece);
         }
-    stepNumbers(editor.toolbar, editor.level, art);
+    stepNumbers(editor.banks, editor.toolbar, editor.level, art);
     for (int row = 0; row < ArtRows; ++row)
         for (int column = 0; column < ArtColumns; ++column) checkCell(editor.level, art, column, row);
 }

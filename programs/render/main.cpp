@@ -153,8 +153,9 @@ int render(const Arguments& arguments) {
         std::fprintf(stderr, "tessel-render: the picture sheet default.pcx was not found; give one with --sheet\n");
         return 1;
     }
+    ImageBanks banks;
     try {
-        loadSheetAndBanks(sheet);
+        loadSheetAndBanks(sheet, banks);
     } catch (const ServiceError& error) {
         return fail(sheet, error);
     }
@@ -170,7 +171,7 @@ int render(const Arguments& arguments) {
         return 2;
     }
     setEditorPalette();
-    const Canvas picture = drawWholeMap(level);
+    const Canvas picture = drawWholeMap(banks, level);
     if (const auto failure = png::writeAttributes(arguments.out, picture.width(), picture.height(),
                                                   picture.pixels().data(), displayColours(), arguments.scale)) {
         std::fprintf(stderr, "%s: %s\n", arguments.out.c_str(), failure->c_str());

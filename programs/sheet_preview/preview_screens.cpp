@@ -75,7 +75,7 @@ void requireTaken(const Snapshot& shot) {
 }
 
 void clickToolbar(Editor& editor, int slot, int times = 1) {
-    for (int i = 0; i < times; ++i) toolbarAction(editor.toolbar, editor.level, slot, LeftButton);
+    for (int i = 0; i < times; ++i) toolbarAction(editor.banks, editor.toolbar, editor.level, slot, LeftButton);
 }
 
 // The sample map, one character a view cell, entered the way a user would:
@@ -130,12 +130,14 @@ int pieceFor(char c) {
 
 void leftClickWith(Editor& editor, int piece, int viewColumn, int viewRow) {
     editor.toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-    editViewCell({viewColumn, viewRow}, editor.level, editor.ViewOrigin, placeSelectedPiece(editor.toolbar));
+    editViewCell(editor.banks, {viewColumn, viewRow}, editor.level, editor.ViewOrigin,
+                 placeSelectedPiece(editor.toolbar));
 }
 
 void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
     editor.toolbar.WallStyle = static_cast<std::int16_t>(style);
-    editViewCell({viewColumn, viewRow}, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
+    editViewCell(editor.banks, {viewColumn, viewRow}, editor.level, editor.ViewOrigin,
+                 paintCurrentWall(editor.toolbar));
 }
 
 // One key of a layout, clicked on a view cell.
@@ -245,8 +247,8 @@ std::unique_ptr<Editor> startEditor() {
 void mapScreen(Editor& editor) {
     enterSampleMap(editor);
     editor.toolbar = {};
-    drawToolbar(editor.toolbar, editor.level);
-    drawMapViewNow(editor.level, editor.ViewOrigin);
+    drawToolbar(editor.banks, editor.toolbar, editor.level);
+    drawMapViewNow(editor.banks, editor.level, editor.ViewOrigin);
     writePage(DrawingPage, "screen-map.png");
 }
 
@@ -257,7 +259,7 @@ void messageScreen(Editor& editor) {
     Snapshot shot{DrawingPage, "screen-message.png"};
     const MousePoint accept = middleOf(boxAcceptBox(1));  // the message's two rows
     Machine->wait(0.2).moveTo(accept).buttons(true, false).wait(0.1).call(take(shot)).buttons(false, false);
-    messageBox(editor.level, editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
+    messageBox(editor.banks, editor.level, editor.ViewOrigin, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#.:'/?(),-;@");
     requireTaken(shot);
 }
 

@@ -57,7 +57,7 @@ class Gestures : public HeadlessTest, public ::testing::WithParamInterface<Gestu
 
 TEST_P(Gestures, LeaveWhatTheirRuleGivesInOneStepAndAScreenAsRedrawn) {
     someLevel();
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     testing::testEditor().history.clear();
     Level expected = testing::testEditor().level;
     GetParam().expected(expected);
@@ -139,7 +139,7 @@ TEST_F(HeadlessTest, TheFrameShowsWhileARectangleIsDraggedAndGoesOnRelease) {
 
 TEST_F(HeadlessTest, ARectangleDraggedAcrossTheSeamIsAsWideAsItLooked) {
     testing::testEditor().ViewOrigin.column = 28;
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     testing::testEditor().toolbar.SelectedPiece = 9;  // piece 10
     dragWith(*machine, true, false, 1, 2, 6, 2);  // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
     machine->wait(0.1);

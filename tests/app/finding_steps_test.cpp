@@ -67,9 +67,9 @@ TEST_F(FindingSteps, StepsInTheCheckersOrderAndWrapsRound) {
     level.grid(5, 2) = 1;
     level.grid(20, 14) = 1;
     level.levelNumbers[4] = 7;
-    rewriteLevelNumber(testing::testEditor().level, 4);
+    rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, 4);
     setMapViewClip();
-    drawMapViewNow(level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, level, testing::testEditor().ViewOrigin);
     const std::vector<LevelFinding> findings = levelFindings(level);
     ASSERT_EQ(findings.size(), 4u);
 

@@ -100,7 +100,7 @@ TEST_P(ViewMoves, StepsTheViewAsAnEdgeDoesAndRedrawsIt) {
     const MoveCase& c = GetParam();
     fillTheLevel();
     testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row)};
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     machine->moveTo(cellMouseX(8), cellMouseY(5));
     c.input(*machine);
     machine->wait(0.2);
@@ -169,7 +169,7 @@ TEST_F(MainLoopInput, TheWheelOverThePaletteScrollsItAsTheArrowsDo) {
 
 TEST_F(MainLoopInput, TheWheelElsewhereDoesNothing) {
     testing::testEditor().ViewOrigin = {3, 3};
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     const Page before = drawingPage();
     for (int x : {slotMouseX(0), slotMouseX(12), slotMouseX(17)}) machine->moveTo(x, ToolbarMouseY).wheel(1).wait(0.2);
     machine->moveTo(8, 100).wheel(1).wait(0.2);  // the frame beside the map
@@ -263,7 +263,8 @@ TEST_F(MainLoopInput, ALeftDragPastTheInnerRowsChangesNothingThere) {
 TEST_F(MainLoopInput, EachRefusedCellOfAFastDragRingsOnce) {
     testing::testEditor().toolbar.SelectedPiece = 2;
     DragTrail trail{true, {3, 7}, testing::testEditor().ViewOrigin};
-    dragTo(trail, {3, 1}, testing::testEditor().level, testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
+    dragTo(testing::testEditor().banks, trail, {3, 1}, testing::testEditor().level, testing::testEditor().ViewOrigin,
+           placeSelectedPiece(testing::testEditor().toolbar));
     EXPECT_EQ(machine->beepCount(), 4) << "map rows 4, 3, 2 and 1";
     EXPECT_EQ(testing::testEditor().level.grid(4, 6), 3);
     EXPECT_EQ(testing::testEditor().level.grid(4, 5), 3);

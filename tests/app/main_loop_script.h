@@ -35,9 +35,9 @@ inline void runScript() {
 // drawing made it.
 inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(testing::testEditor().level, number);
+    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, number);
     setMapViewClip();
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";
 }
 

@@ -63,8 +63,10 @@ TEST_F(PiecePicker, AClickChoosesEveryPieceAsThePaletteWould) {
         SetUp();
         const int slot = wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1;
         if (slot < 2 || slot > 10)
-            for (int step = 0; step < piece - 3; ++step) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, -1);
-        toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1, -1);
+            for (int step = 0; step < piece - 3; ++step)
+                toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, -1);
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
+                      wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1, -1);
         const Chosen palette = chosenNow();
         EXPECT_EQ(picked.selected, palette.selected) << piece;
         EXPECT_EQ(picked.selected, piece - 1);

@@ -53,13 +53,13 @@ std::string readFile(const fs::path& path) { return testing::readBytes(path.stri
 void writeFile(const fs::path& path, const std::string& bytes) { testing::writeBytes(path.string(), bytes); }
 
 // The characters of the font that a message can hold here.
-std::string textOnPage(const Page& page, int x, int y, int count) {
+std::string textOnPage(const ImageBanks& banks, const Page& page, int x, int y, int count) {
     const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ./:-?,";
     std::string text;
     for (int k = 0; k < count; ++k) {
         char found = '~';
         for (char c : alphabet) {
-            const Block& glyph = glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
+            const Block& glyph = banks.glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
             bool same = true;
             for (int j = 0; j < glyph.height && same; ++j)
                 for (int i = 0; i < glyph.width && same; ++i)
@@ -76,10 +76,10 @@ std::string textOnPage(const Page& page, int x, int y, int count) {
 
 // The lines of a box of the widest kind, as many as asked for, without the
 // blanks after them.
-std::vector<std::string> boxLines(const Page& page, int count) {
+std::vector<std::string> boxLines(const ImageBanks& banks, const Page& page, int count) {
     std::vector<std::string> lines;
     for (int k = 0; k < count; ++k) {
-        std::string line = textOnPage(page, 68, 104 + 9 * k, 24);
+        std::string line = textOnPage(banks, page, 68, 104 + 9 * k, 24);
         line.erase(line.find_last_not_of(" ~") + 1);  // the panel's own background reads "~"
         lines.push_back(line);
     }
@@ -101,6 +101,10 @@ protected:
         ::setenv("XDG_STATE_HOME", state_.c_str(), 1);
         fs::current_path(folder_ / "work");
         testing::runLevel() = Level{};  // the level start-up makes, for the tests that keep a copy of it
+        // The glyphs the boxes are read with, from a machine of their own
+        // (each test installs the one it runs the editor on).
+        testing::installHeadless();
+        testing::loadSheetAndBanks(banks_);
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -125,6 +129,7 @@ protected:
         return status;
     }
 
+    ImageBanks banks_;
     std::string stderr_;
     ViewOriginState view_;  // where the editor's view stood when the script ran out
 
@@ -291,10 +296,17 @@ TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     writeFile("RECOVER.MAP", earlier);
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
-    machine.wait(0.5).key("\r").wait(0.3)
-        .call([&] { lines = boxLines(drawingPage(), 3); })
-        .key("\x1b").wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_)).requestClose().wait(0.2);
+    machine.wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .call([&] { lines = boxLines(banks_, drawingPage(), 3); })
+        .key("\x1b")
+        .wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(0.1)
+        .call(testing::keepRunningView(view_))
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
         << "no word is broken";
@@ -388,10 +400,17 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
     testing::runLevel() = Level{};
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
-    machine.wait(0.5).key("\r").wait(0.3)
-        .call([&] { lines = boxLines(drawingPage(), 3); })
-        .key("\r").wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_)).requestClose().wait(0.2);
+    machine.wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .call([&] { lines = boxLines(banks_, drawingPage(), 3); })
+        .key("\r")
+        .wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(0.1)
+        .call(testing::keepRunningView(view_))
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
     EXPECT_EQ(testing::runLevel().firstText, "SEVEN") << "one Enter opened the newest";
@@ -494,10 +513,20 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     HeadlessBackend& again = installHeadless();
     std::vector<std::string> shown;
     std::string title;
-    again.wait(0.5).key("\r").wait(0.3)
-        .call([&] { shown = boxLines(drawingPage(), static_cast<int>(expected.size())); })
-        .key("\r").wait(0.3).call([&] { title = again.title(); })
-        .ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5).requestClose().wait(0.2);
+    again.wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .call([&] { shown = boxLines(banks_, drawingPage(), static_cast<int>(expected.size())); })
+        .key("\r")
+        .wait(0.3)
+        .call([&] { title = again.title(); })
+        .ctrlKey('s')
+        .wait(0.5)
+        .typeText("level1.map")
+        .key("\r")
+        .wait(1.5)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(again), 0);
     // A line ends at a blank; inside the path, longer than a line, after a
     // "/", or full where a folder's name is longer than a line itself.
@@ -565,10 +594,17 @@ TEST_F(EditorRun, ARefusedMapOnTheCommandLineShowsItsBoxAndTheEditorGoesOn) {
     writeFile("BAD.MAP", "1\r\nTOO SHORT");
     HeadlessBackend& machine = installHeadless();
     std::string shown;
-    machine.wait(0.3).key("\r").wait(0.3)
-        .call([&] { shown = textOnPage(drawingPage(), 68, 104, 23); })
-        .key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.1).call(testing::keepRunningView(view_))
-        .requestClose().wait(0.2);
+    machine.wait(0.3)
+        .key("\r")
+        .wait(0.3)
+        .call([&] { shown = textOnPage(banks_, drawingPage(), 68, 104, 23); })
+        .key("\r")
+        .wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(0.1)
+        .call(testing::keepRunningView(view_))
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine, "BAD.MAP"), 0);
     EXPECT_EQ(shown.rfind("ERROR 62", 0), 0u) << shown;
     const ArrayCell cell = viewCellToMapCell(view_, 3, 6);
@@ -621,12 +657,17 @@ protected:
     HeadlessBackend& editWhereNothingIsKept() {
         HeadlessBackend& machine = installHeadless();
         machine.call([] { fs::current_path("/sys"); })
-            .wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(0.3)
+            .wait(0.5)
+            .key("\r")
+            .wait(0.3)
+            .click(cellMouseX(3), cellMouseY(6))
+            .wait(0.3)
             .call([&] {
-                told = textOnPage(drawingPage(), 68, 104, 24) + textOnPage(drawingPage(), 68, 113, 23);
+                told = textOnPage(banks_, drawingPage(), 68, 104, 24) + textOnPage(banks_, drawingPage(), 68, 113, 23);
                 title = machine.title();
             })
-            .key("\r").wait(0.3);
+            .key("\r")
+            .wait(0.3);
         return machine;
     }
     static bool asking(const HeadlessBackend& m) { return m.framePixel(71, 127) == 8 && m.framePixel(248, 127) == 8; }

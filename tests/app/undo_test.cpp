@@ -40,8 +40,8 @@ protected:
     // Puts the level as the case wants it on screen and forgets how it got there.
     void startFrom(const std::function<void()>& before) {
         if (before) before();
-        drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
-        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+        drawToolbar(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level);
+        drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
         testing::testEditor().history.clear();
     }
     void typeAndRun(KeyPress key) {
@@ -380,8 +380,8 @@ private:
             m_.call([piece, left, this] {
                 if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
                 else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
-                drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
-                drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+                drawToolbar(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level);
+                drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);

@@ -27,15 +27,15 @@ protected:
         level.grid.setCellWithGhost(3, 20, 40);
         level.grid(20, 7) = 5;
         setMapViewClip();
-        drawMapViewNow(level, testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().banks, level, testing::testEditor().ViewOrigin);
         machine->moveTo(300, 100);
     }
 };
 
 TEST_F(WholeMapOverview, EveryCellIsSampledFromTheWholeMapPicture) {
     testing::testEditor().ViewOrigin = {-3, 12};
-    drawWholeMapOverview(testing::testEditor().level, testing::testEditor().ViewOrigin);
-    const Canvas whole = drawWholeMap(testing::testEditor().level);
+    drawWholeMapOverview(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
+    const Canvas whole = drawWholeMap(testing::testEditor().banks, testing::testEditor().level);
     for (int row = 0; row < 30; ++row)
         for (int column = 0; column < 32; ++column) {
             const int x = OverviewLeft + OverviewCellSide * column + 1;

@@ -16,9 +16,10 @@ TEST(WindowIcon, StartUpGivesTheWindowTheApplicationsIcon) {
     testing::writeBytes("default.pcx", testing::readBytes(testing::sheetPath()));
     HeadlessBackend& machine = testing::installHeadless();
     machine.wait(0.3).key("\r").wait(0.2);
-    EXPECT_THROW(runEditor(), ScriptEnded);
+    ImageBanks banks;
+    EXPECT_THROW(runEditor({}, [&banks](Editor& editor) { banks = editor.banks; }), ScriptEnded);
     ASSERT_EQ(machine.iconSize(), WindowIconSize);
-    EXPECT_EQ(machine.icon(), iconPixels(AppIconPicture, WindowIconSize));
+    EXPECT_EQ(machine.icon(), iconPixels(banks, AppIconPicture, WindowIconSize));
     // Whole pixels of the 16 x 16 picture: each 4 x 4 block is one colour,
     // and the picture is not one colour.
     bool varied = false;

@@ -21,14 +21,16 @@ class ShippedSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         installHeadless();
-        ASSERT_NO_THROW(loadSheetAndBanks());
+        ASSERT_NO_THROW(loadSheetAndBanks(banks));
     }
+
+    ImageBanks banks;
 };
 
 TEST_F(ShippedSheet, EveryRectangleHoldsAPictureOfItsSizeThatIsNotBlank) {
     for (const SheetRect& r : SheetLayout) {
         SCOPED_TRACE(std::string(bankName(r.bank)) + " " + std::to_string(r.slot));
-        const Block& b = imageBank(r.bank).slot(r.slot);
+        const Block& b = banks.bank(r.bank).slot(r.slot);
         ASSERT_EQ(b.width, r.width());
         ASSERT_EQ(b.height, r.height());
         bool drawn = false;
@@ -50,7 +52,7 @@ TEST_F(ShippedSheet, WallPiecesShowTheirArmsAtThePictureEdges) {
             const int code = wallPiece(style, mask);
             SCOPED_TRACE("style " + std::to_string(style) + " mask " + std::to_string(mask) + " code " +
                          std::to_string(code));
-            const Block& b = tileImages.slot(code);
+            const Block& b = banks.tileImages.slot(code);
             auto rowDrawn = [&](int y) {
                 for (int x = 0; x < b.width; ++x)
                     if (b.at(x, y)) return true;
@@ -90,8 +92,8 @@ TEST_F(ShippedSheet, WallArmsLineUpAcrossTheGridLine) {
     for (int style : {0, 15, 30}) {
         for (int a = 0; a <= 15; ++a) {
             for (int b = 0; b <= 15; ++b) {
-                const Block& first = tileImages.slot(wallPiece(style, a));
-                const Block& second = tileImages.slot(wallPiece(style, b));
+                const Block& first = banks.tileImages.slot(wallPiece(style, a));
+                const Block& second = banks.tileImages.slot(wallPiece(style, b));
                 if ((a & ArmRight) && (b & ArmLeft)) {
                     EXPECT_EQ(inkedRows(first, first.width - 1), inkedRows(second, 0))
                         << "style " << style << ": mask " << a << " to the left of mask " << b;
@@ -112,8 +114,8 @@ TEST_F(ShippedSheet, DoublePiecesContinueAcrossTheGridLines) {
     for (const Object& o : {Object{0, 1, 2, 3}, Object{4, 5, 6, 7}}) {
         SCOPED_TRACE("upper slots " + std::to_string(o.upperLeft) + " and " + std::to_string(o.upperRight));
         for (auto [up, low] : {std::pair{o.upperLeft, o.lowerLeft}, std::pair{o.upperRight, o.lowerRight}}) {
-            const Block& u = tallImages.slot(up);
-            const Block& l = tallImages.slot(low);
+            const Block& u = banks.tallImages.slot(up);
+            const Block& l = banks.tallImages.slot(low);
             ASSERT_EQ(u.width, l.width);
             std::set<int> shared;
             for (int x : inkedColumns(u, u.height - 1))
@@ -121,8 +123,8 @@ TEST_F(ShippedSheet, DoublePiecesContinueAcrossTheGridLines) {
             EXPECT_GE(shared.size(), 4u) << "upper " << up << " and lower " << low << " hardly meet";
         }
         for (auto [left, right] : {std::pair{o.upperLeft, o.upperRight}, std::pair{o.lowerLeft, o.lowerRight}}) {
-            const Block& l = tallImages.slot(left);
-            const Block& r = tallImages.slot(right);
+            const Block& l = banks.tallImages.slot(left);
+            const Block& r = banks.tallImages.slot(right);
             std::set<int> shared;
             for (int y : inkedRows(l, l.width - 1))
                 if (inkedRows(r, 0).count(y)) shared.insert(y);
@@ -135,7 +137,7 @@ TEST_F(ShippedSheet, TheSixteenWallPiecesOfEachStyleDiffer) {
     for (int style : {0, 15, 30}) {
         std::set<std::vector<std::uint8_t>> seen;
         for (int mask = 0; mask <= 15; ++mask) {
-            const Block& b = tileImages.slot(wallPiece(style, mask));
+            const Block& b = banks.tileImages.slot(wallPiece(style, mask));
             std::vector<std::uint8_t> key{static_cast<std::uint8_t>(b.width), static_cast<std::uint8_t>(b.height)};
             key.insert(key.end(), b.pixels.begin(), b.pixels.end());
             EXPECT_TRUE(seen.insert(key).second) << "style " << style << " mask " << mask << " repeats a piece";
@@ -148,7 +150,7 @@ TEST_F(ShippedSheet, WallStylesUseDifferentColours) {
     std::vector<std::set<int>> colours;
     for (int style : {0, 15, 30}) {
         std::set<int> used;
-        for (std::uint8_t p : tileImages.slot(wallPiece(style, 15)).pixels) used.insert(displayColours()[p]);
+        for (std::uint8_t p : banks.tileImages.slot(wallPiece(style, 15)).pixels) used.insert(displayColours()[p]);
         colours.push_back(used);
     }
     EXPECT_NE(colours[0], colours[1]);
@@ -159,7 +161,7 @@ TEST_F(ShippedSheet, WallStylesUseDifferentColours) {
 TEST_F(ShippedSheet, GlyphsOfDifferentCharactersDiffer) {
     std::set<std::vector<std::uint8_t>> seen;
     for (int g = 0; g <= 52; ++g) {
-        const Block& b = glyphImages.slot(g);
+        const Block& b = banks.glyphImages.slot(g);
         EXPECT_TRUE(seen.insert(b.pixels).second) << "glyph " << g << " repeats another";
     }
 }

@@ -22,9 +22,11 @@ protected:
     void SetUp() override {
         if (!haveImageMagick()) GTEST_SKIP() << "ImageMagick's convert is not installed";
         installHeadless();
-        loadSheetAndBanks();
+        loadSheetAndBanks(banks);
         setEditorPalette();
     }
+
+    ImageBanks banks;
 };
 
 TEST_F(SheetInImageMagick, ShowsTheColoursTheEditorShows) {
@@ -59,13 +61,13 @@ TEST_F(SheetInImageMagick, ACopySavedAgainLoadsToTheSamePictures) {
     ASSERT_EQ(bytes[65], 1) << "the copy is no longer one plane";
 
     std::vector<Block> original;
-    for (const SheetRect& r : SheetLayout) original.push_back(imageBank(r.bank).slot(r.slot));
+    for (const SheetRect& r : SheetLayout) original.push_back(banks.bank(r.bank).slot(r.slot));
     openScreen();
     ASSERT_NO_THROW(readPicture(copy));
-    captureImageBanks();
+    captureImageBanks(banks);
     std::size_t k = 0;
     for (const SheetRect& r : SheetLayout) {
-        const Block& b = imageBank(r.bank).slot(r.slot);
+        const Block& b = banks.bank(r.bank).slot(r.slot);
         EXPECT_EQ(b.pixels, original[k].pixels) << bankName(r.bank) << " " << r.slot;
         ++k;
     }

@@ -162,7 +162,9 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
     for (int session = 0; session < 12; ++session) {
         std::string steps;
         for (int i = 0; i < 150; ++i) steps = editor.step();
-        for (int k = pick(0, 3); k > 0; --k) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, pick(12, 16), pick(0, 1) ? -1 : 0);
+        for (int k = pick(0, 3); k > 0; --k)
+            toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, pick(12, 16),
+                          pick(0, 1) ? -1 : 0);
         setMapViewClip();
         testing::testEditor().level.firstText.clear();
         for (int k = pick(0, 20); k > 0; --k)

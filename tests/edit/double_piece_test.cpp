@@ -127,7 +127,7 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
         LevelEdit edit(testing::testEditor().level);
         removeDouble(edit, c.cellColumn, c.row);
-        showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -189,7 +189,7 @@ TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
         LevelEdit edit(testing::testEditor().level);
         const ArrayCell clicked = viewCellToMapCell(testing::testEditor().ViewOrigin, 9, 5);
         clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
-        showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
         EXPECT_EQ(testing::testEditor().level.grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }

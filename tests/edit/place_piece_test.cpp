@@ -158,7 +158,8 @@ TEST_F(PlacePieceTest, AnotherMarkerAFormOnItsOwnCellKeepsTheMarker) {
         for (int y = 8; y <= 15; ++y)
             for (int x = boxX; x <= boxX + 15; ++x) {
                 const int glyphX = x - (boxX + 1);
-                const int expected = glyphX >= 0 && glyphX < 7 ? glyphImages.slot(0).at(glyphX, y - 8) : 0;
+                const int expected =
+                    glyphX >= 0 && glyphX < 7 ? testing::testEditor().banks.glyphImages.slot(0).at(glyphX, y - 8) : 0;
                 if (pixelAt(0, x, y) != expected)
                     return ::testing::AssertionFailure() << "box pixel (" << x << "," << y << ")";
             }
@@ -220,7 +221,7 @@ TEST_F(PlacePieceTest, HoldingTheButtonRepeatsTheSamePicture) {
     for (int piece : {0, 12, 5, 65, 69, 70, 71, 72}) {
         for (auto [vc, vr] : {std::pair{6, 4}, {0, 0}, {17, 9}}) {
             testing::testEditor().level = Level{};
-            drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+            drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
             place(piece, 10, 10, vc, vr);
             const MapGrid grid = testing::testEditor().level.grid;
             const Page page = drawingPage();

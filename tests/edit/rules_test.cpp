@@ -67,7 +67,8 @@ using RepaintTest = SyntheticViewTest;
 TEST_F(RepaintTest, AChangeOutOfViewDrawsNothing) {
     showViewAt(0, 0);
     const Page page = drawingPage();
-    showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, placePiece(testing::testEditor().level, MapCell{25, 20}, 71));
+    showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                    placePiece(testing::testEditor().level, MapCell{25, 20}, 71));
     EXPECT_TRUE(drawingPage() == page);
     EXPECT_EQ(testing::testEditor().level.grid(25, 20), 99);
     showViewAt(20, 15);

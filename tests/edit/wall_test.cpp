@@ -63,7 +63,7 @@ void joinInView(JoinRule join, int viewColumn, int viewRow) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
     LevelEdit edit(testing::testEditor().level);
     join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+    showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
 }
 
 struct Join {
@@ -303,7 +303,7 @@ TEST_F(WallTest, PaintingNextToMinus8LeavesNoDebris) {
             testing::testEditor().level.grid(Column + dx, Row + dy - 1) = 25;
         else
             testing::testEditor().level.grid(Column + dx - 1, Row + dy) = 25;
-        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         paintInView(viewColumn_ + dx, viewRow_ + dy);
         SCOPED_TRACE(::testing::Message() << dx << "," << dy);

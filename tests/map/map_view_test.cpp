@@ -99,30 +99,40 @@ struct CellPictureCase {
 
 std::vector<CellPictureCase> cellPictureCases() {
     return {
-        {-5, {{&tallImages, 0, 0, -15, true}, {&tallImages, 2, 0, 0, false}}},
-        {98, {{&tallImages, 1, 0, -15, true}, {&tallImages, 3, 0, 0, false}}},
-        {99, {{&tallImages, 4, 0, -15, true}, {&tallImages, 6, 0, 0, false}}},
-        {-6, {{&tallImages, 5, 0, -15, true}, {&tallImages, 7, 0, 0, false}}},
-        {2, {{&itemImages, 1, 0, 0, true}}},
-        {-8, {{&itemImages, 0, 6, 8, true}, {&tileImages, 4, -4, -3, true}}},
-        {-1, {{&markerImages, 0, 0, 0, true}}},
-        {-3, {{&markerImages, 1, 0, 0, true}}},
-        {-4, {{&markerImages, 2, 0, 0, true}}},
-        {-2, {{&markerImages, 3, 0, 0, true}}},
-        {3, {{&tileImages, 3, 0, 0, true}}},
-        {4, {{&tileImages, 4, 0, 0, true}}},
-        {25, {{&tileImages, 25, 0, 0, true}}},
-        {64, {{&tileImages, 64, 0, 0, true}}},
+        {-5,
+         {{&testing::testEditor().banks.tallImages, 0, 0, -15, true},
+          {&testing::testEditor().banks.tallImages, 2, 0, 0, false}}},
+        {98,
+         {{&testing::testEditor().banks.tallImages, 1, 0, -15, true},
+          {&testing::testEditor().banks.tallImages, 3, 0, 0, false}}},
+        {99,
+         {{&testing::testEditor().banks.tallImages, 4, 0, -15, true},
+          {&testing::testEditor().banks.tallImages, 6, 0, 0, false}}},
+        {-6,
+         {{&testing::testEditor().banks.tallImages, 5, 0, -15, true},
+          {&testing::testEditor().banks.tallImages, 7, 0, 0, false}}},
+        {2, {{&testing::testEditor().banks.itemImages, 1, 0, 0, true}}},
+        {-8,
+         {{&testing::testEditor().banks.itemImages, 0, 6, 8, true},
+          {&testing::testEditor().banks.tileImages, 4, -4, -3, true}}},
+        {-1, {{&testing::testEditor().banks.markerImages, 0, 0, 0, true}}},
+        {-3, {{&testing::testEditor().banks.markerImages, 1, 0, 0, true}}},
+        {-4, {{&testing::testEditor().banks.markerImages, 2, 0, 0, true}}},
+        {-2, {{&testing::testEditor().banks.markerImages, 3, 0, 0, true}}},
+        {3, {{&testing::testEditor().banks.tileImages, 3, 0, 0, true}}},
+        {4, {{&testing::testEditor().banks.tileImages, 4, 0, 0, true}}},
+        {25, {{&testing::testEditor().banks.tileImages, 25, 0, 0, true}}},
+        {64, {{&testing::testEditor().banks.tileImages, 64, 0, 0, true}}},
         {0, {}},
         {-7, {}},
         // Codes only a hand-made file can hold show the "?" glyph.
-        {1, {{&glyphImages, 41, 4, 4, true}}},
-        {65, {{&glyphImages, 41, 4, 4, true}}},
-        {97, {{&glyphImages, 41, 4, 4, true}}},
-        {100, {{&glyphImages, 41, 4, 4, true}}},
-        {32767, {{&glyphImages, 41, 4, 4, true}}},
-        {-9, {{&glyphImages, 41, 4, 4, true}}},
-        {-32768, {{&glyphImages, 41, 4, 4, true}}},
+        {1, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {65, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {97, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {100, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {32767, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {-9, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
+        {-32768, {{&testing::testEditor().banks.glyphImages, 41, 4, 4, true}}},
     };
 }
 
@@ -136,7 +146,7 @@ TEST_F(MapViewTest, EachCodeShowsItsPicturesWithTheirModesAndOffsets) {
             testing::testEditor().ViewOrigin = {0, 10};
             testing::testEditor().level.grid(vc + 1, 10 + vr) = static_cast<CellCode>(c.code);
             Page expected = emptyViewOracle(0, 10);
-            drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+            drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
             for (const Put& p : c.puts) {
                 if (p.dy == -15 && vr == 0) continue;  // no upper image in the first row
                 applyPut(expected, cellX(vc) + p.dx, cellY(vr) + p.dy, *p.bank, p.slot, p.xorMode);
@@ -153,8 +163,9 @@ TEST_F(MapViewTest, AHalfJustBelowTheWindowShowsOnlyItsUpperImageInTheLastRow) {
         testing::testEditor().ViewOrigin = {3, 12};
         testing::testEditor().level.grid(3 + 7 + 1, 22) = static_cast<CellCode>(code);  // view cell (7, 10)
         Page expected = emptyViewOracle(3, 12);
-        applyPut(expected, cellX(7), cellY(10) - 15, tallImages, upperImageSlot(code), true);
-        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+        applyPut(expected, cellX(7), cellY(10) - 15, testing::testEditor().banks.tallImages, upperImageSlot(code),
+                 true);
+        drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
         EXPECT_EQ(differingPixels(expected), 0) << code;
     }
 }
@@ -165,12 +176,12 @@ TEST_F(MapViewTest, UpperImagesCombineWithTheCellAboveByXor) {
     testing::testEditor().level.grid(3, 9) = -5;  // the half below it
     testing::testEditor().level.grid(4, 9) = 98;
     Page expected = emptyViewOracle(0, 5);
-    applyPut(expected, cellX(2), cellY(3), tileImages, 30, true);
-    applyPut(expected, cellX(2), cellY(4) - 15, tallImages, 0, true);
-    applyPut(expected, cellX(2), cellY(4), tallImages, 2, false);
-    applyPut(expected, cellX(3), cellY(4) - 15, tallImages, 1, true);
-    applyPut(expected, cellX(3), cellY(4), tallImages, 3, false);
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    applyPut(expected, cellX(2), cellY(3), testing::testEditor().banks.tileImages, 30, true);
+    applyPut(expected, cellX(2), cellY(4) - 15, testing::testEditor().banks.tallImages, 0, true);
+    applyPut(expected, cellX(2), cellY(4), testing::testEditor().banks.tallImages, 2, false);
+    applyPut(expected, cellX(3), cellY(4) - 15, testing::testEditor().banks.tallImages, 1, true);
+    applyPut(expected, cellX(3), cellY(4), testing::testEditor().banks.tallImages, 3, false);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
@@ -181,15 +192,15 @@ TEST_F(MapViewTest, TheWindowWrapsAndTheGhostColumnsNeverShow) {
     testing::testEditor().level.grid(33, 7) = 23;
     testing::testEditor().ViewOrigin = {-17, 0};
     Page expected = emptyViewOracle(-17, 0);
-    applyPut(expected, cellX(0), cellY(6), tileImages, 20, true);
-    applyPut(expected, cellX(17), cellY(6), tileImages, 21, true);
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    applyPut(expected, cellX(0), cellY(6), testing::testEditor().banks.tileImages, 20, true);
+    applyPut(expected, cellX(17), cellY(6), testing::testEditor().banks.tileImages, 21, true);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_EQ(differingPixels(expected), 0);
 }
 
 TEST_F(MapViewTest, TheRedrawLastsUntilTheClockTicks) {
     const double t = secondsNow();
-    drawMapView(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapView(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_NE(secondsNow(), t);
     EXPECT_EQ(currentClip().x1, MapViewLeft);
     EXPECT_EQ(currentClip().y2, MapViewBottom);
@@ -201,10 +212,11 @@ TEST(MapViewAtMidnight, ARedrawStartedJustBeforeMidnightStillEnds) {
     options.pollStep = 0.00001;
     installHeadless(options);
     openScreen();
-    fillSyntheticBanks();
+    ImageBanks banks;
+    fillSyntheticBanks(banks);
     setMapViewClip();
     ASSERT_GT(secondsNow(), 86399.0);
-    drawMapView(Level{}, ViewOriginState{});
+    drawMapView(banks, Level{}, ViewOriginState{});
     EXPECT_LT(secondsNow(), 1.0);  // the clock went round and the wait ended
 }
 
@@ -216,7 +228,7 @@ TEST(MapViewOnTheRealSheet, DrawsEveryPieceWithoutLeavingTheView) {
     }
     for (int origin : {-17, 0, 14, 31}) {
         testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(origin), 5};
-        drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+        drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
         for (int y = 0; y < ScreenHeight; ++y)
             for (int x = 0; x < ScreenWidth; ++x) {
                 if (inMapView(x, y)) continue;

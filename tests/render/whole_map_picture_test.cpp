@@ -45,7 +45,7 @@ void fillRandomMap(std::mt19937& random) {
 // does not have), so its rectangle is left out here: the golden picture
 // covers it.
 bool underReachingPicture(const std::vector<std::pair<int, int>>& reachingCells, int mapX, int mapY) {
-    const Block& reach = tileImages.slot(4);
+    const Block& reach = testing::testEditor().banks.tileImages.slot(4);
     for (const auto& [column, row] : reachingCells) {
         const int left = Pitch * (column - 1) + 1 - 4, top = Pitch * row + 1 - 3;
         const int dx = ((mapX - left) % MapPixelWidth + MapPixelWidth) % MapPixelWidth;
@@ -57,7 +57,7 @@ bool underReachingPicture(const std::vector<std::pair<int, int>>& reachingCells,
 class WholeMapPictureTest : public HeadlessTest {};
 
 TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
-    const Canvas picture = drawWholeMap(testing::testEditor().level);
+    const Canvas picture = drawWholeMap(testing::testEditor().banks, testing::testEditor().level);
     EXPECT_EQ(picture.width(), 545);
     EXPECT_EQ(picture.height(), 511);
 }
@@ -65,7 +65,7 @@ TEST_F(WholeMapPictureTest, HasTheSizeOfThirtyTwoByThirtyCells) {
 TEST_F(WholeMapPictureTest, LeavesTheDrawingPageAndItsClipAlone) {
     const Page before = drawingPage();
     const ClipRect clip = currentClip();
-    (void)drawWholeMap(testing::testEditor().level);
+    (void)drawWholeMap(testing::testEditor().banks, testing::testEditor().level);
     EXPECT_EQ(drawingPage(), before);
     const ClipRect after = currentClip();
     EXPECT_EQ(std::tie(after.x1, after.y1, after.x2, after.y2), std::tie(clip.x1, clip.y1, clip.x2, clip.y2));
@@ -76,7 +76,7 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
     std::uniform_int_distribution<int> originColumn(-17, 31), originRow(0, 20);
     for (int map = 0; map < 6; ++map) {
         fillRandomMap(random);
-        const Canvas picture = drawWholeMap(testing::testEditor().level);
+        const Canvas picture = drawWholeMap(testing::testEditor().banks, testing::testEditor().level);
         std::vector<std::pair<int, int>> reachingCells;
         for (int row = 0; row < MapRows; ++row)
             for (int column = 1; column <= MapColumns; ++column)
@@ -85,7 +85,7 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
             // Even origins first: there the dotted lines start on the same phase.
             testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
             testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
-            drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+            drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
             // The dotted lines run from the view's edge, so their dots fall on the
             // picture's dots only when the origin is even in that direction.
             const bool linesInPhase = testing::testEditor().ViewOrigin.column % 2 == 0 && testing::testEditor().ViewOrigin.row % 2 == 0;

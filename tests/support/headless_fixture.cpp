@@ -19,9 +19,9 @@ HeadlessBackend& installHeadless(HeadlessBackend::Options options) {
 
 std::string sheetPath() { return TESSEL_SHEET_PATH; }
 
-void loadSheetAndBanks() {
+void loadSheetAndBanks(ImageBanks& banks) {
     openScreen();
-    tessel::loadSheetAndBanks(sheetPath());
+    tessel::loadSheetAndBanks(sheetPath(), banks);
 }
 
 namespace {

@@ -14,8 +14,8 @@ namespace tessel::testing {
 // Installs a new headless backend and returns it (owned by the platform layer).
 HeadlessBackend& installHeadless(HeadlessBackend::Options options = {});
 
-// openScreen, then the built sheet read and its image banks captured.
-void loadSheetAndBanks();
+// openScreen, then the built sheet read and its image banks captured into banks.
+void loadSheetAndBanks(ImageBanks& banks);
 
 // A new machine and a new Editor on it: the editor as it looks after
 // start-up (without the title box). Leaves the clip on the map view.

@@ -40,14 +40,14 @@ inline void drawFrameAndView() {
     for (int y = 0; y < ScreenHeight; ++y)
         for (int x = 0; x < ScreenWidth; ++x) setPixel(x, y, framePixel(x, y));
     setMapViewClip();
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
 }
 
 // Scrolls the view, as edge scrolling does: a new origin and a full redraw.
 inline void showViewAt(int column, int row) {
     testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(column);
     testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(row);
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
 }
 
 // Scrolls so that real array cell (column, row) stands at view cell (vc, vr)
@@ -71,7 +71,7 @@ inline std::vector<int> gridRow(int row) {
 // is left as the full redraw drew it.
 inline ::testing::AssertionResult viewMatchesFullRedraw() {
     const Page edited = drawingPage();
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), edited) << " (the view as edited, against a full redraw)";
 }
 
@@ -138,7 +138,7 @@ protected:
         // the synthetic pictures.
         machine = &startEditorScreen();
         openScreen();
-        fillSyntheticBanks();
+        fillSyntheticBanks(testing::testEditor().banks);
         testing::testEditor().level = Level{};
         testing::testEditor().toolbar = {};
         drawFrameAndView();

@@ -32,8 +32,8 @@ public:
         if (action < 12 && testing::testEditor().level.markerB.present()) {
             testing::testEditor().level.levelNumbers[2] = static_cast<std::int16_t>(pick(0, 10));
             testing::testEditor().level.levelNumbers[3] = static_cast<std::int16_t>(pick(0, 10));
-            rewriteLevelNumber(testing::testEditor().level, 2);
-            rewriteLevelNumber(testing::testEditor().level, 3);
+            rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, 2);
+            rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, 3);
             setMapViewClip();
             return "level numbers";
         }

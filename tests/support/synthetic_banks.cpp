@@ -13,9 +13,9 @@ int syntheticPixel(int bankNumber, int slot, int x, int y) {
     return static_cast<int>(h % 17u) % 16;  // 0..15, 0 a little more often
 }
 
-void fillSyntheticBanks() {
+void fillSyntheticBanks(ImageBanks& banks) {
     for (const SheetRect& r : SheetLayout) {
-        Block& block = imageBank(r.bank).slot(r.slot);
+        Block& block = banks.bank(r.bank).slot(r.slot);
         block.width = r.width();
         block.height = r.height();
         block.pixels.resize(static_cast<std::size_t>(r.width() * r.height()));

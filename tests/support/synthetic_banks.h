@@ -5,10 +5,11 @@
 // puts over each other stay tellable apart). Tests of drawing rules use them
 // so that a wrong slot, place or mode always shows as a pixel difference.
 #include "platform/image_bank.h"
+#include "sheet/image_banks.h"
 
 namespace tessel::testing {
 
-void fillSyntheticBanks();
+void fillSyntheticBanks(ImageBanks& banks);
 
 // The pixel fillSyntheticBanks gives (x, y) of a slot.
 int syntheticPixel(int bankNumber, int slot, int x, int y);

@@ -8,10 +8,12 @@
 namespace tessel::testing {
 
 inline void placeInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin, placeSelectedPiece(testing::testEditor().toolbar));
+    editViewCell(testing::testEditor().banks, {viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                 placeSelectedPiece(testing::testEditor().toolbar));
 }
 inline void paintInView(int viewColumn, int viewRow) {
-    editViewCell({viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin, paintCurrentWall(testing::testEditor().toolbar));
+    editViewCell(testing::testEditor().banks, {viewColumn, viewRow}, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                 paintCurrentWall(testing::testEditor().toolbar));
 }
 
 }  // namespace tessel::testing

@@ -68,7 +68,7 @@ protected:
     std::string fileDialog(const std::function<void(HeadlessBackend&)>& keys, double limit = 40) {
         keys(*machine);
         EntryHelp help = EntryHelp::forFileNames();
-        return textEntry(Prompt, limit, "", EntryKind::FileName, &help);
+        return textEntry(testing::testEditor().banks, Prompt, limit, "", EntryKind::FileName, &help);
     }
     ScratchFolder folder;
     InFolder inFolder{folder.path()};
@@ -132,12 +132,15 @@ TEST_F(DialogHelp, UpBringsTheCurrentLevelTextToChange) {
         SetUp();
         c.keys(*machine);
         EntryHelp help = EntryHelp::forLevelText("OLD ONE");
-        EXPECT_EQ(textEntry("FIRST TEXT:\xB3", 20, "OLD ONE", EntryKind::LevelText, &help), c.result) << c.name;
+        EXPECT_EQ(textEntry(testing::testEditor().banks, "FIRST TEXT:\xB3", 20, "OLD ONE", EntryKind::LevelText, &help),
+                  c.result)
+            << c.name;
     }
     SetUp();
     machine->key(Up).key("\r");
     EntryHelp longer = EntryHelp::forLevelText("A TEXT TOO LONG FOR THE DIALOG");
-    EXPECT_EQ(textEntry("FIRST TEXT:\xB3", 20, "", EntryKind::LevelText, &longer), "A TEXT TOO LONG FOR ");
+    EXPECT_EQ(textEntry(testing::testEditor().banks, "FIRST TEXT:\xB3", 20, "", EntryKind::LevelText, &longer),
+              "A TEXT TOO LONG FOR ");
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void clickClose(HeadlessBackend& m) { m.wait(0.2).click(MenuClosePoint); }
 void answer(HeadlessBackend& m, const std::string& typed) { m.wait(0.3).typeText(typed).key("\r"); }
 void dismissBox(HeadlessBackend& m) { m.wait(0.3).key("\r"); }
 
-const Block& glyphFor(char c) { return glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]); }
+const Block& glyphFor(char c) {
+    return testing::testEditor().banks.glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
+}
 
 bool glyphOn(const Page& page, int x, int y, char c) {
     const Block& g = glyphFor(c);
@@ -68,7 +70,8 @@ void makeSomeLevel() {
     testing::testEditor().toolbar.SelectedPiece = 20;
     testing::testEditor().toolbar.PieceScroll = 9;
     testing::testEditor().toolbar.WallStyle = 15;
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);  // the view shows it, as after editing
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level,
+                   testing::testEditor().ViewOrigin);  // the view shows it, as after editing
 }
 
 class MenuTest : public HeadlessTest {
@@ -133,7 +136,7 @@ TEST_F(MenuTest, HighlightReachesTheVisiblePageOnly) {
     machine->moveTo(menuEntryPoint(2)).buttons(true, false).wait(0.2).call([&] {
         const Page drawn = drawingPage();
         EXPECT_TRUE(samePage(firstMenu, drawn)) << "the drawing page has no highlight";
-        EXPECT_TRUE(xorBlockAt(drawn, 1, 101, 17 * 2 + 70, menuBarImage.slot(0)));
+        EXPECT_TRUE(xorBlockAt(drawn, 1, 101, 17 * 2 + 70, testing::testEditor().banks.menuBarImage.slot(0)));
         checked = true;
     });
     machine->buttons(false, false);
@@ -213,8 +216,8 @@ TEST_F(MenuTest, OpenMapLoadsTheFileAndRedrawsEverything) {
     EXPECT_TRUE(sameInside(firstMenu, afterCommand, MenuArea)) << "the menu is drawn again";
     // Closing the menu uncovers the new screen.
     const Page closed = drawingPage();
-    drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
-    drawMapViewNow(testing::testEditor().level, testing::testEditor().ViewOrigin);
+    drawToolbar(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level);
+    drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     EXPECT_TRUE(samePage(closed, drawingPage()));
 }
 

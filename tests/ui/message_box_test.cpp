@@ -20,7 +20,9 @@ namespace {
 
 const std::string Title = "TESSEL,THE GORBLE EDITOR      BETA VERSION      ";
 
-const Block& glyphFor(char c) { return glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]); }
+const Block& glyphFor(char c) {
+    return testing::testEditor().banks.glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
+}
 
 class MessageBoxTest : public HeadlessTest {
 protected:
@@ -29,7 +31,7 @@ protected:
     Page showAndLook(const std::string& text) {
         Page shown{};
         machine->wait(0.05).call([&] { shown = drawingPage(); }).wait(0.05).key("\r");
-        messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, text);
+        messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, text);
         return shown;
     }
 };
@@ -83,8 +85,8 @@ TEST_F(MessageBoxTest, ShortMessageGetsANarrowBoxOfHalfCells) {
     EXPECT_TRUE(sameOutside(before, shown, {116, 88, 211, 143}));
     for (int j = 0; j < 8; ++j)
         for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(at(shown, 116 + i, 88 + j), frameImages.slot(2).at(i, j));
-            EXPECT_EQ(at(shown, 204 + i, 88 + j), frameImages.slot(3).at(i, j));
+            EXPECT_EQ(at(shown, 116 + i, 88 + j), testing::testEditor().banks.frameImages.slot(2).at(i, j));
+            EXPECT_EQ(at(shown, 204 + i, 88 + j), testing::testEditor().banks.frameImages.slot(3).at(i, j));
             EXPECT_EQ(at(shown, 128 + i, 104 + j), glyphFor('N').at(i, j));
         }
 }
@@ -116,9 +118,12 @@ TEST_P(MessageBoxEndingTest, EndsOnlyOnEnterEscapeOrAccept) {
     const Ending& e = GetParam();
     e.script(*machine);
     if (e.dismisses) {
-        EXPECT_NO_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"));
+        EXPECT_NO_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                                   "ERROR 53:CANNOT CONTINUE"));
     } else {
-        EXPECT_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"), ScriptEnded);
+        EXPECT_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                                "ERROR 53:CANNOT CONTINUE"),
+                     ScriptEnded);
     }
 }
 
@@ -128,7 +133,8 @@ TEST_F(MessageBoxTest, KeysTypedBeforeItOpensDoNotEndIt) {
     machine->key("\r").key("\x1b");
     secondsNow();  // the keys are now waiting
     ASSERT_EQ(machine->keysWaiting(), 2u);
-    EXPECT_THROW(messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, Title), ScriptEnded);
+    EXPECT_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, Title),
+                 ScriptEnded);
 }
 
 TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
@@ -141,7 +147,7 @@ TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
                       blockAt(1, 68, 104, glyphFor('T'));
     });
     machine->wait(0.1).buttons(false, false).wait(0.1);
-    messageBox(testing::testEditor().level, testing::testEditor().ViewOrigin, Title);
+    messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, Title);
     EXPECT_TRUE(upWhileHeld);
     EXPECT_EQ(machine->pointer().x, accept.x);
     EXPECT_EQ(machine->pointer().y, accept.y);

@@ -49,7 +49,9 @@ TEST_F(HeadlessTest, FramePiecesAreDistinctPictures) {
     // Otherwise the placement checks below could not tell the pieces apart.
     for (int a = 0; a <= 8; ++a)
         for (int b = a + 1; b <= 8; ++b)
-            EXPECT_NE(frameImages.slot(a).pixels, frameImages.slot(b).pixels) << a << " and " << b;
+            EXPECT_NE(testing::testEditor().banks.frameImages.slot(a).pixels,
+                      testing::testEditor().banks.frameImages.slot(b).pixels)
+                << a << " and " << b;
 }
 
 TEST_P(PanelTest, PutsEachPieceInItsCellAndCoversExactlyThePanel) {
@@ -59,17 +61,18 @@ TEST_P(PanelTest, PutsEachPieceInItsCellAndCoversExactlyThePanel) {
     fillBox(0, 0, 319, 199, 13);
     const Page before = drawingPage();
 
-    drawPanel(c.x1, c.y1, c.x2, c.y2);
+    drawPanel(testing::testEditor().banks, c.x1, c.y1, c.x2, c.y2);
 
     for (const CellPiece& cell : c.cells)
-        EXPECT_TRUE(blockAt(0, cell.x, cell.y, frameImages.slot(cell.piece)))
+        EXPECT_TRUE(blockAt(0, cell.x, cell.y, testing::testEditor().banks.frameImages.slot(cell.piece)))
             << "cell at (" << cell.x << "," << cell.y << ")";
     EXPECT_TRUE(sameOutside(before, drawingPage(), c.covered));
     // Opaque: no pixel of the old page shows through inside.
     for (int y = c.covered.y1; y <= c.covered.y2; y += 8)
         for (int x = c.covered.x1; x <= c.covered.x2; x += 8) {
             bool isSomePiece = false;
-            for (int k = 0; k <= 8 && !isSomePiece; ++k) isSomePiece = blockAt(0, x, y, frameImages.slot(k));
+            for (int k = 0; k <= 8 && !isSomePiece; ++k)
+                isSomePiece = blockAt(0, x, y, testing::testEditor().banks.frameImages.slot(k));
             EXPECT_TRUE(isSomePiece) << "cell at (" << x << "," << y << ")";
         }
 }

@@ -22,7 +22,9 @@ const std::string Prompt = "OPEN FILE:\xB3";
 const std::string Cancel = "\x1b";
 const std::string NoCharacter(const char scan) { return std::string{'\0', scan}; }
 
-const Block& glyphFor(char c) { return glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]); }
+const Block& glyphFor(char c) {
+    return testing::testEditor().banks.glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
+}
 
 struct EntryCase {
     const char* name;
@@ -76,7 +78,7 @@ TEST_P(TextEntryTest, ReturnsWhatWasTyped) {
     const EntryCase& c = GetParam();
     machine->wait(0.05);
     c.script(*machine);
-    EXPECT_EQ(textEntry(Prompt, c.limit, "", c.kind), c.result);
+    EXPECT_EQ(textEntry(testing::testEditor().banks, Prompt, c.limit, "", c.kind), c.result);
     EXPECT_EQ(machine->beepCount(), c.beeps);
 }
 
@@ -89,14 +91,14 @@ TEST_F(TextEntryLookTest, KeysTypedBeforeItOpensAreDiscarded) {
     secondsNow();  // the keys are now waiting
     ASSERT_EQ(machine->keysWaiting(), 2u);
     machine->wait(0.1).key("\r");
-    EXPECT_EQ(textEntry(Prompt, 40, ""), "");
+    EXPECT_EQ(textEntry(testing::testEditor().banks, Prompt, 40, ""), "");
 }
 
 TEST_F(TextEntryLookTest, PromptReferenceAndButtons) {
     const Page before = drawingPage();
     Page shown{};
     machine->wait(0.05).call([&] { shown = drawingPage(); }).key("\x1b");
-    textEntry(Prompt, 40, "OLD TEXT");
+    textEntry(testing::testEditor().banks, Prompt, 40, "OLD TEXT");
     // Everything lies on the panel (56, 80)-(263, 135).
     EXPECT_TRUE(sameOutside(before, shown, {56, 80, 263, 135}));
     auto glyphIn = [&](int x, int y, char c) {
@@ -118,7 +120,7 @@ TEST_F(TextEntryLookTest, PromptReferenceAndButtons) {
 TEST_F(TextEntryLookTest, EditLineShowsTheLastTwelveCharacters) {
     Page shown{};
     machine->wait(0.05).typeText("abcdefghijklmno").wait(0.5).call([&] { shown = drawingPage(); }).key("\r");
-    EXPECT_EQ(textEntry(Prompt, 40, ""), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(textEntry(testing::testEditor().banks, Prompt, 40, ""), "ABCDEFGHIJKLMNO");
     const std::string line = "DEFGHIJKLMNO\xB3 ";
     for (std::size_t i = 0; i < line.size(); ++i) {
         const Block& g = glyphFor(line[i]);
@@ -131,7 +133,7 @@ TEST_F(TextEntryLookTest, EditLineShowsTheLastTwelveCharacters) {
 TEST_F(TextEntryLookTest, BackspaceMovesTheCursorMarkBack) {
     Page shown{};
     machine->wait(0.05).typeText("abc\b").wait(0.5).call([&] { shown = drawingPage(); }).key("\r");
-    textEntry(Prompt, 40, "");
+    textEntry(testing::testEditor().banks, Prompt, 40, "");
     auto glyphIn = [&](int x, char c) {
         const Block& g = glyphFor(c);
         for (int j = 0; j < g.height; ++j)
@@ -150,9 +152,9 @@ TEST_F(TextEntryLookTest, LongReferenceStaysInsideThePanel) {
     const std::string longText(30, 'W');
     Page withLong{}, withFitting{};
     machine->wait(0.05).call([&] { withLong = drawingPage(); }).key("\x1b");
-    textEntry(Prompt, 20, longText, EntryKind::LevelText);
+    textEntry(testing::testEditor().banks, Prompt, 20, longText, EntryKind::LevelText);
     machine->wait(0.05).call([&] { withFitting = drawingPage(); }).key("\x1b");
-    textEntry(Prompt, 20, longText.substr(0, 23), EntryKind::LevelText);
+    textEntry(testing::testEditor().banks, Prompt, 20, longText.substr(0, 23), EntryKind::LevelText);
     EXPECT_TRUE(samePage(withLong, withFitting));
 }
 

@@ -31,7 +31,7 @@ protected:
     }
     // Whether glyph g stands at (x, y) exactly.
     static ::testing::AssertionResult glyphAt(int g, int x, int y) {
-        const Block& b = glyphImages.slot(g);
+        const Block& b = testing::testEditor().banks.glyphImages.slot(g);
         for (int j = 0; j < b.height; ++j)
             for (int i = 0; i < b.width; ++i)
                 if (pixelAt(0, x + i, y + j) != b.at(i, j))
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(DrawTextTest, GlyphsStandAtAnEightPixelPitchFromXPlus8) {
-    drawText(205, 8, "99");
+    drawText(testing::testEditor().banks, 205, 8, "99");
     EXPECT_TRUE(glyphAt(9, 213, 8));
     EXPECT_TRUE(glyphAt(9, 221, 8));
     // Digits are 7 wide: the eighth column of each cell keeps what it had.
@@ -58,7 +58,7 @@ TEST_F(DrawTextTest, GlyphsStandAtAnEightPixelPitchFromXPlus8) {
 }
 
 TEST_F(DrawTextTest, AStringCoversItsCellsOpaquely) {
-    drawText(100.4, 50, "A?B");
+    drawText(testing::testEditor().banks, 100.4, 50, "A?B");
     EXPECT_TRUE(glyphAt(10, 108, 50));
     EXPECT_TRUE(glyphAt(41, 116, 50));
     EXPECT_TRUE(glyphAt(11, 124, 50));
@@ -67,12 +67,12 @@ TEST_F(DrawTextTest, AStringCoversItsCellsOpaquely) {
             if (x >= 108 && x <= 131 && y >= 50 && y <= 57) continue;
             ASSERT_EQ(pixelAt(0, x, y), 5) << x << "," << y;
         }
-    drawText(100, 50, "a&c");  // unmapped bytes, one glyph for all
+    drawText(testing::testEditor().banks, 100, 50, "a&c");  // unmapped bytes, one glyph for all
     for (int x : {108, 116, 124}) EXPECT_TRUE(glyphAt(50, x, 50));
 }
 
 TEST_F(DrawTextTest, AnEmptyStringDrawsNothing) {
-    drawText(10, 10, "");
+    drawText(testing::testEditor().banks, 10, 10, "");
     EXPECT_EQ(changedPixels(), 0);
 }
 
@@ -108,7 +108,7 @@ TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
         fillBox(0, 0, 319, 199, 5);
         setMapViewClip();
         testing::testEditor().level.levelNumbers[b.number] = static_cast<std::int16_t>(b.value);
-        rewriteLevelNumber(testing::testEditor().level, b.number);
+        rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, b.number);
         const std::string digits = numberDigits(b.value);
         SCOPED_TRACE(b.number);
         for (std::size_t i = 0; i < digits.size(); ++i)

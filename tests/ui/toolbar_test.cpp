@@ -20,7 +20,9 @@ namespace {
 constexpr int slotLeft(int slot) { return 17 * slot + 8; }
 Rect slotInside(int slot) { return {slotLeft(slot), 8, slotLeft(slot) + 15, 23}; }
 
-const Block& glyphFor(char c) { return glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]); }
+const Block& glyphFor(char c) {
+    return testing::testEditor().banks.glyphImages.slot(glyphIndex[static_cast<unsigned char>(c)]);
+}
 
 using ToolbarTest = HeadlessTest;
 
@@ -60,7 +62,7 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
     EXPECT_TRUE(seven && fifteen);
     // Pieces 4..11 in slots 3..10, each XOR-ed onto a black inside.
     for (int p = 4; p <= 11; ++p) {
-        const Block& tile = tileImages.slot(p);
+        const Block& tile = testing::testEditor().banks.tileImages.slot(p);
         for (int y = 8; y <= 23; ++y)
             for (int x = 0; x < 16; ++x) {
                 const int want = x < tile.width && y - 8 < tile.height ? tile.at(x, y - 8) : 0;
@@ -70,7 +72,9 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
     // Slot 2 carries piece 3 under the selection mark.
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(pixelAt(0, slotLeft(2) + x, 8 + y), tileImages.slot(3).at(x, y) ^ selectionImage.slot(0).at(x, y));
+            ASSERT_EQ(pixelAt(0, slotLeft(2) + x, 8 + y),
+                      testing::testEditor().banks.tileImages.slot(3).at(x, y) ^
+                          testing::testEditor().banks.selectionImage.slot(0).at(x, y));
     // Level numbers 0, 0, 0 and 59, and the "*&" picture below number 1.
     EXPECT_TRUE(blockAt(0, 213, 8, glyphFor('0')));
     EXPECT_TRUE(blockAt(0, 230, 8, glyphFor('0')));
@@ -89,7 +93,7 @@ TEST_F(ToolbarTest, ButtonsPaletteNumbersAndTheSelectionMark) {
 
 TEST_F(ToolbarTest, ThreeDigitNumberFillsTheDoubleField) {
     testing::testEditor().level.levelNumbers[4] = 499;
-    drawToolbar(testing::testEditor().toolbar, testing::testEditor().level);
+    drawToolbar(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level);
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('4')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
     EXPECT_TRUE(blockAt(0, 280, 8, glyphFor('9')));
@@ -167,7 +171,7 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     const ActionCase& c = GetParam();
     apply(c.before);
     const double t = secondsNow();
-    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, c.slot, c.button), c.result);
+    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, c.slot, c.button), c.result);
     EXPECT_GT(secondsNow(), t) << "an action lasts until the clock ticks";
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.after.scroll);
     EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.after.selected);
@@ -198,7 +202,7 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
         testing::testEditor().toolbar = {};
         testing::testEditor().toolbar.PieceScroll = static_cast<std::int16_t>(c.piece - 3);
         testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(c.before);
-        toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 2, Left);
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 2, Left);
         EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.piece - 1) << "piece " << c.piece;
         EXPECT_EQ(testing::testEditor().toolbar.WallStyle, c.after) << "piece " << c.piece;
     }
@@ -207,7 +211,7 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
 TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
     testing::testEditor().toolbar.PieceScroll = 69;
     for (int expected = 0; expected <= 10; ++expected) {
-        toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
         EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, expected);
     }
 }
@@ -215,37 +219,37 @@ TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
 // --- What a click draws ------------------------------------------------------
 
 TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 12, Left);  // number 1 becomes 1
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 12, Left);  // number 1 becomes 1
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 213, 8, glyphFor('1')));
     // The visible page was copied while the slot was pressed; the drawing page
     // has the press taken off again.
-    EXPECT_TRUE(xorBlockAt(drawn, 1, slotLeft(12), 8, buttonDownImage.slot(0)));
+    EXPECT_TRUE(xorBlockAt(drawn, 1, slotLeft(12), 8, testing::testEditor().banks.buttonDownImage.slot(0)));
     EXPECT_TRUE(sameOutside(drawn, visiblePage(), slotInside(12)));
 }
 
 TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 16, Left);
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 16, Left);
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 264, 8, glyphFor('6')));
     EXPECT_TRUE(blockAt(0, 272, 8, glyphFor('9')));
-    EXPECT_TRUE(xorBlockAt(drawn, 1, 263, 8, buttonDownImage.slot(0)));
-    EXPECT_TRUE(xorBlockAt(drawn, 1, 280, 8, buttonDownImage.slot(0)));
+    EXPECT_TRUE(xorBlockAt(drawn, 1, 263, 8, testing::testEditor().banks.buttonDownImage.slot(0)));
+    EXPECT_TRUE(xorBlockAt(drawn, 1, 280, 8, testing::testEditor().banks.buttonDownImage.slot(0)));
     EXPECT_TRUE(sameOutside(drawn, visiblePage(), {263, 8, 295, 23}));
 }
 
 TEST_F(ToolbarTest, MenuButtonLeavesTheDrawingPageAsItWas) {
     const Page start = drawingPage();
-    EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 17, Left), 1);
+    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 17, Left), 1);
     EXPECT_TRUE(samePage(start, drawingPage()));
-    EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, buttonDownImage.slot(0)));
+    EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, testing::testEditor().banks.buttonDownImage.slot(0)));
 }
 
 TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
     showPage();
     const Page start = drawingPage();
     for (int slot : {0, 1, 2, 5, 10, 11, 17}) {
-        EXPECT_EQ(toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, slot, Right), 0);
+        EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, slot, Right), 0);
         EXPECT_TRUE(samePage(start, drawingPage())) << slot;
         EXPECT_TRUE(samePage(start, visiblePage())) << slot;
     }
@@ -253,58 +257,63 @@ TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
 
 TEST_F(ToolbarTest, SelectionAndClearToolMarksMoveAndComeOff) {
     const Page start = drawingPage();
-    const Block& mark = selectionImage.slot(0);
-    const Block& pressed = buttonDownImage.slot(0);
+    const Block& mark = testing::testEditor().banks.selectionImage.slot(0);
+    const Block& pressed = testing::testEditor().banks.buttonDownImage.slot(0);
 
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // piece 5
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // piece 5
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark)) << "the old mark comes off";
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(4), 8, mark));
     const Page piece5 = drawingPage();
 
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // the same slot again
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // the same slot again
     EXPECT_TRUE(samePage(piece5, drawingPage()));
 
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // clear tool
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // clear tool
     EXPECT_TRUE(xorBlockAt(start, 0, 8, 8, pressed));
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark));
     EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(4))) << "the selection mark is off";
     EXPECT_TRUE(sameOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}));
     const Page cleared = drawingPage();
 
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // nothing to do
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // nothing to do
     EXPECT_TRUE(samePage(cleared, drawingPage()));
 
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 2, Left);  // piece 3 again: back to the start picture
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 2,
+                  Left);  // piece 3 again: back to the start picture
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, ScrollingTakesTheMarkAlongAndBringsItBack) {
     const Page start = drawingPage();
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);  // piece 3 leaves the palette to the left
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11,
+                  Left);  // piece 3 leaves the palette to the left
     for (int s = 2; s <= 10; ++s) {
-        const Block& tile = tileImages.slot(s + 2);
+        const Block& tile = testing::testEditor().banks.tileImages.slot(s + 2);
         EXPECT_TRUE(blockAt(0, slotLeft(s), 8, tile)) << "slot " << s << " shows piece " << s + 2;
     }
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     for (int s = 2; s <= 10; ++s) EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(s))) << "slot " << s;
     EXPECT_TRUE(samePage(start, drawingPage()));
 }
 
 TEST_F(ToolbarTest, PaletteAtScrollMinus8ShowsThePiecesAfter64) {
     testing::testEditor().toolbar.PieceScroll = -7;
-    toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     ASSERT_EQ(testing::testEditor().toolbar.PieceScroll, -8);
     // Pieces 65..68: marker A in its four forms; 69 marker B.
-    for (int k = 0; k <= 3; ++k) EXPECT_TRUE(blockAt(0, slotLeft(2 + k), 8, markerImages.slot(k))) << 65 + k;
+    for (int k = 0; k <= 3; ++k)
+        EXPECT_TRUE(blockAt(0, slotLeft(2 + k), 8, testing::testEditor().banks.markerImages.slot(k))) << 65 + k;
     // (Its last three columns lie under the picture of piece 70 next to it.)
-    EXPECT_TRUE(blockAt(0, slotLeft(6), 8, itemImages.slot(1), 13));
+    EXPECT_TRUE(blockAt(0, slotLeft(6), 8, testing::testEditor().banks.itemImages.slot(1), 13));
     // Pieces 71 and 72, XOR-ed onto the black inside.
-    EXPECT_TRUE(blockAt(0, slotLeft(8) + 1, 9, paletteExtraImages.slot(0)));
-    EXPECT_TRUE(blockAt(0, slotLeft(9) + 2, 9, paletteExtraImages.slot(1)));
+    EXPECT_TRUE(blockAt(0, slotLeft(8) + 1, 9, testing::testEditor().banks.paletteExtraImages.slot(0)));
+    EXPECT_TRUE(blockAt(0, slotLeft(9) + 2, 9, testing::testEditor().banks.paletteExtraImages.slot(1)));
     // Piece 3 in slot 10 carries the selection mark, which scrolled along.
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            ASSERT_EQ(pixelAt(0, slotLeft(10) + x, 8 + y), tileImages.slot(3).at(x, y) ^ selectionImage.slot(0).at(x, y));
+            ASSERT_EQ(pixelAt(0, slotLeft(10) + x, 8 + y),
+                      testing::testEditor().banks.tileImages.slot(3).at(x, y) ^
+                          testing::testEditor().banks.selectionImage.slot(0).at(x, y));
 }
 
 TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
@@ -313,10 +322,10 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
     // the slot is drawn, since only the inside is cleared when the slot changes.
     clearClip();
     fillBox(0, 0, 319, 30, 0);
-    drawPalettePiece(5, 70);
+    drawPalettePiece(testing::testEditor().banks, 5, 70);
     const int x = slotLeft(5);
-    const Block& item = itemImages.slot(0);
-    const Block& upper = tileImages.slot(4);
+    const Block& item = testing::testEditor().banks.itemImages.slot(0);
+    const Block& upper = testing::testEditor().banks.tileImages.slot(4);
     for (int y = 0; y <= 30; ++y)
         for (int px = 0; px < 320; ++px) {
             int want = 0;
@@ -330,9 +339,9 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
 
 TEST_F(ToolbarTest, ScrollingAFullRingLeavesTheStripAsItWas) {
     const Page start = drawingPage();
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
+    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(pixelAt(0, x, y), start[y * 320 + x]) << x << "," << y;
