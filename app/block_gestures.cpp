@@ -25,8 +25,8 @@ using Gesture = BlockGestures::Gesture;
 bool buttonHeld(const MouseReading& mouse) { return mouse.left != 0 || mouse.right != 0; }
 
 void followOrigin(BlockGestures& g, ViewOriginState origin) {
-    const int step = ((origin.column - g.drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns -
-                     MapColumns / 2;
+    const int step =
+        ((origin.column - g.drag.lastOrigin) % MapColumns + MapColumns + MapColumns / 2) % MapColumns - MapColumns / 2;
     g.drag.originColumn += step;
     g.drag.lastOrigin = origin.column;
 }
@@ -44,7 +44,8 @@ struct Span {
 };
 
 Span dragColumns(const BlockGestures& g) {
-    int first = std::min(g.drag.anchorColumn, g.drag.pointerColumn), last = std::max(g.drag.anchorColumn, g.drag.pointerColumn);
+    int first = std::min(g.drag.anchorColumn, g.drag.pointerColumn),
+        last = std::max(g.drag.anchorColumn, g.drag.pointerColumn);
     if (last - first >= MapColumns) {  // as wide as the map at most, from the press
         if (g.drag.pointerColumn > g.drag.anchorColumn)
             last = first + MapColumns - 1;
@@ -56,7 +57,8 @@ Span dragColumns(const BlockGestures& g) {
 
 MapRect dragRect(const BlockGestures& g) {
     const Span span = dragColumns(g);
-    const int top = std::min(g.drag.anchorRow, g.drag.pointerRow), bottom = std::max(g.drag.anchorRow, g.drag.pointerRow);
+    const int top = std::min(g.drag.anchorRow, g.drag.pointerRow),
+              bottom = std::max(g.drag.anchorRow, g.drag.pointerRow);
     return MapRect{realColumn(span.first + 1), top, span.last - span.first + 1, bottom - top + 1};
 }
 
@@ -79,8 +81,8 @@ void begin(BlockGestures& g, ViewOriginState origin, const MouseReading& mouse, 
     g.drag.anchorRow = g.drag.pointerRow;
 }
 
-void fill(const ImageBanks& banks, Level& level, LevelHistory& history, const ToolbarState& toolbar, ViewOriginState origin,
-          const MouseReading& mouse, bool walls) {
+void fill(const ImageBanks& banks, Level& level, LevelHistory& history, const ToolbarState& toolbar,
+          ViewOriginState origin, const MouseReading& mouse, bool walls) {
     const LevelStep step(history, level);
     const MapCell at = cellUnderPointer(origin, mouse);
     showCombinedChange(
@@ -105,8 +107,8 @@ void finish(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistor
 
 // A press with Shift or Ctrl held in the map starts a gesture; a plain one
 // drops the selection and edits as always.
-bool beginOnPress(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, const ToolbarState& toolbar,
-                  ViewOriginState origin, const MouseReading& mouse) {
+bool beginOnPress(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history,
+                  const ToolbarState& toolbar, ViewOriginState origin, const MouseReading& mouse) {
     const bool shift = mouseShiftHeld(), ctrl = mouseCtrlHeld();
     const bool left = mouse.left != 0;
     if (!shift && !ctrl) {
@@ -124,7 +126,8 @@ bool beginOnPress(const ImageBanks& banks, BlockGestures& g, Level& level, Level
     return true;
 }
 
-void clearSelected(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+void clearSelected(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history,
+                   ViewOriginState origin) {
     const LevelStep step(history, level);
     showCombinedChange(banks, level, origin, clearBlock(level, *g.selection));
 }
@@ -175,18 +178,20 @@ void copySelection(BlockGestures& g, const Level& level) {
     backend().setClipboardText(g.ownCopy);
 }
 
-void cutSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+void cutSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history,
+                  ViewOriginState origin) {
     if (!g.selection) return;
     copySelection(g, level);
     clearSelected(banks, g, level, history, origin);
 }
 
-void clearSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin) {
+void clearSelection(const ImageBanks& banks, BlockGestures& g, Level& level, LevelHistory& history,
+                    ViewOriginState origin) {
     if (g.selection) clearSelected(banks, g, level, history, origin);
 }
 
-void pasteAtPointer(const ImageBanks& banks, const BlockGestures& g, Level& level, LevelHistory& history, ViewOriginState origin,
-                    const MouseReading& mouse) {
+void pasteAtPointer(const ImageBanks& banks, const BlockGestures& g, Level& level, LevelHistory& history,
+                    ViewOriginState origin, const MouseReading& mouse) {
     const std::optional<std::string> text = backend().clipboardText();
     const std::optional<LevelBlock> block = blockFromText(text ? *text : g.ownCopy);
     if (!block || !inMapArea(mouse)) {

@@ -34,10 +34,10 @@ struct BlockGestures {
     // spans the columns the pointer really travelled over.
     struct Drag {
         Gesture gesture = Gesture::None;
-        int anchorColumn = 0;  // unwrapped window column of the press
-        int anchorRow = 0;     // map row of the press
-        int originColumn = 0;  // unwrapped view origin column
-        int lastOrigin = 0;    // the view origin's column as last seen
+        int anchorColumn = 0;   // unwrapped window column of the press
+        int anchorRow = 0;      // map row of the press
+        int originColumn = 0;   // unwrapped view origin column
+        int lastOrigin = 0;     // the view origin's column as last seen
         int pointerColumn = 0;  // unwrapped window column under the pointer
         int pointerRow = 0;
     };
@@ -59,8 +59,10 @@ void showBlockFrames(BlockGestures& gestures, ViewOriginState origin);
 
 // The keys.
 void copySelection(BlockGestures& gestures, const Level& level);
-void cutSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
-void clearSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history, ViewOriginState origin);
+void cutSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history,
+                  ViewOriginState origin);
+void clearSelection(const ImageBanks& banks, BlockGestures& gestures, Level& level, LevelHistory& history,
+                    ViewOriginState origin);
 void pasteAtPointer(const ImageBanks& banks, const BlockGestures& gestures, Level& level, LevelHistory& history,
                     ViewOriginState origin, const MouseReading& mouse);
 void cancelBlockGesture(BlockGestures& gestures);

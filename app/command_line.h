@@ -7,10 +7,10 @@ namespace tessel {
 
 struct CommandLine {
     enum class Action { Edit, Help, Version, Refuse } action = Action::Edit;
-    std::string folder;  // where the editor works: FILE's folder, or empty for the current one
-    std::string file;    // the map file to open after the title box, its folder taken off
-    std::string given;   // the map file as given
-    std::string problem; // for Refuse: what was wrong
+    std::string folder;   // where the editor works: FILE's folder, or empty for the current one
+    std::string file;     // the map file to open after the title box, its folder taken off
+    std::string given;    // the map file as given
+    std::string problem;  // for Refuse: what was wrong
 };
 
 // The arguments after the program name.

@@ -63,7 +63,8 @@ void scrollViewBy(const ImageBanks& banks, const Level& level, ViewOriginState& 
     if (columnStep != 0 || rowMoved) drawMapView(banks, level, origin);
 }
 
-void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, const Level& level, ViewOriginState& origin, const MouseReading& mouse) {
+void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, const Level& level, ViewOriginState& origin,
+                   const MouseReading& mouse) {
     const EdgeStep step = edgeUnder(mouse.x, mouse.y);
     if (step.shape < 0) {
         restoreCrosshair(pointer);

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/mouse.h"
 #include "map/level.h"
 #include "map/view_origin.h"
+#include "platform/mouse.h"
 #include "sheet/image_banks.h"
 #include "ui/pointer_state.h"
 
@@ -9,7 +9,8 @@ namespace tessel {
 
 // Holding the pointer against a screen edge moves the view one step per pass
 // (the map redraw's clock wait sets the speed) and shows the matching arrow.
-void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, const Level& level, ViewOriginState& origin, const MouseReading& mouse);
+void scrollAtEdges(const ImageBanks& banks, PointerState& pointer, const Level& level, ViewOriginState& origin,
+                   const MouseReading& mouse);
 
 // One step of the view, as one pass at an edge makes it: the column wraps
 // (below -17 to 14, above 31 to 0), the row stays in 0..20, and the view is

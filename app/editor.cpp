@@ -37,8 +37,8 @@
 #include "sheet/sheet_loading.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
-#include "ui/toolbar.h"
 #include "ui/text_lines.h"
+#include "ui/toolbar.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {
@@ -78,7 +78,8 @@ std::string pictureSheetToRead() {
         for (const std::string& note : unusable) message += "; " + note;
         leaveWithMessage(message, 1);
     }
-    for (const std::string& note : unusable) std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
+    for (const std::string& note : unusable)
+        std::fprintf(stderr, "tessel: %s; using %s\n", note.c_str(), sheet.c_str());
     return sheet;
 }
 
@@ -130,8 +131,7 @@ void editAlongDrags(Editor& editor) {
     else
         endDrag(editor.leftDrag);
     if (mouse.right != 0 && inMap)
-        dragTo(editor.banks, editor.rightDrag, cell, editor.level, editor.ViewOrigin,
-               paintCurrentWall(editor.toolbar));
+        dragTo(editor.banks, editor.rightDrag, cell, editor.level, editor.ViewOrigin, paintCurrentWall(editor.toolbar));
     else
         endDrag(editor.rightDrag);
 }
@@ -178,8 +178,7 @@ void showWhatStartUpFound(Editor& editor, const std::string& mapToOpen) {
 bool mayLeave(const Editor& editor) {
     if (!unsavedMapKeptNowhere()) return true;
     setMapViewClip();
-    return askInMessageBox(editor.banks, editor.level, editor.ViewOrigin,
-                           "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
+    return askInMessageBox(editor.banks, editor.level, editor.ViewOrigin, "UNSAVED WORK IS KEPT NOWHERE. EXIT ANYWAY?");
 }
 
 // Told once, when no recovery file can take unsaved changes; called once a
@@ -220,8 +219,8 @@ std::unique_ptr<Editor> startEditor() {
     try {
         editor = std::make_unique<Editor>(EditorStart{sheet, {}});
     } catch (const ServiceError& e) {
-        leaveWithMessage(e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail,
-                         1);
+        leaveWithMessage(
+            e.detail.empty() ? sheet + ": cannot be read (error " + std::to_string(e.code) + ")" : e.detail, 1);
     }
     return editor;
 }
@@ -259,8 +258,8 @@ void mainLoopPass(Editor& editor) {
         handleToolbarClick(editor);
         takeWheelTurn();  // turned while the menu was open: not for the map
     }
-    if (blockGesturesTakeButtons(editor.banks, editor.blockGestures, editor.level, editor.history, editor.toolbar, editor.ViewOrigin,
-                                 mouse)) {
+    if (blockGesturesTakeButtons(editor.banks, editor.blockGestures, editor.level, editor.history, editor.toolbar,
+                                 editor.ViewOrigin, mouse)) {
         endDrag(editor.leftDrag);
         endDrag(editor.rightDrag);
     } else {

@@ -42,7 +42,9 @@ public:
     Editor& operator=(const Editor&) = delete;
 
     // What the menu and its commands change.
-    EditorParts parts() { return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, banks, leavingCheck}; }
+    EditorParts parts() {
+        return EditorParts{level, files, toolbar, pointer, ViewOrigin, history, banks, leavingCheck};
+    }
 
     // The pictures cut from the sheet, captured by the constructor.
     ImageBanks banks;

@@ -26,7 +26,8 @@ ViewOriginState viewOriginShowing(LevelFinding::Cell cell, ViewOriginState origi
     return moved;
 }
 
-void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& shown) {
+void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown,
+                     ViewOriginState& shown) {
     const std::vector<LevelFinding>& findings = currentFindings(known, level);
     if (findings.empty()) {
         sayOnStatusLine("NO FINDINGS", RefusalSeconds);
@@ -41,7 +42,8 @@ void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings&
             drawMapView(banks, level, shown);
         }
     }
-    sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text, FindingSeconds);
+    sayOnStatusLine(std::to_string(index + 1) + "/" + std::to_string(findings.size()) + " " + finding.text,
+                    FindingSeconds);
 }
 
 }  // namespace tessel

@@ -23,6 +23,7 @@ constexpr std::size_t findingStep(std::size_t shown, std::size_t count) { return
 
 // The main loop's command: the next finding shown (findingsShown counts the
 // steps taken, from 0 at start-up), or "NO FINDINGS" said.
-void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown, ViewOriginState& origin);
+void showNextFinding(const ImageBanks& banks, const Level& level, KnownFindings& known, std::size_t& findingsShown,
+                     ViewOriginState& origin);
 
 }  // namespace tessel

@@ -4,8 +4,8 @@
 
 #include "app/screen_regions.h"
 #include "platform/backend.h"
-#include "platform/wait_for_input.h"
 #include "platform/mouse.h"
+#include "platform/wait_for_input.h"
 
 namespace tessel {
 

@@ -40,11 +40,15 @@ const std::vector<KeyBinding> Bindings{
     {ctrlLetter('c'), [](Editor& e) { copySelection(e.blockGestures, e.level); }},
     {ctrlLetter('x'), [](Editor& e) { cutSelection(e.banks, e.blockGestures, e.level, e.history, e.ViewOrigin); }},
     {ctrlLetter('v'),
-     [](Editor& e) { pasteAtPointer(e.banks, e.blockGestures, e.level, e.history, e.ViewOrigin, e.pointer.MouseState); }},
-    {scanKey(ScanCode::Delete), [](Editor& e) { clearSelection(e.banks, e.blockGestures, e.level, e.history, e.ViewOrigin); }},
+     [](Editor& e) {
+         pasteAtPointer(e.banks, e.blockGestures, e.level, e.history, e.ViewOrigin, e.pointer.MouseState);
+     }},
+    {scanKey(ScanCode::Delete),
+     [](Editor& e) { clearSelection(e.banks, e.blockGestures, e.level, e.history, e.ViewOrigin); }},
     {KeyPress{"\x1b"}, [](Editor& e) { cancelBlockGesture(e.blockGestures); }},
     {scanKey(ScanCode::F1 + 1), [](Editor& e) { toggleStatusLine(e.statusLine); }},
-    {scanKey(ScanCode::F1 + 2), [](Editor& e) { showNextFinding(e.banks, e.level, e.findings, e.findingsShown, e.ViewOrigin); }},
+    {scanKey(ScanCode::F1 + 2),
+     [](Editor& e) { showNextFinding(e.banks, e.level, e.findings, e.findingsShown, e.ViewOrigin); }},
     {KeyPress{"m"}, [](Editor& e) { runWholeMapOverview(e.banks, e.level, e.ViewOrigin); }},
     {KeyPress{"M"}, [](Editor& e) { runWholeMapOverview(e.banks, e.level, e.ViewOrigin); }},
 };

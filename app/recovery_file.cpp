@@ -44,24 +44,24 @@ struct Refusal {
 
 struct RecoveryFile {
     bool watching = false;
-    const Level* level = nullptr;  // the level it watches (the editor's own)
-    LevelFiles* files = nullptr;   // and the files that level belongs to
-    long backend = -1;         // the machine it watches for (tests start many)
-    std::string path;          // empty while this run has no file
-    FileDescriptor held;       // the file at path, kept open and locked
-    FileIdentity heldIdentity; // which file that is (as it was when it took the name)
-    long claim = 0;            // counts the names this run claimed
-    Level written;     // what it holds
-    bool flushed = false;      // whether that reached the disk
+    const Level* level = nullptr;   // the level it watches (the editor's own)
+    LevelFiles* files = nullptr;    // and the files that level belongs to
+    long backend = -1;              // the machine it watches for (tests start many)
+    std::string path;               // empty while this run has no file
+    FileDescriptor held;            // the file at path, kept open and locked
+    FileIdentity heldIdentity;      // which file that is (as it was when it took the name)
+    long claim = 0;                 // counts the names this run claimed
+    Level written;                  // what it holds
+    bool flushed = false;           // whether that reached the disk
     std::vector<Refusal> refusals;  // why no file could be made or written; empty after a good write
     std::vector<std::string> found;
-    std::string title;         // as last set
-    Level prepared;    // what the signal handler's last resort holds
-    std::string preparedPath;  // and for which file; empty when it holds no map
-    bool preparedLine = false; // it holds only the line "could not be kept"
-    Level triedToClaim;  // the level a name was last claimed for in vain
+    std::string title;          // as last set
+    Level prepared;             // what the signal handler's last resort holds
+    std::string preparedPath;   // and for which file; empty when it holds no map
+    bool preparedLine = false;  // it holds only the line "could not be kept"
+    Level triedToClaim;         // the level a name was last claimed for in vain
     bool claimFailed = false;
-    bool toldInABox = false;   // the box "cannot be kept" is shown once a run
+    bool toldInABox = false;  // the box "cannot be kept" is shown once a run
 };
 
 RecoveryFile recovery;
@@ -107,8 +107,7 @@ void removeFoundFileLeftBySave() {
 // Whether the file at our path is still the one this run holds: a person
 // may have removed it, and someone else taken the name since.
 bool stillOurs() {
-    return !recovery.path.empty() && recovery.held.isOpen() &&
-           identityAt(recovery.path) == recovery.heldIdentity;
+    return !recovery.path.empty() && recovery.held.isOpen() && identityAt(recovery.path) == recovery.heldIdentity;
 }
 
 void letGoOfFile() {
@@ -204,8 +203,7 @@ void prepareForSignals() {
     bool prepared = false;
     try {
         prepared = prepareLastResort(where, mapFileText(watchedLevel()), "tessel: unsaved map kept in " + where + "\n");
-    } catch (const ServiceError&) {
-    }
+    } catch (const ServiceError&) {}
     if (prepared) {
         recovery.prepared = std::move(level);
         recovery.preparedPath = recovery.path;
@@ -384,7 +382,6 @@ std::string recoveryFailureToShow() {
 }
 
 void waitForRecoveryWrites() { take(waitForRecoveryWritten()); }
-
 
 void stopRecovery() {
     // A write under way finishes first: its file is this run's to remove or keep.

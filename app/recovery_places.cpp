@@ -22,9 +22,7 @@ std::string environment(const char* name) {
 
 }  // namespace
 
-std::string recoveryName(int n) {
-    return std::string(Stem) + (n <= 1 ? "" : std::to_string(n)) + Extension;
-}
+std::string recoveryName(int n) { return std::string(Stem) + (n <= 1 ? "" : std::to_string(n)) + Extension; }
 
 int recoveryNumber(const std::string& name) {
     const std::string stem = Stem, extension = Extension;

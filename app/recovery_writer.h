@@ -19,16 +19,16 @@ struct RecoveryWrite {
     std::string bytes;
     FileIdentity replacing;  // the file this run holds at path
     long claim = 0;          // which claim of a name that file comes from
-    Level level;     // what the bytes are
+    Level level;             // what the bytes are
 };
 
 struct RecoveryWritten {
     std::string path;
     Level level;
-    FileDescriptor file;  // the newest file written at path, held; closed when none was
+    FileDescriptor file;    // the newest file written at path, held; closed when none was
     FileIdentity identity;  // which file that was when it took the name
-    std::string failure;  // why the last write failed
-    bool lost = false;    // the last write found the name no longer holding this run's file
+    std::string failure;    // why the last write failed
+    bool lost = false;      // the last write found the name no longer holding this run's file
 };
 
 // Starts the write, or queues it behind the one under way (in place of one

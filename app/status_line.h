@@ -3,12 +3,12 @@
 // the drawing page): drawn in the editor's font and colours, and sent to the
 // machine only when its text changes. F2 hides and shows it, and the choice
 // is remembered (app/editor_settings.h).
+#include "app/editor.h"
+#include "app/status_line_state.h"
 #include "app/status_line_text.h"
 #include "platform/canvas.h"
 #include "platform/mouse.h"
-#include "app/editor.h"
 #include "sheet/image_banks.h"
-#include "app/status_line_state.h"
 
 namespace tessel {
 

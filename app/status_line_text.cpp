@@ -25,10 +25,10 @@ std::string twoDigits(int n) {
 
 // The file's line: the name gives way, from its front, to the rest.
 std::string fileLine(const StatusFacts& facts) {
-    const std::string rest = "  WALLS " + std::to_string(wallStyleNumber(facts.wallStyle)) + "  " +
-                             (facts.findings == 0 ? std::string("NO FINDINGS")
-                                                  : std::to_string(facts.findings) +
-                                                        (facts.findings == 1 ? " FINDING" : " FINDINGS"));
+    const std::string rest =
+        "  WALLS " + std::to_string(wallStyleNumber(facts.wallStyle)) + "  " +
+        (facts.findings == 0 ? std::string("NO FINDINGS")
+                             : std::to_string(facts.findings) + (facts.findings == 1 ? " FINDING" : " FINDINGS"));
     std::string name = facts.fileName.empty() ? std::string("NO FILE") : inEditorFont(facts.fileName);
     if (facts.unsaved) name = "*" + name;
     const std::size_t room = static_cast<std::size_t>(StatusLineWidth) - std::min(rest.size(), std::size_t{39});

@@ -27,7 +27,7 @@ struct StatusFacts {
     std::string fileName;                // empty: the level has no file
     bool unsaved = false;
     int findings = 0;
-    std::string message;                 // empty: none
+    std::string message;  // empty: none
 };
 
 StatusLines statusLineText(const StatusFacts& facts);

@@ -6,10 +6,18 @@
 
 namespace tessel {
 
-void viewLeft(const ImageBanks& banks, const Level& level, ViewOriginState& origin) { scrollViewBy(banks, level, origin, -1, 0); }
-void viewRight(const ImageBanks& banks, const Level& level, ViewOriginState& origin) { scrollViewBy(banks, level, origin, +1, 0); }
-void viewUp(const ImageBanks& banks, const Level& level, ViewOriginState& origin) { scrollViewBy(banks, level, origin, 0, -1); }
-void viewDown(const ImageBanks& banks, const Level& level, ViewOriginState& origin) { scrollViewBy(banks, level, origin, 0, +1); }
+void viewLeft(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
+    scrollViewBy(banks, level, origin, -1, 0);
+}
+void viewRight(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
+    scrollViewBy(banks, level, origin, +1, 0);
+}
+void viewUp(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
+    scrollViewBy(banks, level, origin, 0, -1);
+}
+void viewDown(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
+    scrollViewBy(banks, level, origin, 0, +1);
+}
 
 void viewHome(const ImageBanks& banks, const Level& level, ViewOriginState& origin) {
     if (origin.column == 0 && origin.row == 0) return;

@@ -16,8 +16,8 @@ int signOf(int v) { return (v > 0) - (v < 0); }
 
 }  // namespace
 
-void turnWheel(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState& origin, const MouseReading& pointer,
-               const WheelTurn& turn) {
+void turnWheel(const ImageBanks& banks, ToolbarState& toolbar, Level& level, ViewOriginState& origin,
+               const MouseReading& pointer, const WheelTurn& turn) {
     if (inMapArea(pointer)) {
         // One notch is one step, each with its redraw, as a pass at an edge.
         const ViewSteps steps = wheelViewSteps(turn);

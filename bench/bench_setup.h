@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/headless_backend.h"
 #include "bench/editor_on_screen.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 
 namespace tessel {

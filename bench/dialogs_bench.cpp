@@ -36,8 +36,10 @@ using Clock = std::chrono::steady_clock;
 class StillMachine : public tessel::Backend {
 public:
     StillMachine(double staySeconds, std::string endKey, bool clickClose)
-        : until_(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(staySeconds))),
-          endKey_(std::move(endKey)), clickClose_(clickClose) {}
+        : until_(Clock::now() +
+                 std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(staySeconds))),
+          endKey_(std::move(endKey)),
+          clickClose_(clickClose) {}
 
     bool pointerPresent() override { return true; }
     void openWindow() override {}

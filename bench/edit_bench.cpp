@@ -6,12 +6,12 @@
 
 #include "app/drag_trail.h"
 #include "app/editing_state.h"
+#include "backends/headless/headless_backend.h"
 #include "bench/editor_on_screen.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "sheet/sheet_loading.h"

@@ -8,12 +8,12 @@
 
 #include "app/editing_state.h"
 #include "app/undo_commands.h"
+#include "backends/headless/headless_backend.h"
 #include "bench/editor_on_screen.h"
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "sheet/sheet_loading.h"
 

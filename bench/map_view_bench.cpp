@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "app/editing_state.h"
+#include "backends/headless/headless_backend.h"
 #include "bench/bench_setup.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "sheet/image_banks.h"
 #include "sheet/sheet_loading.h"

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "app/recovery_file.h"
+#include "backends/headless/headless_backend.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
 #include "platform/backend.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/idle_tasks.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/display.h"
 #include "backends/headless/headless_backend.h"
+#include "platform/display.h"
 #include "platform/image_bank.h"
 #include "platform/screen.h"
 

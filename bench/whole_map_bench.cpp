@@ -30,7 +30,8 @@ void BM_DrawWholeMapAndWritePng(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const Canvas picture = drawWholeMap(editor.banks, editor.level);
-        if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(), scale))
+        if (png::writeAttributes(path, picture.width(), picture.height(), picture.pixels().data(), displayColours(),
+                                 scale))
             state.SkipWithError("the picture was not written");
     }
 }

@@ -17,13 +17,16 @@ constexpr int Scale = 4;
 
 struct Window {
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(ScreenWidth * Scale * ScreenHeight * Scale);
-    WindowPixels view() { return WindowPixels{pixels.data(), ScreenWidth * Scale, ScreenHeight * Scale, ScreenWidth * Scale}; }
+    WindowPixels view() {
+        return WindowPixels{pixels.data(), ScreenWidth * Scale, ScreenHeight * Scale, ScreenWidth * Scale};
+    }
 };
 
 std::vector<std::uint8_t> patterned() {
     std::vector<std::uint8_t> frame(ScreenWidth * ScreenHeight);
     for (int y = 0; y < ScreenHeight; ++y)
-        for (int x = 0; x < ScreenWidth; ++x) frame[static_cast<std::size_t>(y) * ScreenWidth + x] = (x / 17 + y / 17) % 16;
+        for (int x = 0; x < ScreenWidth; ++x)
+            frame[static_cast<std::size_t>(y) * ScreenWidth + x] = (x / 17 + y / 17) % 16;
     return frame;
 }
 
@@ -40,10 +43,12 @@ void BM_PresentCursorMove(benchmark::State& state) {
         for (int y = 50; y < 66; ++y)
             for (int dx = 0; dx < 16; ++dx) frame[static_cast<std::size_t>(y) * ScreenWidth + x + dx] ^= 0x0F;
         ++step;
-        for (const PixelRect& r : picture.present(Frame{frame.data(), &StandardColours}, StandardColours, 0, window.view()))
+        for (const PixelRect& r :
+             picture.present(Frame{frame.data(), &StandardColours}, StandardColours, 0, window.view()))
             sent += static_cast<long>(r.w) * r.h;
     }
-    state.counters["window pixels sent"] = benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
+    state.counters["window pixels sent"] =
+        benchmark::Counter(static_cast<double>(sent), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PresentCursorMove);
 
@@ -54,7 +59,8 @@ void BM_PresentWhole(benchmark::State& state) {
     std::vector<std::uint8_t> frame = patterned();
     for (auto _ : state) {
         picture.invalidate();
-        benchmark::DoNotOptimize(picture.present(Frame{frame.data(), &StandardColours}, StandardColours, 0, window.view()));
+        benchmark::DoNotOptimize(
+            picture.present(Frame{frame.data(), &StandardColours}, StandardColours, 0, window.view()));
     }
 }
 BENCHMARK(BM_PresentWhole);

@@ -23,7 +23,9 @@ std::string ordinal(int n) {
     }
 }
 
-std::string at(FieldPlace place) { return "line " + std::to_string(place.line) + ", field " + std::to_string(place.field); }
+std::string at(FieldPlace place) {
+    return "line " + std::to_string(place.line) + ", field " + std::to_string(place.field);
+}
 
 // The code as the file holds it, and the name the editor shows for it.
 std::string what(int code) {
@@ -60,13 +62,13 @@ private:
 
     void checkText(const std::string& text, FieldPlace place, const char* name) {
         if (text.size() > static_cast<std::size_t>(LongestLevelText))
-            add(place, std::string(name) + " is " + std::to_string(text.size()) + " characters long; the editor takes at most " +
-                           std::to_string(LongestLevelText));
+            add(place, std::string(name) + " is " + std::to_string(text.size()) +
+                           " characters long; the editor takes at most " + std::to_string(LongestLevelText));
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto byte = static_cast<unsigned char>(text[i]);
             if (hasOwnGlyph(byte)) continue;
-            const std::string shown = byte >= 33 && byte <= 126 ? "\"" + std::string(1, text[i]) + "\""
-                                                                 : "byte " + std::to_string(byte);
+            const std::string shown =
+                byte >= 33 && byte <= 126 ? "\"" + std::string(1, text[i]) + "\"" : "byte " + std::to_string(byte);
             add(place, std::string(name) + " holds " + shown + " (character " + std::to_string(i + 1) +
                            "), which has no glyph of its own: the editor shows it as \"&\"");
             break;  // one finding a text
@@ -89,8 +91,10 @@ private:
         if (!isToolbarSharedPair(n[1], n[2], markerB)) {
             for (int k : {1, 2}) {
                 const std::string name = "level number " + std::to_string(k + 1) + " is " + std::to_string(n[k]);
-                if (n[k] < 0) add(places[k], name + "; the toolbar never makes it negative");
-                else if (!markerB && n[k] != 0) add(places[k], name + ", but the map has no marker B: the toolbar keeps it 0");
+                if (n[k] < 0)
+                    add(places[k], name + "; the toolbar never makes it negative");
+                else if (!markerB && n[k] != 0)
+                    add(places[k], name + ", but the map has no marker B: the toolbar keeps it 0");
             }
             if (markerB && n[1] >= 0 && n[2] >= 0)
                 add(places[1], "level numbers 2 and 3 add up to " + std::to_string(n[1] + n[2]) +
@@ -98,8 +102,9 @@ private:
         }
         if (!isToolbarLastNumber(n[3]))
             add(places[3], "level number 4 is " + std::to_string(n[3]) + "; the toolbar gives " +
-                               std::to_string(LastNumberLeast) + ", " + std::to_string(LastNumberLeast + LastNumberStep) +
-                               ", ..., " + std::to_string(LastNumberMost));
+                               std::to_string(LastNumberLeast) + ", " +
+                               std::to_string(LastNumberLeast + LastNumberStep) + ", ..., " +
+                               std::to_string(LastNumberMost));
     }
 
     void checkGhost(int ghost, int copied, int row) {
@@ -122,8 +127,8 @@ private:
         const bool left = isLeftHalf(code);
         const int partnerColumn = realColumn(left ? column + 1 : column - 1);
         if (cell(partnerColumn, row) != partnerHalf(code))
-            add(placeOf(column, row), what(code) + " without its partner " + formatField(partnerHalf(code)) + " to its " +
-                                          (left ? "right" : "left"));
+            add(placeOf(column, row), what(code) + " without its partner " + formatField(partnerHalf(code)) +
+                                          " to its " + (left ? "right" : "left"));
         if (row > 0 && isDoubleHalf(cell(column, row - 1)))
             add(placeOf(column, row), what(code) + " stands directly below another double piece's half (" +
                                           at(placeOf(column, row - 1)) + ")");

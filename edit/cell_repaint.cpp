@@ -21,7 +21,9 @@ std::size_t squareIndex(int viewColumn, int viewRow) {
 
 // The view column (0..31, in view when below 18) that shows real array column
 // `column`: the view wraps every 32 columns.
-int viewColumnOf(ViewOriginState origin, int column) { return ((column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns; }
+int viewColumnOf(ViewOriginState origin, int column) {
+    return ((column - 1 - origin.column) % MapColumns + MapColumns) % MapColumns;
+}
 
 void markSquare(ViewSquares& squares, int viewColumn, int viewRow) {
     if (inView(viewColumn, viewRow)) squares.set(squareIndex(viewColumn, viewRow));

@@ -25,9 +25,7 @@ public:
     bool bell = false;  // one cell or more was refused
 
 private:
-    static std::size_t index(MapCell cell) {
-        return static_cast<std::size_t>(cell.row * MapColumns + cell.column - 1);
-    }
+    static std::size_t index(MapCell cell) { return static_cast<std::size_t>(cell.row * MapColumns + cell.column - 1); }
     std::bitset<MapColumns * MapRows> noted_;
     std::array<CellCode, MapColumns * MapRows> before_{};
 };

@@ -14,9 +14,7 @@ namespace {
 
 constexpr int ClearTool = 0;
 
-MapCell cellOf(const MapRect& rect, int column, int row) {
-    return {columnAfter(rect.column, column), rect.row + row};
-}
+MapCell cellOf(const MapRect& rect, int column, int row) { return {columnAfter(rect.column, column), rect.row + row}; }
 
 // The rectangle with its rows cut at row 29 and its columns at 32.
 MapRect withinMap(MapRect rect) {

@@ -29,7 +29,8 @@ constexpr std::array<int, 26> MaskOfOffset = [] {
 
 int wallPiece(int style, int mask) {
     if (!isWallStyle(style) || mask < 0 || mask > CrossMask)
-        raiseError(error::IllegalFunctionCall, "wall piece of style " + std::to_string(style) + " for mask " + std::to_string(mask));
+        raiseError(error::IllegalFunctionCall,
+                   "wall piece of style " + std::to_string(style) + " for mask " + std::to_string(mask));
     return mask == CrossMask ? crossOf(style) : style + PieceOffset[static_cast<std::size_t>(mask)];
 }
 

@@ -24,8 +24,8 @@ struct LevelBlock {
 // A rectangle of map cells: the top-left real cell, then its size. Columns
 // run on from the top-left one modulo 32; rows stop at row 29.
 struct MapRect {
-    int column = 1;  // real array column 1..32
-    int row = 0;     // 0..29
+    int column = 1;   // real array column 1..32
+    int row = 0;      // 0..29
     int columns = 1;  // 1..32
     int rows = 1;     // 1..30 - row
     bool operator==(const MapRect&) const = default;

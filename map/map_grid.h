@@ -67,7 +67,9 @@ constexpr bool isEditorCode(int code) {
 
 // Codes that may stand only in the inner rows: the pieces 3..8, marker A and
 // the double pieces' halves.
-constexpr bool staysInInnerRows(int code) { return (code >= 3 && code <= 8) || isMarkerACode(code) || isDoubleHalf(code); }
+constexpr bool staysInInnerRows(int code) {
+    return (code >= 3 && code <= 8) || isMarkerACode(code) || isDoubleHalf(code);
+}
 
 // Codes whose ghost copy equals the cell: the pieces 9..64 (walls among them)
 // and the double pieces' halves. Every other code leaves its ghost at 0.

@@ -60,8 +60,10 @@ void drawMapWindow(const ImageBanks& banks, const MapGrid& grid, const MapWindow
     const int right = left + Pitch * window.columns, bottom = top + Pitch * window.rows;
     clearScreen();
     // The horizontal lines run one pixel past the last vertical one.
-    for (int k = 0; k <= window.columns; ++k) drawLine(left + Pitch * k, top, left + Pitch * k, bottom, GridColour, Dotted);
-    for (int j = 0; j <= window.rows; ++j) drawLine(left, top + Pitch * j, right + 1, top + Pitch * j, GridColour, Dotted);
+    for (int k = 0; k <= window.columns; ++k)
+        drawLine(left + Pitch * k, top, left + Pitch * k, bottom, GridColour, Dotted);
+    for (int j = 0; j <= window.rows; ++j)
+        drawLine(left, top + Pitch * j, right + 1, top + Pitch * j, GridColour, Dotted);
 
     for (int vc = 0; vc < window.columns; ++vc) {
         // The window column is not wrapped, so the seam shows exactly once.

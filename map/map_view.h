@@ -13,9 +13,7 @@ void setMapViewClip();
 
 // Codes the editor never writes, which only hand-made map files can hold;
 // the view shows a small placeholder for them.
-constexpr bool showsPlaceholder(int code) {
-    return code == 1 || (code >= 65 && code <= 97) || code > 99 || code < -8;
-}
+constexpr bool showsPlaceholder(int code) { return code == 1 || (code >= 65 && code <= 97) || code > 99 || code < -8; }
 
 // A window of map cells to draw with the view's rule: `columns` x `rows` cells
 // from map cell (column, row), the grid's top-left corner (the first dotted

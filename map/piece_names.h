@@ -8,7 +8,7 @@
 namespace tessel {
 
 constexpr int PieceNameMost = 34;
-constexpr int FirstPiece = 3;   // the palette's pieces 3..72
+constexpr int FirstPiece = 3;  // the palette's pieces 3..72
 constexpr int LastPiece = 72;
 
 // Piece 3..72 of the palette, or 0 for the clear tool ("EMPTY"). Other

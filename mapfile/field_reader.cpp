@@ -20,7 +20,8 @@ void FieldReader::refuse(int code, const char* what) const {
 void FieldReader::countTo(std::size_t position, bool commasSeparate) {
     for (; counted_ < position && counted_ < bytes_.size(); ++counted_) {
         const char c = bytes_[counted_];
-        const bool lineEnd = c == '\n' || (c == '\r' && (counted_ + 1 == bytes_.size() || bytes_[counted_ + 1] != '\n'));
+        const bool lineEnd =
+            c == '\n' || (c == '\r' && (counted_ + 1 == bytes_.size() || bytes_[counted_ + 1] != '\n'));
         if (lineEnd) {
             ++line_;
             field_ = 1;

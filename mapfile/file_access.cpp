@@ -155,8 +155,7 @@ bool createFileSafely(const std::string& hostName, std::string_view bytes) {
     return writeSafely(hostName, bytes, false);
 }
 
-HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
-                             bool flush) {
+HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing, bool flush) {
     const std::string folder = folderOf(path);
     if (!isFolder(folder)) raiseError(error::PathNotFound, path + ": path not found");
     const bool claiming = replacing == FileIdentity{};

@@ -42,8 +42,7 @@ bool createFileSafely(const std::string& hostName, std::string_view bytes);
 // the fsyncs are left out: a name claimed at once, a flushed write to follow.
 // It tells the backend nothing (it may run on a thread of its own): the
 // caller announces the change. Raises what the file system reports.
-HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing,
-                             bool flush);
+HeldFile writeHeldFile(const std::string& path, std::string_view bytes, const FileIdentity& replacing, bool flush);
 
 // The temporary files of saves that were killed before their rename (a power
 // cut, SIGKILL): those in the folder older than maxAgeSeconds are removed. No

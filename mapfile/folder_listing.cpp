@@ -16,7 +16,9 @@ std::string upperCased(std::string text) {
     return text;
 }
 
-bool endsInMap(const std::string& name) { return name.size() > 4 && upperCased(name.substr(name.size() - 4)) == ".MAP"; }
+bool endsInMap(const std::string& name) {
+    return name.size() > 4 && upperCased(name.substr(name.size() - 4)) == ".MAP";
+}
 
 }  // namespace
 

@@ -75,8 +75,6 @@ void announceFilesChanged() {
     if (Installation& slot = installation(); slot.backend) slot.backend->filesChanged();
 }
 
-long backendGeneration() {
-    return installation().generation;
-}
+long backendGeneration() { return installation().generation; }
 
 }  // namespace tessel

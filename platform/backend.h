@@ -20,16 +20,16 @@ constexpr int ScreenHeight = 200;
 
 // One presented picture: 320 x 200 attributes plus the 16 RGB colours they show.
 struct Frame {
-    const std::uint8_t* attributes;                 // ScreenWidth * ScreenHeight, row by row
-    const std::array<std::uint32_t, 16>* colours;   // 0x00RRGGBB for attributes 0..15
+    const std::uint8_t* attributes;                // ScreenWidth * ScreenHeight, row by row
+    const std::array<std::uint32_t, 16>* colours;  // 0x00RRGGBB for attributes 0..15
 };
 
 // The status line's strip below the picture: StatusLineHeight rows of
 // ScreenWidth attributes, shown with the picture's colours at its scale.
 constexpr int StatusLineHeight = 29;
 struct StatusStrip {
-    const std::uint8_t* attributes;                 // ScreenWidth * StatusLineHeight, row by row
-    const std::array<std::uint32_t, 16>* colours;   // as Frame::colours
+    const std::uint8_t* attributes;                // ScreenWidth * StatusLineHeight, row by row
+    const std::array<std::uint32_t, 16>* colours;  // as Frame::colours
 };
 
 // What the pointing device reports, in mouse units: x 0..639 (half pixels),
@@ -156,7 +156,10 @@ public:
     virtual MachineRequest takeRequest() { return {}; }
     // The window's icon: size x size pixels, 0x00RRGGBB row by row. A
     // machine without a window has none to set.
-    virtual void setIcon(const std::vector<std::uint32_t>& pixels, int size) { (void)pixels; (void)size; }
+    virtual void setIcon(const std::vector<std::uint32_t>& pixels, int size) {
+        (void)pixels;
+        (void)size;
+    }
 
     // The desktop's clipboard, as text. A machine without one keeps nothing
     // and gives nullopt; so does one whose clipboard holds no text.

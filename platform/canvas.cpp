@@ -16,7 +16,8 @@ Canvas::Canvas(int width, int height) : width_(width), height_(height) {
 
 std::uint8_t Canvas::at(int x, int y) const {
     if (x < 0 || x >= width_ || y < 0 || y >= height_)
-        raiseError(error::IllegalFunctionCall, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of a canvas");
+        raiseError(error::IllegalFunctionCall,
+                   "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of a canvas");
     return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 

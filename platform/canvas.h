@@ -17,7 +17,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    std::uint8_t at(int x, int y) const;  // raises error 5 outside the canvas
+    std::uint8_t at(int x, int y) const;                                 // raises error 5 outside the canvas
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }  // row by row
 
 private:

@@ -34,22 +34,10 @@ constexpr std::array<std::string_view, 9> shapeTable = {
 // The driver's own arrow, shown after a reset: '.' leaves the screen as it is,
 // 'o' is attribute 0 (the outline), '#' attribute 15 (the body).
 constexpr std::array<std::string_view, 16> arrowPicture = {
-    "oo..............",
-    "o#o.............",
-    "o##o............",
-    "o###o...........",
-    "o####o..........",
-    "o#####o.........",
-    "o######o........",
-    "o#######o.......",
-    "o########o......",
-    "o#####oooo......",
-    "o##o##o.........",
-    "o#o.o##o........",
-    "oo..o##o........",
-    "o....o##o.......",
-    ".....o##o.......",
-    "......oo........",
+    "oo..............", "o#o.............", "o##o............", "o###o...........",
+    "o####o..........", "o#####o.........", "o######o........", "o#######o.......",
+    "o########o......", "o#####oooo......", "o##o##o.........", "o#o.o##o........",
+    "oo..o##o........", "o....o##o.......", ".....o##o.......", "......oo........",
 };
 
 int hexDigit(char c) {
@@ -60,7 +48,7 @@ int hexDigit(char c) {
 }
 
 void appendWord(std::string& shape, unsigned word) {
-    shape.push_back(static_cast<char>(word & 0xFF));         // low byte first
+    shape.push_back(static_cast<char>(word & 0xFF));  // low byte first
     shape.push_back(static_cast<char>((word >> 8) & 0xFF));
 }
 

@@ -19,7 +19,8 @@ bool onPage(long long x, long long y) { return x >= 0 && x < ScreenWidth && y >=
 }
 
 void checkColour(int colour, const char* what) {
-    if (colour < 0 || colour > 15) [[unlikely]] refuseColour(colour, what);
+    if (colour < 0 || colour > 15) [[unlikely]]
+        refuseColour(colour, what);
 }
 
 int clampTo(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
@@ -167,12 +168,13 @@ void DrawingSurface::captureBlock(int x1, int y1, int x2, int y2, ImageBank& ban
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     if (!onTarget(x1, y1) || !onTarget(x2, y2))
-        raiseError(error::IllegalFunctionCall, "capture (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
-                          std::to_string(y2) + ") leaves the page");
+        raiseError(error::IllegalFunctionCall, "capture (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" +
+                                                   std::to_string(x2) + "," + std::to_string(y2) + ") leaves the page");
     Block& block = bank.slot(slot);
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
     if (width * height > bank.slotArea())
-        raiseError(error::IllegalFunctionCall, "block of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than its slot");
+        raiseError(error::IllegalFunctionCall,
+                   "block of " + std::to_string(width) + "x" + std::to_string(height) + " is larger than its slot");
     block.width = width;
     block.height = height;
     block.pixels.resize(static_cast<std::size_t>(width * height));
@@ -190,8 +192,9 @@ void DrawingSurface::putBlock(int x, int y, const ImageBank& bank, int slot, Put
     const long long right = static_cast<long long>(x) + block.width - 1;
     const long long bottom = static_cast<long long>(y) + block.height - 1;
     if (x < 0 || y < 0 || !inClip(right, bottom))
-        raiseError(error::IllegalFunctionCall, "put of a " + std::to_string(block.width) + "x" + std::to_string(block.height) + " block at (" +
-                          std::to_string(x) + "," + std::to_string(y) + ") outside the clip");
+        raiseError(error::IllegalFunctionCall, "put of a " + std::to_string(block.width) + "x" +
+                                                   std::to_string(block.height) + " block at (" + std::to_string(x) +
+                                                   "," + std::to_string(y) + ") outside the clip");
     // Held in locals: a byte written may alias anything, and would make
     // every row read the sizes again.
     const int width = block.width, height = block.height;
@@ -222,8 +225,10 @@ void DrawingSurface::putBlockInsideClip(int x, int y, const ImageBank& bank, int
 
 std::uint8_t DrawingSurface::pixelAt(int page, int x, int y) const {
     if (page < 0 || page > 1 || !onPage(x, y))
-        raiseError(error::IllegalFunctionCall, "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of page " + std::to_string(page));
-    return pages_[static_cast<std::size_t>(page)][static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
+        raiseError(error::IllegalFunctionCall,
+                   "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") of page " + std::to_string(page));
+    return pages_[static_cast<std::size_t>(page)]
+                 [static_cast<std::size_t>(y) * ScreenWidth + static_cast<std::size_t>(x)];
 }
 
 void DrawingSurface::drawOn(std::uint8_t* pixels, int width, int height) {

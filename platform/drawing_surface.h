@@ -22,7 +22,9 @@ struct FillPattern {
     int rowCount = 0;
 };
 
-struct ClipRect { int x1, y1, x2, y2; };
+struct ClipRect {
+    int x1, y1, x2, y2;
+};
 
 class DrawingSurface {
 public:
@@ -64,12 +66,19 @@ private:
         int height;
     };
 
-    bool inClip(long long x, long long y) const { return x >= clip_.x1 && x <= clip_.x2 && y >= clip_.y1 && y <= clip_.y2; }
-    bool onTarget(long long x, long long y) const { return x >= 0 && x < target_.width && y >= 0 && y < target_.height; }
-    std::size_t offset(int x, int y) const { return static_cast<std::size_t>(y) * target_.width + static_cast<std::size_t>(x); }
+    bool inClip(long long x, long long y) const {
+        return x >= clip_.x1 && x <= clip_.x2 && y >= clip_.y1 && y <= clip_.y2;
+    }
+    bool onTarget(long long x, long long y) const {
+        return x >= 0 && x < target_.width && y >= 0 && y < target_.height;
+    }
+    std::size_t offset(int x, int y) const {
+        return static_cast<std::size_t>(y) * target_.width + static_cast<std::size_t>(x);
+    }
     ClipRect wholeTarget() const { return ClipRect{0, 0, target_.width - 1, target_.height - 1}; }
     void plot(long long x, long long y, int colour) {
-        if (inClip(x, y)) target_.pixels[offset(static_cast<int>(x), static_cast<int>(y))] = static_cast<std::uint8_t>(colour);
+        if (inClip(x, y))
+            target_.pixels[offset(static_cast<int>(x), static_cast<int>(y))] = static_cast<std::uint8_t>(colour);
     }
     template <typename PaintAt>
     void fillRegion(int x, int y, int border, PaintAt paintAt);

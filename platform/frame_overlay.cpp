@@ -37,7 +37,9 @@ void FrameOverlay::compose(std::uint8_t* frame) const {
     }
 }
 
-void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip) { installedMachine().overlay().set(frames, clip); }
+void setOverlayFrames(const std::vector<OverlayFrame>& frames, OverlayClip clip) {
+    installedMachine().overlay().set(frames, clip);
+}
 
 const std::vector<OverlayFrame>& overlayFrames() { return installedMachine().overlay().frames(); }
 

@@ -12,7 +12,8 @@ ImageBank::ImageBank(int slots, int slotArea)
 
 const Block& ImageBank::slot(int index) const {
     if (index < 0 || index >= slotCount())
-        raiseError(error::IllegalFunctionCall, "image slot " + std::to_string(index) + " outside a bank of " + std::to_string(slotCount()));
+        raiseError(error::IllegalFunctionCall,
+                   "image slot " + std::to_string(index) + " outside a bank of " + std::to_string(slotCount()));
     return blocks_[static_cast<std::size_t>(index)];
 }
 

@@ -43,15 +43,29 @@ std::vector<std::string> latin1Characters(std::string_view utf8) {
     while (p < end) {
         unsigned codePoint;
         int more;
-        if (*p < 0x80) { codePoint = *p; more = 0; }
-        else if ((*p & 0xE0) == 0xC0) { codePoint = *p & 0x1Fu; more = 1; }
-        else if ((*p & 0xF0) == 0xE0) { codePoint = *p & 0x0Fu; more = 2; }
-        else if ((*p & 0xF8) == 0xF0) { codePoint = *p & 0x07u; more = 3; }
-        else { ++p; continue; }  // a stray continuation byte
+        if (*p < 0x80) {
+            codePoint = *p;
+            more = 0;
+        } else if ((*p & 0xE0) == 0xC0) {
+            codePoint = *p & 0x1Fu;
+            more = 1;
+        } else if ((*p & 0xF0) == 0xE0) {
+            codePoint = *p & 0x0Fu;
+            more = 2;
+        } else if ((*p & 0xF8) == 0xF0) {
+            codePoint = *p & 0x07u;
+            more = 3;
+        } else {
+            ++p;
+            continue;
+        }  // a stray continuation byte
         ++p;
         bool whole = true;
         for (int i = 0; i < more; ++i) {
-            if (p == end || (*p & 0xC0) != 0x80) { whole = false; break; }
+            if (p == end || (*p & 0xC0) != 0x80) {
+                whole = false;
+                break;
+            }
             codePoint = (codePoint << 6) | (*p & 0x3Fu);
             ++p;
         }

@@ -27,7 +27,7 @@ constexpr int Down = 80;
 constexpr int PageDown = 81;
 constexpr int Insert = 82;
 constexpr int Delete = 83;
-constexpr int F1 = 59;   // F1..F10 are 59..68
+constexpr int F1 = 59;  // F1..F10 are 59..68
 constexpr int F12 = 134;
 }  // namespace ScanCode
 
@@ -40,11 +40,13 @@ inline KeyPress ctrlLetter(char letter, bool shift = false) {
 }
 
 // The keys without a character that the editor knows.
+// clang-format off
 enum class NamedKey {
     Backspace, Tab, Enter, Escape,
     Up, Down, Left, Right, Home, End, PageUp, PageDown, Insert, Delete,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
+// clang-format on
 
 // The code the editor gets for a named key. F11 has none: it is the window's
 // full-screen switch.

@@ -19,7 +19,7 @@ namespace tessel {
 // this builds them again from their hexadecimal table.
 void buildCursorShapes();
 
-int mouseReset();          // -1 when a pointing device answers; hides the cursor, standard arrow
+int mouseReset();  // -1 when a pointing device answers; hides the cursor, standard arrow
 void mouseShow();
 // Shows the cursor however often it was hidden (editing resumes after a
 // loop that was left half-way).
@@ -41,7 +41,7 @@ bool mouseCtrlHeld();
 
 // Read access for the presentation layer and tests.
 bool mouseCursorVisible();
-int mouseCursorShape();    // 0..8, or -1 for the driver's standard arrow
+int mouseCursorShape();  // 0..8, or -1 for the driver's standard arrow
 // Draws the cursor, when it is shown, onto a 320 x 200 attribute frame (a copy
 // of the visible page) at the pointer less the hot spot, cut at the screen edges.
 void composeCursor(std::uint8_t* frame);

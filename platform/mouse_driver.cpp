@@ -11,9 +11,7 @@ namespace tessel {
 
 namespace {
 
-std::int16_t clampTo(int value, int low, int high) {
-    return static_cast<std::int16_t>(std::clamp(value, low, high));
-}
+std::int16_t clampTo(int value, int low, int high) { return static_cast<std::int16_t>(std::clamp(value, low, high)); }
 
 }  // namespace
 
@@ -50,7 +48,8 @@ MouseDriver::Look MouseDriver::take(const PointerReading& pointer) {
     lastInWindow_ = pointer.inWindow;
 
     const bool moved = reading.x != lastReading_.x || reading.y != lastReading_.y;
-    const bool changed = moved || turned || crossed || reading.left != lastReading_.left || reading.right != lastReading_.right;
+    const bool changed =
+        moved || turned || crossed || reading.left != lastReading_.left || reading.right != lastReading_.right;
     lastReading_ = reading;
     return Look{reading, moved, changed};
 }
@@ -72,7 +71,8 @@ void MouseDriver::setLimits(int xmin, int ymin, int xmax, int ymax) {
 }
 
 void MouseDriver::setCursor(int hotX, int hotY, int shape) {
-    if (shape < 0 || shape > 8) raiseError(error::IllegalFunctionCall, "cursor shape " + std::to_string(shape) + " does not exist");
+    if (shape < 0 || shape > 8)
+        raiseError(error::IllegalFunctionCall, "cursor shape " + std::to_string(shape) + " does not exist");
     if (cursorShapes_[static_cast<std::size_t>(shape)].size() != 64) buildCursorShapes();
     currentShape_ = shape;
     hotSpotX_ = hotX;
@@ -83,7 +83,8 @@ WheelTurn MouseDriver::takeWheelTurn() { return std::exchange(pendingWheel_, Whe
 
 void MouseDriver::composeCursor(std::uint8_t* frame) const {
     if (!cursorVisible()) return;
-    const std::string& shape = currentShape_ < 0 ? standardArrow_ : cursorShapes_[static_cast<std::size_t>(currentShape_)];
+    const std::string& shape =
+        currentShape_ < 0 ? standardArrow_ : cursorShapes_[static_cast<std::size_t>(currentShape_)];
     if (shape.size() != 64) return;
     auto word = [&](int index) {
         auto low = static_cast<unsigned char>(shape[static_cast<std::size_t>(2 * index)]);

@@ -16,7 +16,8 @@ const std::array<std::uint32_t, 16> StandardColours = {
 namespace {
 
 void checkAttribute(int attribute) {
-    if (attribute < 0 || attribute > 15) raiseError(error::IllegalFunctionCall, "palette attribute " + std::to_string(attribute) + " is not 0..15");
+    if (attribute < 0 || attribute > 15)
+        raiseError(error::IllegalFunctionCall, "palette attribute " + std::to_string(attribute) + " is not 0..15");
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void Palette::reset() {
 
 void Palette::set(int attribute, int colour) {
     checkAttribute(attribute);
-    if (colour < 0 || colour > 15) raiseError(error::IllegalFunctionCall, "palette colour " + std::to_string(colour) + " is not 0..15");
+    if (colour < 0 || colour > 15)
+        raiseError(error::IllegalFunctionCall, "palette colour " + std::to_string(colour) + " is not 0..15");
     colours_[static_cast<std::size_t>(attribute)] = colour;
     shown_[static_cast<std::size_t>(attribute)] = StandardColours[static_cast<std::size_t>(colour)];
 }

@@ -16,7 +16,7 @@ public:
     void reset();  // every attribute shows its own standard colour
     // Raises error 5 for an attribute or a colour outside 0..15.
     void set(int attribute, int colour);
-    int colour(int attribute) const;  // the standard colour 0..15 shown
+    int colour(int attribute) const;                                       // the standard colour 0..15 shown
     const std::array<std::uint32_t, 16>& shown() const { return shown_; }  // RGB of attributes 0..15
 
 private:

@@ -14,9 +14,7 @@ constexpr int ParkMarginX = 16;  // mouse units (8 pixels)
 constexpr int ParkMarginY = 8;
 }  // namespace
 
-int wholeScaleFor(int width, int height) {
-    return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight));
-}
+int wholeScaleFor(int width, int height) { return std::max(1, std::min(width / ScreenWidth, height / ScreenHeight)); }
 
 PictureBox pictureBoxIn(int width, int height) {
     int w, h;
@@ -25,8 +23,8 @@ PictureBox pictureBoxIn(int width, int height) {
         w = ScreenWidth * scale;
         h = ScreenHeight * scale;
     } else {
-        const double shrink = std::min(static_cast<double>(width) / ScreenWidth,
-                                       static_cast<double>(height) / ScreenHeight);
+        const double shrink =
+            std::min(static_cast<double>(width) / ScreenWidth, static_cast<double>(height) / ScreenHeight);
         w = std::max(1, static_cast<int>(ScreenWidth * shrink));
         h = std::max(1, static_cast<int>(ScreenHeight * shrink));
     }

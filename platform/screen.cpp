@@ -22,7 +22,9 @@ void clearScreen() { surface().clearScreen(); }
 
 void setPixel(int x, int y, int colour) { surface().setPixel(x, y, colour); }
 
-void drawLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) { surface().drawLine(x1, y1, x2, y2, colour, style); }
+void drawLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
+    surface().drawLine(x1, y1, x2, y2, colour, style);
+}
 
 void drawBox(int x1, int y1, int x2, int y2, int colour) { surface().drawBox(x1, y1, x2, y2, colour); }
 
@@ -32,9 +34,13 @@ void floodFill(int x, int y, int paint, int border) { surface().floodFill(x, y, 
 
 void floodFill(int x, int y, const FillPattern& paint, int border) { surface().floodFill(x, y, paint, border); }
 
-void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot) { surface().captureBlock(x1, y1, x2, y2, bank, slot); }
+void captureBlock(int x1, int y1, int x2, int y2, ImageBank& bank, int slot) {
+    surface().captureBlock(x1, y1, x2, y2, bank, slot);
+}
 
-void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode) { surface().putBlock(x, y, bank, slot, mode); }
+void putBlock(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
+    surface().putBlock(x, y, bank, slot, mode);
+}
 
 void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode mode) {
     surface().putBlockInsideClip(x, y, bank, slot, mode);

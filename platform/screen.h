@@ -14,11 +14,11 @@
 
 namespace tessel {
 
-void openScreen();          // drawing page 0, visible page 1, both cleared
-void showPage();            // copies page 0 to page 1 (clip ignored) and presents it
+void openScreen();  // drawing page 0, visible page 1, both cleared
+void showPage();    // copies page 0 to page 1 (clip ignored) and presents it
 void setClip(int x1, int y1, int x2, int y2);
 void clearClip();
-void clearScreen();         // the clip rectangle (or the page) to attribute 0
+void clearScreen();  // the clip rectangle (or the page) to attribute 0
 void setPixel(int x, int y, int colour);
 void drawLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t style = 0xFFFF);
 void drawBox(int x1, int y1, int x2, int y2, int colour);
@@ -33,12 +33,12 @@ void putBlockInsideClip(int x, int y, const ImageBank& bank, int slot, PutMode m
 void setPalette(int attribute, int colour);
 
 // Read access for the presentation layer, tests and tools.
-const Page& drawingPage();   // page 0
-const Page& visiblePage();   // page 1
+const Page& drawingPage();  // page 0
+const Page& visiblePage();  // page 1
 std::uint8_t pixelAt(int page, int x, int y);
-int paletteColour(int attribute);                     // the standard colour 0..15 shown
-const std::array<std::uint32_t, 16>& displayColours(); // RGB of attributes 0..15 as shown
+int paletteColour(int attribute);                       // the standard colour 0..15 shown
+const std::array<std::uint32_t, 16>& displayColours();  // RGB of attributes 0..15 as shown
 
-ClipRect currentClip();      // the page itself when no clip is set
+ClipRect currentClip();  // the page itself when no clip is set
 
 }  // namespace tessel

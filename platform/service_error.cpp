@@ -4,12 +4,8 @@
 
 namespace tessel {
 
-void raiseError(int code, std::string detail) {
-    throw ServiceError{code, std::move(detail)};
-}
+void raiseError(int code, std::string detail) { throw ServiceError{code, std::move(detail)}; }
 
-void endProgram(int status) {
-    throw ProgramExit{status};
-}
+void endProgram(int status) { throw ProgramExit{status}; }
 
 }  // namespace tessel

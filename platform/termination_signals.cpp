@@ -194,8 +194,7 @@ void clearTerminationRequest() {
     ::alarm(0);
     noted = 0;
     char bytes[16];
-    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {}
 }
 
 void blockTerminationSignalsHere() {
@@ -213,7 +212,8 @@ bool prepareLastResort(const std::string& path, std::string_view bytes, std::str
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string failed = "tessel: the unsaved map could not be kept in " + path + "\n";
     if (!copyInto(copy.path, sizeof copy.path, path) ||
-        !copyInto(copy.temporary, sizeof copy.temporary, folder + ".tessel-save-signal-" + std::to_string(::getpid())) ||
+        !copyInto(copy.temporary, sizeof copy.temporary,
+                  folder + ".tessel-save-signal-" + std::to_string(::getpid())) ||
         !copyInto(copy.line, sizeof copy.line, line) || !copyInto(copy.failedLine, sizeof copy.failedLine, failed) ||
         bytes.size() > sizeof copy.bytes)
         return false;

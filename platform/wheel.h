@@ -7,8 +7,8 @@ namespace tessel {
 
 // The notches turned since they were last taken.
 struct WheelTurn {
-    int down = 0;     // towards the user: positive
-    int right = 0;    // horizontal wheel, to the right: positive
+    int down = 0;   // towards the user: positive
+    int right = 0;  // horizontal wheel, to the right: positive
     bool shift = false;
     bool operator==(const WheelTurn&) const = default;
 };

@@ -59,8 +59,8 @@ std::vector<PixelRect> changedRects(const std::uint8_t* before, const std::uint8
             }
             const int first = tx;
             while (tx < TilesAcross && tileDiffers(before, after, tx, ty)) ++tx;
-            rects.push_back(tighten(before, after,
-                                    PixelRect{first * TileWidth, ty * TileHeight, (tx - first) * TileWidth, TileHeight}));
+            rects.push_back(tighten(
+                before, after, PixelRect{first * TileWidth, ty * TileHeight, (tx - first) * TileWidth, TileHeight}));
         }
     }
     return rects;

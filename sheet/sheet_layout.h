@@ -7,10 +7,7 @@
 
 namespace tessel {
 
-enum class BankId {
-    Tile, Tall, PaletteExtra, Frame, ButtonIcon, ButtonDown, Selection,
-    Glyph, Item, Toolbar, Marker
-};
+enum class BankId { Tile, Tall, PaletteExtra, Frame, ButtonIcon, ButtonDown, Selection, Glyph, Item, Toolbar, Marker };
 
 struct SheetRect {
     BankId bank;
@@ -28,6 +25,7 @@ inline constexpr auto SheetLayout = [] {
     int n = 0;
     auto add = [&](BankId b, int s, int x1, int y1, int x2, int y2) { r[n++] = {b, s, x1, y1, x2, y2}; };
     using B = BankId;
+    // clang-format off
     add(B::Tile, 3, 68, 92, 83, 107);   add(B::Tile, 4, 86, 124, 95, 137);
     add(B::Tile, 5, 52, 109, 65, 121);  add(B::Tile, 6, 69, 109, 81, 121);
     add(B::Tile, 7, 86, 109, 99, 121);  add(B::Tile, 8, 103, 109, 116, 121);
@@ -86,6 +84,7 @@ inline constexpr auto SheetLayout = [] {
     add(B::Marker, 4, 158, 58, 168, 65); add(B::Marker, 5, 39, 1, 47, 8);
     add(B::Marker, 6, 49, 1, 49, 8);   add(B::Marker, 7, 51, 1, 51, 8);
     add(B::Marker, 8, 53, 1, 53, 8);
+    // clang-format on
     return r;
 }();
 

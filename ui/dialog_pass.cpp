@@ -14,8 +14,7 @@ void showPageWithCursor() {
 }
 
 void discardWaitingKeys() {
-    while (!pollKey().empty()) {
-    }
+    while (!pollKey().empty()) {}
 }
 
 std::string pollKeyUpperCased() {

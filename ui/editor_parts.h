@@ -7,8 +7,8 @@
 #include "map/level.h"
 #include "map/level_history.h"
 #include "map/view_origin.h"
-#include "sheet/image_banks.h"
 #include "mapfile/level_file.h"
+#include "sheet/image_banks.h"
 #include "ui/pointer_state.h"
 #include "ui/toolbar_state.h"
 

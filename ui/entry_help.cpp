@@ -65,8 +65,10 @@ std::optional<std::string> EntryHelp::answer(const std::string& key, const std::
     const bool up = key == scanCodeKey(ScanCode::Up);
     if ((!up && key != scanCodeKey(ScanCode::Down)) || steps_.empty()) return std::nullopt;
     const std::size_t last = steps_.size() - 1;
-    if (!step_) step_ = up ? last : 0;
-    else step_ = up ? (*step_ == 0 ? 0 : *step_ - 1) : std::min(*step_ + 1, last);
+    if (!step_)
+        step_ = up ? last : 0;
+    else
+        step_ = up ? (*step_ == 0 ? 0 : *step_ - 1) : std::min(*step_ + 1, last);
     return completes_ ? upperCased(steps_[*step_]) : steps_[*step_];
 }
 

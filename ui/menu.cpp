@@ -20,13 +20,13 @@
 #include "platform/service_error.h"
 #include "sheet/image_banks.h"
 #include "ui/dialog_pass.h"
+#include "ui/editor_parts.h"
 #include "ui/message_box.h"
 #include "ui/panel.h"
 #include "ui/screen_positions.h"
 #include "ui/text.h"
 #include "ui/text_entry.h"
 #include "ui/toolbar.h"
-#include "ui/editor_parts.h"
 
 namespace tessel {
 
@@ -44,7 +44,7 @@ struct EntryText {
 
 constexpr EntryText Title = {124, 55, "OPTIONS"};
 constexpr EntryText Entries[] = {
-    {124, 75, "NEW MAP"},    {120, 92, "OPEN MAP"},     {120, 109, "SAVE MAP"},
+    {124, 75, "NEW MAP"},     {120, 92, "OPEN MAP"},     {120, 109, "SAVE MAP"},
     {112, 126, "FIRST TEXT"}, {108, 143, "SECOND TEXT"}, {108, 160, "EXIT EDITOR"},
 };
 
@@ -73,8 +73,8 @@ enum class Caller { Menu, MainLoop };
 // A file the map-file routines refused leaves everything as it was: the
 // dialog goes, the box says why, its map redraw wipes the menu, and the menu
 // comes back over the unchanged map view.
-void reportFileError(ImageBanks& banks, const Level& level, ViewOriginState origin, const ServiceError& error, const ImageBank& dialogArea,
-                     Caller caller) {
+void reportFileError(ImageBanks& banks, const Level& level, ViewOriginState origin, const ServiceError& error,
+                     const ImageBank& dialogArea, Caller caller) {
     putBlock(DialogLeft, DialogTop, dialogArea, 0, PutMode::Overwrite);
     messageBox(banks, level, origin, errorMessage(error.code));
     mouseHide();  // the box shows the cursor; the caller's pass hides it
@@ -134,7 +134,8 @@ void openMap(EditorParts parts, const ImageBank& dialogArea) {
     drawMenu(parts.banks);
 }
 
-void saveMapAs(ImageBanks& banks, LevelFiles& files, const Level& level, ViewOriginState origin, const ImageBank& dialogArea, Caller caller) {
+void saveMapAs(ImageBanks& banks, LevelFiles& files, const Level& level, ViewOriginState origin,
+               const ImageBank& dialogArea, Caller caller) {
     EntryHelp help = EntryHelp::forFileNames();
     const std::string name = textEntry(banks, "SAVE FILE:" + CursorMark, 40, "", EntryKind::FileName, &help);
     if (!name.empty() && name != Cancelled) {

@@ -78,7 +78,8 @@ PickerCell pickerCellOf(int piece) {
     for (std::size_t r = 0; r < rows().size(); ++r)
         for (std::size_t c = 0; c < rows()[r].size(); ++c)
             if (rows()[r][c] == piece)
-                return PickerCell{GridLeft + 1 + CellPitch * static_cast<int>(c), GridTop + 1 + CellPitch * static_cast<int>(r)};
+                return PickerCell{GridLeft + 1 + CellPitch * static_cast<int>(c),
+                                  GridTop + 1 + CellPitch * static_cast<int>(r)};
     return PickerCell{-1, -1};
 }
 

@@ -14,9 +14,9 @@ struct ClickSpot {
 // Made, it is what start-up sets: the editor's own cursor shapes, no click
 // taken, nothing read yet.
 struct PointerState {
-    MouseReading MouseState;        // the last reading of the main loop or the menu
-    ClickSpot clickSpot;            // where the pointer was when a toolbar click was taken
-    std::int16_t customCursor = 1;  // 1: the editor's shapes; 0: the driver's arrow
+    MouseReading MouseState;         // the last reading of the main loop or the menu
+    ClickSpot clickSpot;             // where the pointer was when a toolbar click was taken
+    std::int16_t customCursor = 1;   // 1: the editor's shapes; 0: the driver's arrow
     std::int16_t cursorChanged = 0;  // 1 after an edge shape was set
 };
 

@@ -94,10 +94,8 @@ std::string textEntry(const ImageBanks& banks, std::string_view prompt, double l
                 buffer.pop_back();
                 drawEditLine();
                 break;
-            case '\r':
-                return buffer;
-            case '\x1b':
-                return Escape;
+            case '\r': return buffer;
+            case '\x1b': return Escape;
             case '\0':
                 // A key without a character (an arrow, Home, Delete, a
                 // function key) has nothing to type: appending its code would

@@ -48,8 +48,8 @@ FillPattern clearToolPattern() {
 // Level numbers are 16-bit; a value stepped past the range (only possible
 // with numbers taken from a hand-made file) is held at its end.
 std::int16_t levelValue(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
+    return static_cast<std::int16_t>(
+        std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
 // The palette slot showing the selected piece, or -1 when it is scrolled out
@@ -69,8 +69,10 @@ void putClearToolMark(const ImageBanks& banks) { putBlock(8, 8, banks.buttonDown
 // own cross (pieces 62, 63, 64); other pieces leave the style alone.
 void updateWallStyle(ToolbarState& toolbar) {
     const int q = toolbar.SelectedPiece;
-    if (q >= 61 && q <= 63) toolbar.WallStyle = static_cast<std::int16_t>((q - 61) * 15);
-    else if (q >= 10 && q <= 54) toolbar.WallStyle = static_cast<std::int16_t>((q - 10) / 15 * 15);
+    if (q >= 61 && q <= 63)
+        toolbar.WallStyle = static_cast<std::int16_t>((q - 61) * 15);
+    else if (q >= 10 && q <= 54)
+        toolbar.WallStyle = static_cast<std::int16_t>((q - 10) / 15 * 15);
 }
 
 // What is pressed down for one page copy: nothing, one slot, or the double
@@ -157,7 +159,8 @@ Flash leftClick(const ImageBanks& banks, ToolbarState& toolbar, Level& level, in
             toolbar.PieceScroll = static_cast<std::int16_t>(toolbar.PieceScroll + 1 > 69 ? 0 : toolbar.PieceScroll + 1);
             return redrawPalette(banks, toolbar, slot);
         case ScrollBackSlot:
-            toolbar.PieceScroll = static_cast<std::int16_t>(toolbar.PieceScroll - 1 < -8 ? 61 : toolbar.PieceScroll - 1);
+            toolbar.PieceScroll =
+                static_cast<std::int16_t>(toolbar.PieceScroll - 1 < -8 ? 61 : toolbar.PieceScroll - 1);
             return redrawPalette(banks, toolbar, slot);
         case ClearSlot:
             if (toolbar.SelectedPiece != -1) {

@@ -1,8 +1,8 @@
 #pragma once
 // The toolbar strip across the top of the screen and what its clicks do.
 
-#include "sheet/image_banks.h"
 #include "map/level.h"
+#include "sheet/image_banks.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel {

@@ -241,9 +241,10 @@ double HeadlessBackend::secondsSinceMidnight() {
 double HeadlessBackend::nextInputTime() const {
     // A call() runs only in a poll, and every event after it waits for it:
     // nothing happens during this wait.
-    if (!events_.empty()) return events_.front().editorCall && events_.front().at <= now_ + Slack
-                                     ? std::numeric_limits<double>::infinity()
-                                     : events_.front().at;
+    if (!events_.empty())
+        return events_.front().editorCall && events_.front().at <= now_ + Slack
+                   ? std::numeric_limits<double>::infinity()
+                   : events_.front().at;
     if (now_ + Slack < scriptEnd_) return scriptEnd_;
     if (input_.keysWaiting() != 0 && now_ + Slack < scriptEnd_ + options_.keyGrace)
         return scriptEnd_ + options_.keyGrace;

@@ -45,7 +45,7 @@ public:
 
     // Script. Each call appends an event; `wait` puts virtual time between events.
     HeadlessBackend& wait(double seconds);
-    HeadlessBackend& moveTo(int x, int y);             // mouse units
+    HeadlessBackend& moveTo(int x, int y);  // mouse units
     HeadlessBackend& moveTo(MousePoint p) { return moveTo(p.x, p.y); }
     HeadlessBackend& buttons(bool left, bool right);
     // Shift and Ctrl held (or let go) from now on; presses carry them.
@@ -56,13 +56,13 @@ public:
     // point, where it left) or comes back into it.
     HeadlessBackend& leaveWindow();
     HeadlessBackend& enterWindow();
-    HeadlessBackend& key(std::string k);                // one key as pollKey returns it
-    HeadlessBackend& key(KeyPress k);                   // one key with modifiers
+    HeadlessBackend& key(std::string k);                        // one key as pollKey returns it
+    HeadlessBackend& key(KeyPress k);                           // one key with modifiers
     HeadlessBackend& ctrlKey(char letter, bool shift = false);  // Ctrl(+Shift)+letter
-    HeadlessBackend& typeText(const std::string& text); // one key per character
+    HeadlessBackend& typeText(const std::string& text);         // one key per character
     HeadlessBackend& requestClose();
-    HeadlessBackend& call(std::function<void()> action); // runs inside the editor's next poll
-    HeadlessBackend& request(MachineRequest r);          // for the main loop (takeRequest)
+    HeadlessBackend& call(std::function<void()> action);  // runs inside the editor's next poll
+    HeadlessBackend& request(MachineRequest r);           // for the main loop (takeRequest)
     // Convenience: move, press left (or right), hold, release, wait.
     HeadlessBackend& click(int x, int y, bool left = true, double hold = 0.1, double after = 0.1);
     HeadlessBackend& click(MousePoint p, bool left = true, double hold = 0.1, double after = 0.1) {
@@ -79,7 +79,7 @@ public:
     bool inTextMode() const { return textMode_; }
     const std::vector<std::string>& printedLines() const { return printed_; }
     long presentCount() const { return presents_; }
-    double lastPresentSeconds() const { return lastPresentAt_; }  // virtual time of the last present
+    double lastPresentSeconds() const { return lastPresentAt_; }               // virtual time of the last present
     const std::vector<std::uint8_t>& lastFrame() const { return lastFrame_; }  // attributes with cursor
     const std::array<std::uint32_t, 16>& lastColours() const { return lastColours_; }
     std::uint8_t framePixel(int x, int y) const;  // attribute of the last frame at (x, y)
@@ -118,7 +118,10 @@ public:
     void forgetQuitRequest() override { quit_ = false; }
     void setTitle(std::string_view title) override { title_ = title; }
     MachineRequest takeRequest() override;
-    void setIcon(const std::vector<std::uint32_t>& pixels, int size) override { icon_ = pixels; iconSize_ = size; }
+    void setIcon(const std::vector<std::uint32_t>& pixels, int size) override {
+        icon_ = pixels;
+        iconSize_ = size;
+    }
     void showStatusStrip(const StatusStrip* strip) override;
     // The status line's strip as last shown; empty while none is shown.
     const std::vector<std::uint8_t>& statusStrip() const { return strip_; }
@@ -154,9 +157,9 @@ private:
     bool textMode_ = false;
     bool windowOpen_ = false;
     bool deliveredLast_ = false;
-    bool keysSinceWait_ = false;  // keys came in after the last wait: the next one returns at once
+    bool keysSinceWait_ = false;      // keys came in after the last wait: the next one returns at once
     bool keyTakenSinceWait_ = false;  // the editor is reading keys: it is not kept waiting while more wait
-    long wakeUps_ = 0;  // a pointer reading has shown the state after the last event
+    long wakeUps_ = 0;                // a pointer reading has shown the state after the last event
     int beeps_ = 0;
     long presents_ = 0;
     double lastPresentAt_ = -1;

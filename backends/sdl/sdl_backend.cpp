@@ -23,18 +23,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/error_codes.h"
-#include "platform/key_codes.h"
-#include "platform/local_clock.h"
-#include "platform/picture_fit.h"
-#include "platform/idle_tasks.h"
-#include "platform/input_queue.h"
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/sdl_lost_display.h"
 #include "backends/sdl/sdl_signal_wake.h"
 #include "backends/sdl/sdl_tone.h"
 #include "backends/sdl/sdl_window_icon.h"
 #include "backends/sdl/sdl_window_surface.h"
+#include "platform/error_codes.h"
+#include "platform/idle_tasks.h"
+#include "platform/input_queue.h"
+#include "platform/key_codes.h"
+#include "platform/local_clock.h"
+#include "platform/picture_fit.h"
 #include "platform/service_error.h"
 #include "platform/wake_counter.h"
 
@@ -42,7 +42,9 @@ namespace tessel {
 
 namespace {
 
-struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
+struct DestroyWindow {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
 using WindowHandle = std::unique_ptr<SDL_Window, DestroyWindow>;
 
 // SDL's video subsystem, held for as long as the backend lives, on a driver
@@ -56,7 +58,9 @@ public:
     // SDL would turn them into a close request. The X error handler goes in
     // before SDL's video starts (sdl_lost_display.h says why).
     VideoSubsystem() : up_((SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"), sdl::watchDisplayErrors(), start())) {}
-    ~VideoSubsystem() { if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~VideoSubsystem() {
+        if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     VideoSubsystem(const VideoSubsystem&) = delete;
     VideoSubsystem& operator=(const VideoSubsystem&) = delete;
     bool up() const { return up_; }
@@ -148,7 +152,8 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), ScreenWidth / 2, ScreenHeight / 2);
 
         surface_ = std::make_unique<sdl::WindowSurface>(window_.get());
-        if (!surface_->usable()) raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!surface_->usable())
+            raiseError(error::DeviceUnavailable, std::string("cannot draw in the window: ") + SDL_GetError());
 
         SDL_ShowCursor(SDL_DISABLE);  // the editor draws its own cursor
         SDL_StartTextInput();
@@ -316,13 +321,9 @@ private:
         window_.reset();
     }
 
-    bool fullScreen() const {
-        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    }
+    bool fullScreen() const { return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
-    bool hasFocus() const {
-        return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;
-    }
+    bool hasFocus() const { return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0; }
 
     // Surface pixels per window coordinate (above 1 on high-density screens).
     double outputScale() const { return surface_->outputScale(); }

@@ -29,8 +29,10 @@ SignalWake::SignalWake() {
 SignalWake::~SignalWake() {
     if (thread_.joinable()) {
         const char byte = 0;
-        if (::write(stop_[1], &byte, 1) == 1) thread_.join();
-        else thread_.detach();
+        if (::write(stop_[1], &byte, 1) == 1)
+            thread_.join();
+        else
+            thread_.detach();
     }
     for (int fd : stop_)
         if (fd >= 0) ::close(fd);
@@ -46,8 +48,7 @@ void SignalWake::run(int signalled) {
         if (watched[1].revents != 0) return;
         if ((watched[0].revents & POLLIN) != 0) {
             char bytes[16];
-            while (::read(signalled, bytes, sizeof bytes) > 0) {
-            }
+            while (::read(signalled, bytes, sizeof bytes) > 0) {}
             { const std::lock_guard<std::mutex> lock(mutex_); }  // a sleeper is waiting or has seen the flag
             woken_.notify_all();
             SDL_Event event{};

@@ -48,12 +48,12 @@ void WindowSurface::send(SDL_Surface* surface, const std::vector<PixelRect>& rec
 }
 
 std::array<std::uint32_t, 16> WindowSurface::pixelValues(const std::array<std::uint32_t, 16>& colours,
-                                                        const SDL_PixelFormat* format) {
+                                                         const SDL_PixelFormat* format) {
     std::array<std::uint32_t, 16> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::uint32_t rgb = colours[i];
-        values[i] = SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
-                               static_cast<Uint8>(rgb));
+        values[i] =
+            SDL_MapRGB(format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb));
     }
     return values;
 }
@@ -73,8 +73,8 @@ WindowPixels WindowSurface::pictureArea(const WindowPixels& window, SDL_Rect& bo
 void WindowSurface::writeAroundPicture(const WindowPixels& window, const SDL_Rect& box) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     const SDL_PixelFormat* format = shadow_ && surface && surface->format->BytesPerPixel != 4 ? shadow_->format
-                                    : surface                                              ? surface->format
-                                                                                           : nullptr;
+                                    : surface                                                 ? surface->format
+                                                                                              : nullptr;
     if (format == nullptr) return;
     const std::uint32_t black = SDL_MapRGB(format, 0, 0, 0);
     for (int y = 0; y < window.height; ++y)
@@ -122,8 +122,8 @@ void WindowSurface::present(const Frame& frame) {
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     SDL_Rect box{};
     const WindowPixels area = pictureArea(pixels, box);
-    const bool relaid = pixels.width != laidOutWidth_ || pixels.height != laidOutHeight_ ||
-                        laidOutWithStrip_ != stripShown();
+    const bool relaid =
+        pixels.width != laidOutWidth_ || pixels.height != laidOutHeight_ || laidOutWithStrip_ != stripShown();
     if (relaid) {
         writeAroundPicture(pixels, box);
         picture_.invalidate();

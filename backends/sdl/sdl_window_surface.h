@@ -49,10 +49,11 @@ private:
     void writeAroundPicture(const WindowPixels& window, const SDL_Rect& box);
     // The strip's pixels; returns the part of the window written.
     PictureBox writeStrip(const WindowPixels& window, const SDL_Rect& box, const SDL_PixelFormat* format);
-    std::array<std::uint32_t, 16> pixelValues(const std::array<std::uint32_t, 16>& colours, const SDL_PixelFormat* format);
+    std::array<std::uint32_t, 16> pixelValues(const std::array<std::uint32_t, 16>& colours,
+                                              const SDL_PixelFormat* format);
 
     SDL_Window* window_;
-    std::vector<std::uint8_t> strip_;  // empty while no strip shows
+    std::vector<std::uint8_t> strip_;          // empty while no strip shows
     std::vector<std::uint16_t> stripColumns_;  // the strip's source column for each window column
     std::array<std::uint32_t, 16> stripColours_{};
     int laidOutWidth_ = -1, laidOutHeight_ = -1;

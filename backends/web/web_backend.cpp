@@ -18,12 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key_codes.h"
-#include "platform/local_clock.h"
-#include "platform/picture_fit.h"
-#include "platform/input_queue.h"
-#include "platform/service_error.h"
-#include "platform/window_picture.h"
 #include "backends/web/web_bell.h"
 #include "backends/web/web_clipboard.h"
 #include "backends/web/web_folder.h"
@@ -33,8 +27,14 @@
 #include "backends/web/web_screen.h"
 #include "backends/web/web_status_strip.h"
 #include "backends/web/web_storage.h"
-#include "backends/web/web_wheel.h"
 #include "backends/web/web_wait.h"
+#include "backends/web/web_wheel.h"
+#include "platform/input_queue.h"
+#include "platform/key_codes.h"
+#include "platform/local_clock.h"
+#include "platform/picture_fit.h"
+#include "platform/service_error.h"
+#include "platform/window_picture.h"
 
 namespace tessel {
 
@@ -121,9 +121,7 @@ public:
         warped_ = true;
     }
 
-    std::optional<KeyPress> nextKey() override {
-        return input_.takeKey();
-    }
+    std::optional<KeyPress> nextKey() override { return input_.takeKey(); }
 
     double secondsSinceMidnight() override { return clock_.secondsSinceMidnight(); }
 
@@ -265,8 +263,8 @@ private:
     }
 
     void wheel(const EmscriptenWheelEvent& e) {
-        const WheelTurn turn = wheelNotches_.add(e.deltaX, e.deltaY, static_cast<web::WheelUnit>(e.deltaMode),
-                                                 e.mouse.shiftKey != 0);
+        const WheelTurn turn =
+            wheelNotches_.add(e.deltaX, e.deltaY, static_cast<web::WheelUnit>(e.deltaMode), e.mouse.shiftKey != 0);
         input_.addWheel(turn);
         if (turn.down != 0 || turn.right != 0) noteInput();
     }
@@ -295,9 +293,10 @@ private:
         handlersInstalled_ = true;
         web::watchPastes();
         void* self = this;
-        emscripten_set_mousedown_callback("#stage", self, true, [](int, const EmscriptenMouseEvent* e, void* b) -> EM_BOOL {
-            return static_cast<WebBackend*>(b)->mouseDown(*e);
-        });
+        emscripten_set_mousedown_callback("#stage", self, true,
+                                          [](int, const EmscriptenMouseEvent* e, void* b) -> EM_BOOL {
+                                              return static_cast<WebBackend*>(b)->mouseDown(*e);
+                                          });
         emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, true,
                                         [](int, const EmscriptenMouseEvent* e, void* b) -> EM_BOOL {
                                             static_cast<WebBackend*>(b)->mouseUp(*e);

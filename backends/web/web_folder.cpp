@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "backends/web/web_requests.h"
 #include "platform/error_codes.h"
 #include "platform/service_error.h"
-#include "backends/web/web_requests.h"
 
 namespace tessel::web {
 

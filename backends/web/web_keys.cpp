@@ -16,6 +16,7 @@ struct NamedDomKey {
     NamedKey key;
 };
 
+// clang-format off
 constexpr std::array<NamedDomKey, 26> DomKeyNames{{
     {"Backspace", NamedKey::Backspace}, {"Tab", NamedKey::Tab},      {"Enter", NamedKey::Enter},
     {"Escape", NamedKey::Escape},       {"ArrowUp", NamedKey::Up},   {"ArrowDown", NamedKey::Down},
@@ -27,6 +28,7 @@ constexpr std::array<NamedDomKey, 26> DomKeyNames{{
     {"F8", NamedKey::F8},               {"F9", NamedKey::F9},        {"F10", NamedKey::F10},
     {"F11", NamedKey::F11},             {"F12", NamedKey::F12},
 }};
+// clang-format on
 
 std::optional<NamedKey> namedKey(std::string_view key) {
     for (const NamedDomKey& named : DomKeyNames)

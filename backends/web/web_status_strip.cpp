@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/screen.h"
 #include "backends/web/strip_place.h"
+#include "platform/screen.h"
 
 namespace tessel::web {
 

@@ -2,8 +2,8 @@
 // The status line's strip on the page: a canvas of its own, 320 x
 // StatusLineHeight, under the picture's canvas or in the side panel
 // (backends/web/strip_place.h). The picture keeps its place either way.
-#include "platform/backend.h"
 #include "backends/web/web_layout.h"
+#include "platform/backend.h"
 
 namespace tessel::web {
 

@@ -13,11 +13,11 @@
 #include "backends/headless/headless_backend.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "programs/png/png_writer.h"
 #include "sheet/app_icon.h"
 #include "sheet/image_banks.h"
 #include "sheet/palette.h"
 #include "sheet/sheet_loading.h"
-#include "programs/png/png_writer.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
         const std::vector<std::uint32_t> rgb = tessel::iconPixels(banks, code, size);
         if (rgb.empty()) {
             const tessel::Block& picture = banks.tileImages.slot(code);
-            std::fprintf(stderr, "make_icon: picture %d is %d x %d, not %d x %d\n", code, picture.width,
-                         picture.height, CellSize, CellSize);
+            std::fprintf(stderr, "make_icon: picture %d is %d x %d, not %d x %d\n", code, picture.width, picture.height,
+                         CellSize, CellSize);
             return 1;
         }
         if (!tessel::png::writeRgb(argv[4], size, size, rgb)) {

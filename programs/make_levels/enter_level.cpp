@@ -62,8 +62,8 @@ void stepNumbers(const ImageBanks& banks, ToolbarState& toolbar, Level& level, c
     for (int i = 1; i <= 4; ++i)
         if (level.levelNumbers[i] != n[static_cast<std::size_t>(i - 1)])
             throw std::runtime_error(art.fileName + ": level number " + std::to_string(i) + " became " +
-                                     std::to_string(level.levelNumbers[i]) +
-                                     " (numbers 2 and 3 need marker B and " + "sum to at most 20)");
+                                     std::to_string(level.levelNumbers[i]) + " (numbers 2 and 3 need marker B and " +
+                                     "sum to at most 20)");
 }
 
 char artAt(const LevelArt& art, int column, int row) {
@@ -74,7 +74,7 @@ void checkCell(const Level& level, const LevelArt& art, int column, int row) {
     const char c = artAt(art, column, row);
     const CellCode got = level.grid(column + 1, row);
     const ArtKey* key = keyFor(c);
-    const bool right = c == '.'          ? got == 0
+    const bool right = c == '.'              ? got == 0
                        : key->wallStyle >= 0 ? joinMask(key->wallStyle, got) >= 0
                                              : got == key->code;
     if (!right)

@@ -66,9 +66,8 @@ std::vector<ArtPicture> readArtFile(const std::string& path) {
         }
         if (open->width == 0) open->width = static_cast<int>(text.size());
         if (static_cast<int>(text.size()) != open->width)
-            fail(where, open->bank + " " + std::to_string(open->slot) + ": row is " +
-                            std::to_string(text.size()) + " pixels wide, the first row " +
-                            std::to_string(open->width));
+            fail(where, open->bank + " " + std::to_string(open->slot) + ": row is " + std::to_string(text.size()) +
+                            " pixels wide, the first row " + std::to_string(open->width));
         for (char c : text) {
             const int v = pixelValue(c);
             if (v == -2) fail(where, std::string("'") + c + "' is not a pixel character");

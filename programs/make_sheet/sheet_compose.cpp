@@ -34,8 +34,8 @@ SheetPixels composeSheet(const std::vector<ArtPicture>& pictures) {
         const ArtPicture& p = *found->second;
         if (p.width != r.width() || p.height != r.height())
             throw std::runtime_error(p.origin + ": " + name + " is " + std::to_string(p.width) + "x" +
-                                     std::to_string(p.height) + ", its rectangle " + std::to_string(r.width()) +
-                                     "x" + std::to_string(r.height()));
+                                     std::to_string(p.height) + ", its rectangle " + std::to_string(r.width()) + "x" +
+                                     std::to_string(r.height()));
         if (r.x1 < 1) throw std::runtime_error(name + " would use column 0 of the sheet");
         for (int y = 0; y < p.height; ++y) {
             for (int x = 0; x < p.width; ++x) {
@@ -47,8 +47,8 @@ SheetPixels composeSheet(const std::vector<ArtPicture>& pictures) {
                 }
                 if (value[at] != Unset && value[at] != v)
                     throw std::runtime_error(p.origin + ": " + name + " pixel (" + std::to_string(x) + "," +
-                                             std::to_string(y) + ") is " + artCharacter(v) + " but " +
-                                             owner[at] + " has " + artCharacter(value[at]) + " there");
+                                             std::to_string(y) + ") is " + artCharacter(v) + " but " + owner[at] +
+                                             " has " + artCharacter(value[at]) + " there");
                 value[at] = v;
                 owner[at] = name;
             }
@@ -66,7 +66,8 @@ SheetPixels composeSheet(const std::vector<ArtPicture>& pictures) {
                                      std::to_string(at / SheetWidth) + ") to another picture, but none draws it");
 
     SheetPixels sheet{};
-    for (std::size_t i = 0; i < value.size(); ++i) sheet[i] = static_cast<std::uint8_t>(value[i] == Unset ? 0 : value[i]);
+    for (std::size_t i = 0; i < value.size(); ++i)
+        sheet[i] = static_cast<std::uint8_t>(value[i] == Unset ? 0 : value[i]);
     return sheet;
 }
 

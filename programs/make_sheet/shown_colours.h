@@ -29,8 +29,6 @@ inline std::optional<int> runValueFor(int attribute) {
 }
 
 // The attribute the reader draws for a run value (only 241..255 occur in a byte).
-inline int attributeOfRunValue(int value) {
-    return pcxColourMap[static_cast<std::size_t>(value - FirstRunValue)];
-}
+inline int attributeOfRunValue(int value) { return pcxColourMap[static_cast<std::size_t>(value - FirstRunValue)]; }
 
 }  // namespace tessel::sheet

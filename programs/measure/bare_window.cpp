@@ -22,20 +22,24 @@ namespace {
 constexpr int PictureWidth = 320;
 constexpr int PictureHeight = 200;
 
-struct DestroyWindow { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
-struct DestroyRenderer { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
-struct DestroyTexture { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
+struct DestroyWindow {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct DestroyRenderer {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct DestroyTexture {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
 
-int wholeScaleFor(int width, int height) {
-    return std::max(1, std::min(width / PictureWidth, height / PictureHeight));
-}
+int wholeScaleFor(int width, int height) { return std::max(1, std::min(width / PictureWidth, height / PictureHeight)); }
 
 // Sixteen vertical bands of the standard display colours, none of them black,
 // so that an observer can tell the frame from an empty screen.
 std::vector<std::uint32_t> bands() {
-    static const std::uint32_t colours[16] = {
-        0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA, 0x555555,
-        0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF, 0x00AA00};
+    static const std::uint32_t colours[16] = {0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500,
+                                              0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555,
+                                              0xFF55FF, 0xFFFF55, 0xFFFFFF, 0x00AA00};
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(PictureWidth) * PictureHeight);
     for (int y = 0; y < PictureHeight; ++y)
         for (int x = 0; x < PictureWidth; ++x)
@@ -63,7 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bare_window: %s\n", SDL_GetError());
         return 1;
     }
-    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(SDL_CreateRenderer(window.get(), -1, everyFrame ? SDL_RENDERER_PRESENTVSYNC : 0));
+    std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer(
+        SDL_CreateRenderer(window.get(), -1, everyFrame ? SDL_RENDERER_PRESENTVSYNC : 0));
     std::unique_ptr<SDL_Texture, DestroyTexture> texture(
         renderer ? SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      PictureWidth, PictureHeight)

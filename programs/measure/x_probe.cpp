@@ -80,8 +80,8 @@ std::string grab(Display* display, int x, int y, int w, int h) {
 }
 
 bool anyNonBlack(Display* display, int y, int width) {
-    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, y, static_cast<unsigned>(width), 1, AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, DefaultRootWindow(display), 0, y, static_cast<unsigned>(width), 1, AllPlanes, ZPixmap);
     if (!image) return false;
     bool found = false;
     for (int x = 0; x < width && !found; ++x) found = (XGetPixel(image, x, 0) & 0xFFFFFF) != 0;

@@ -100,8 +100,8 @@ std::optional<RgbPicture> readRgb(const std::string& path) {
     picture.height = static_cast<int>(image.height);
     picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (std::size_t i = 0; i < picture.pixels.size(); ++i)
-        picture.pixels[i] = static_cast<std::uint32_t>(bytes[3 * i]) << 16 | static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8 |
-                            bytes[3 * i + 2];
+        picture.pixels[i] = static_cast<std::uint32_t>(bytes[3 * i]) << 16 |
+                            static_cast<std::uint32_t>(bytes[3 * i + 1]) << 8 | bytes[3 * i + 2];
     return picture;
 }
 

@@ -18,10 +18,10 @@
 #include "platform/file_errors.h"
 #include "platform/screen.h"
 #include "platform/service_error.h"
+#include "programs/png/png_writer.h"
 #include "sheet/palette.h"
 #include "sheet/picture_sheet.h"
 #include "sheet/sheet_loading.h"
-#include "programs/png/png_writer.h"
 
 namespace {
 
@@ -131,8 +131,8 @@ std::optional<std::string> refusedPicture(const std::string& out, const std::str
     for (const std::string& source : {map, sheet}) {
         const auto read = statOf(source);
         if (read && sameFile(*target, *read))
-            return "the picture " + out + " would replace the " + (source == map ? "map " : "picture sheet ") +
-                   source + "; name another file for the picture";
+            return "the picture " + out + " would replace the " + (source == map ? "map " : "picture sheet ") + source +
+                   "; name another file for the picture";
     }
     if (S_ISDIR(target->st_mode) || (S_ISREG(target->st_mode) && target->st_size == 0)) return std::nullopt;
     if (!S_ISREG(target->st_mode) || !startsAsPng(out))

@@ -12,18 +12,18 @@
 
 #include "app/drag_trail.h"
 #include "app/editor.h"
+#include "backends/headless/headless_backend.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
 #include "mapfile/map_file.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "programs/png/page_png.h"
 #include "sheet/image_banks.h"
 #include "sheet/palette.h"
 #include "sheet/sheet_loading.h"
-#include "programs/png/page_png.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/screen_positions.h"
@@ -88,16 +88,8 @@ void clickToolbar(Editor& editor, int slot, int times = 1) {
 // left columns show the map's last two, so walls run across the seam.
 constexpr ViewOriginState SampleOrigin{-2, 2};
 constexpr std::array<std::string_view, ViewRows> SampleMap = {
-    "aaaaaaaa..bbbbbbbb",
-    "a.9.x.ka..b.y.z..b",
-    "a.M.Q.1aaab.bbb.*b",
-    "a.34.56a..b.b.b.cc",
-    "a.78...a..bbbbb.c.",
-    "aaa.aaaa....b.b.cc",
-    "..a.aaa.cccccccccc",
-    "a.a.aaa.c.......c.",
-    "a.a.....c.tT.K.chH",
-    "a.a.SRLEc.cccccc..",
+    "aaaaaaaa..bbbbbbbb", "a.9.x.ka..b.y.z..b", "a.M.Q.1aaab.bbb.*b", "a.34.56a..b.b.b.cc", "a.78...a..bbbbb.c.",
+    "aaa.aaaa....b.b.cc", "..a.aaa.cccccccccc", "a.a.aaa.c.......c.", "a.a.....c.tT.K.chH", "a.a.SRLEc.cccccc..",
 };
 
 struct PieceKey {
@@ -106,8 +98,7 @@ struct PieceKey {
 };
 constexpr PieceKey PieceKeys[] = {
     {'3', 3},  {'4', 4},  {'5', 5},  {'6', 6},  {'7', 7},  {'8', 8},  {'9', 9},  {'x', 10},
-    {'y', 56}, {'z', 57}, {'M', 58}, {'Q', 59}, {'1', 60}, {'*', 61},
-    {'S', 65},  // marker A
+    {'y', 56}, {'z', 57}, {'M', 58}, {'Q', 59}, {'1', 60}, {'*', 61}, {'S', 65},  // marker A
     {'K', 70},  // marker B, the form whose picture reaches over its neighbours
     {'t', 71}, {'H', 72},
 };
@@ -142,14 +133,17 @@ void rightClickWith(Editor& editor, int style, int viewColumn, int viewRow) {
 
 // One key of a layout, clicked on a view cell.
 void enterKey(Editor& editor, char c, int viewColumn, int viewRow) {
-    if (const int style = wallStyleFor(c); style >= 0) rightClickWith(editor, style, viewColumn, viewRow);
-    else if (const int piece = pieceFor(c); piece != 0) leftClickWith(editor, piece, viewColumn, viewRow);
+    if (const int style = wallStyleFor(c); style >= 0)
+        rightClickWith(editor, style, viewColumn, viewRow);
+    else if (const int piece = pieceFor(c); piece != 0)
+        leftClickWith(editor, piece, viewColumn, viewRow);
 }
 
 void enterSampleMap(Editor& editor) {
     editor.ViewOrigin = SampleOrigin;
     for (int vr = 0; vr < ViewRows; ++vr)
-        for (int vc = 0; vc < ViewColumns; ++vc) enterKey(editor, SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
+        for (int vc = 0; vc < ViewColumns; ++vc)
+            enterKey(editor, SampleMap[static_cast<std::size_t>(vr)][static_cast<std::size_t>(vc)], vc, vr);
     // One more double piece in the row just below the view, placed from one
     // row further down: only its upper images reach into the view's last row.
     editor.ViewOrigin.row = static_cast<std::int16_t>(SampleOrigin.row + 1);
@@ -176,36 +170,16 @@ void enterSampleMap(Editor& editor) {
 // as a designer makes it (one marker of each kind): the picture of a level
 // that the README shows, drawn by tessel-render from this level's file.
 constexpr std::array<std::string_view, MapRows> ExampleLevel = {
-    "aaaaaaaaaaaaaaaa....cccccccccccc",
-    "a..9.......y...a....c..........c",
-    "a.aaaaaa.aaaaa.a....c.y.z.*..9.c",
-    "a.a....a.a...a.a....c..........c",
-    "a.a.Q..a.a.1.a.a....cccccc.ccccc",
-    "a.a.3..a.a...a.a................",
-    "a.aa.aaa.aa.aaaa....bbbbbbbbbbbb",
-    "a..............a....b..........b",
-    "aaaa..tT.......a....b.5......6.b",
-    "...a...........a....b..........b",
-    "...aaaaaaa..aaaa....bbbbbb.bbbbb",
-    ".....................x.....x....",
-    "..M.....S.........K.............",
-    ".............hH.................",
-    "bbbbbbb...cccccccccccc....bbbbbb",
-    "b.....b...c..........c....b....b",
-    "b.4...b...c..7....8..c....b..Q.b",
-    "b.....b...c..........c....b....b",
-    "bbb.bbb...ccccc..ccccc....bb.bbb",
-    "......................tT........",
-    "..*..........1..................",
-    "aaaaaaaaaaa.....bbbbbbbbbbbbbbbb",
-    "a.........a.....b..............b",
-    "a..hH.....a..9..b..3....3....z.b",
-    "a.........a.....b..............b",
-    "aaaaa.aaaaa.....bbbbbbbb.bbbbbbb",
-    "................................",
-    "..y.....x......M.......y....Q...",
-    "cccccccccccccccccccccccccccccccc",
-    "................................",
+    "aaaaaaaaaaaaaaaa....cccccccccccc", "a..9.......y...a....c..........c", "a.aaaaaa.aaaaa.a....c.y.z.*..9.c",
+    "a.a....a.a...a.a....c..........c", "a.a.Q..a.a.1.a.a....cccccc.ccccc", "a.a.3..a.a...a.a................",
+    "a.aa.aaa.aa.aaaa....bbbbbbbbbbbb", "a..............a....b..........b", "aaaa..tT.......a....b.5......6.b",
+    "...a...........a....b..........b", "...aaaaaaa..aaaa....bbbbbb.bbbbb", ".....................x.....x....",
+    "..M.....S.........K.............", ".............hH.................", "bbbbbbb...cccccccccccc....bbbbbb",
+    "b.....b...c..........c....b....b", "b.4...b...c..7....8..c....b..Q.b", "b.....b...c..........c....b....b",
+    "bbb.bbb...ccccc..ccccc....bb.bbb", "......................tT........", "..*..........1..................",
+    "aaaaaaaaaaa.....bbbbbbbbbbbbbbbb", "a.........a.....b..............b", "a..hH.....a..9..b..3....3....z.b",
+    "a.........a.....b..............b", "aaaaa.aaaaa.....bbbbbbbb.bbbbbbb", "................................",
+    "..y.....x......M.......y....Q...", "cccccccccccccccccccccccccccccccc", "................................",
 };
 
 // Entered a view at a time, scrolled as a designer would; then saved.
@@ -219,7 +193,8 @@ void exampleLevel() {
             enterKey(editor, ExampleLevel[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)],
                      column - editor.ViewOrigin.column, row - editor.ViewOrigin.row);
         }
-    if (Machine->beepCount() != beepsBefore) throw std::runtime_error("the editor refused a piece of the example level");
+    if (Machine->beepCount() != beepsBefore)
+        throw std::runtime_error("the editor refused a piece of the example level");
     editor.level.firstText = "THE WALLED GARDENS";
     editor.level.secondText = "FIND THE KEY";
     editor.level.levelNumbers[1] = 7;

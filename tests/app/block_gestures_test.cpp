@@ -74,27 +74,42 @@ INSTANTIATE_TEST_SUITE_P(
     EachTool, Gestures,
     ::testing::Values(
         GestureCase{"ShiftLeftDragARectangle", [](HeadlessBackend& m) { dragWith(m, true, false, 5, 2, 2, 9); },
-                    [](Level& l) { rectangleOfPieces(l, MapRect{3, 2, 4, 8}, 30); }, 1},
+                    [](Level& l) {
+                        rectangleOfPieces(l, MapRect{3, 2, 4, 8}, 30);
+                    },
+                    1},
         GestureCase{"ShiftRightDragARoom", [](HeadlessBackend& m) { dragWith(m, true, false, 9, 1, 14, 7, false); },
-                    [](Level& l) { roomOfWalls(l, MapRect{10, 1, 6, 7}, 15); }, 1},
+                    [](Level& l) {
+                        roomOfWalls(l, MapRect{10, 1, 6, 7}, 15);
+                    },
+                    1},
         GestureCase{"CtrlLeftClickFills",
                     [](HeadlessBackend& m) {
                         press(m, false, true, 4, 5);
                         release(m);
                     },
-                    [](Level& l) { fillWithPiece(l, {5, 5}, 30); }, 1},
+                    [](Level& l) {
+                        fillWithPiece(l, {5, 5}, 30);
+                    },
+                    1},
         GestureCase{"CtrlRightClickFillsWithWalls",
                     [](HeadlessBackend& m) {
                         press(m, false, true, 0, 0, false);
                         release(m);
                     },
-                    [](Level& l) { fillWithWalls(l, {1, 0}, 15); }, 1},
+                    [](Level& l) {
+                        fillWithWalls(l, {1, 0}, 15);
+                    },
+                    1},
         GestureCase{"SelectCopyPaste",
                     [](HeadlessBackend& m) {
                         dragWith(m, true, true, 2, 2, 4, 4);
                         m.ctrlKey('c').wait(0.1).moveTo(cellMouseX(12), cellMouseY(3)).wait(0.1).ctrlKey('v').wait(0.1);
                     },
-                    [](Level& l) { pasteBlock(l, {13, 3}, copyBlock(l, MapRect{3, 2, 3, 3})); }, 1},
+                    [](Level& l) {
+                        pasteBlock(l, {13, 3}, copyBlock(l, MapRect{3, 2, 3, 3}));
+                    },
+                    1},
         GestureCase{"SelectCutPasteElsewhere",
                     [](HeadlessBackend& m) {
                         dragWith(m, true, true, 3, 3, 7, 6);
@@ -111,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                         dragWith(m, true, true, 9, 7, 11, 9);
                         m.key(KeyPress{scanCodeKey(ScanCode::Delete)}).wait(0.1);
                     },
-                    [](Level& l) { clearBlock(l, MapRect{10, 7, 3, 3}); }, 1},
+                    [](Level& l) {
+                        clearBlock(l, MapRect{10, 7, 3, 3});
+                    },
+                    1},
         GestureCase{"EscapeCancelsARectangle",
                     [](HeadlessBackend& m) {
                         press(m, true, false, 1, 1);
@@ -141,7 +159,7 @@ TEST_F(HeadlessTest, ARectangleDraggedAcrossTheSeamIsAsWideAsItLooked) {
     testing::testEditor().ViewOrigin.column = 28;
     drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     testing::testEditor().toolbar.SelectedPiece = 9;  // piece 10
-    dragWith(*machine, true, false, 1, 2, 6, 2);  // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
+    dragWith(*machine, true, false, 1, 2, 6, 2);      // window columns 29..34: map columns 29, 30, 31, 0, 1, 2
     machine->wait(0.1);
     runScript();
     Level expected;

@@ -34,11 +34,13 @@ bool shows(ViewOriginState origin, Cell cell) {
 }
 
 TEST(ViewOriginShowing, EveryCellFromEveryRowAndSomeColumnsShowsInsideScrollingsRanges) {
-    for (const ViewOriginState from : {ViewOriginState{0, 0}, ViewOriginState{-17, 20}, ViewOriginState{31, 7}, ViewOriginState{14, 0}})
+    for (const ViewOriginState from :
+         {ViewOriginState{0, 0}, ViewOriginState{-17, 20}, ViewOriginState{31, 7}, ViewOriginState{14, 0}})
         for (int column = 0; column < 32; ++column)
             for (int row = 0; row < 30; ++row) {
                 const ViewOriginState to = viewOriginShowing({column, row}, from);
-                EXPECT_TRUE(shows(to, {column, row})) << column << "," << row << " from " << from.column << "," << from.row;
+                EXPECT_TRUE(shows(to, {column, row}))
+                    << column << "," << row << " from " << from.column << "," << from.row;
                 EXPECT_GE(to.column, -17);
                 EXPECT_LE(to.column, 31);
                 EXPECT_GE(to.row, 0);
@@ -83,7 +85,8 @@ TEST_F(FindingSteps, StepsInTheCheckersOrderAndWrapsRound) {
         if (expected.cell) {
             EXPECT_TRUE(shows(testing::testEditor().ViewOrigin, *expected.cell)) << step;
         } else {
-            EXPECT_EQ(testing::testEditor().ViewOrigin.column, before.column) << "a finding without a cell leaves the view";
+            EXPECT_EQ(testing::testEditor().ViewOrigin.column, before.column)
+                << "a finding without a cell leaves the view";
             EXPECT_EQ(testing::testEditor().ViewOrigin.row, before.row);
         }
         EXPECT_TRUE(testing::screenMatchesFullRedraw()) << step;

@@ -28,7 +28,11 @@ class HeldToolbarButton : public HeadlessTest {
 protected:
     // Presses slot with the left or right button, holds it `seconds`, lets go.
     void hold(int slot, bool left, double seconds) {
-        machine->moveTo(slotMouseX(slot), ToolbarMouseY).buttons(left, !left).wait(seconds).buttons(false, false).wait(0.2);
+        machine->moveTo(slotMouseX(slot), ToolbarMouseY)
+            .buttons(left, !left)
+            .wait(seconds)
+            .buttons(false, false)
+            .wait(0.2);
         runScript();
     }
 };
@@ -42,13 +46,21 @@ TEST_F(HeldToolbarButton, ArrowsAndLevelNumbersStepAsOftenAsClicksWould) {
         double seconds;
         int (*value)();
         int expected;
+        // clang-format off
     } cases[] = {
-        {"a short press on the forward arrow", 11, true, 0.2, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 1},
-        {"the forward arrow held 1.05 s", 11, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 8},
-        {"the back arrow held 0.65 s", 1, true, 0.65, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, -4},
-        {"the right button on an arrow", 11, false, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
-        {"the first number held with the right button", 12, false, 0.65, [] { return int{testing::testEditor().level.levelNumbers[1]}; }, 17},
-        {"the fourth number held 0.55 s", 16, true, 0.55, [] { return int{testing::testEditor().level.levelNumbers[4]}; }, 89},
+        // clang-format on
+        {"a short press on the forward arrow", 11, true, 0.2,
+         [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 1},
+        {"the forward arrow held 1.05 s", 11, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; },
+         8},
+        {"the back arrow held 0.65 s", 1, true, 0.65, [] { return int{testing::testEditor().toolbar.PieceScroll}; },
+         -4},
+        {"the right button on an arrow", 11, false, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; },
+         0},
+        {"the first number held with the right button", 12, false, 0.65,
+         [] { return int{testing::testEditor().level.levelNumbers[1]}; }, 17},
+        {"the fourth number held 0.55 s", 16, true, 0.55,
+         [] { return int{testing::testEditor().level.levelNumbers[4]}; }, 89},
         {"a palette piece held", 4, true, 1.05, [] { return int{testing::testEditor().toolbar.PieceScroll}; }, 0},
     };
     for (const auto& c : cases) {
@@ -59,7 +71,13 @@ TEST_F(HeldToolbarButton, ArrowsAndLevelNumbersStepAsOftenAsClicksWould) {
 }
 
 TEST_F(HeldToolbarButton, MovingOffTheButtonStopsTheRepeat) {
-    machine->moveTo(slotMouseX(11), ToolbarMouseY).buttons(true, false).wait(0.25).moveTo(slotMouseX(5), ToolbarMouseY).wait(1.0).buttons(false, false).wait(0.2);
+    machine->moveTo(slotMouseX(11), ToolbarMouseY)
+        .buttons(true, false)
+        .wait(0.25)
+        .moveTo(slotMouseX(5), ToolbarMouseY)
+        .wait(1.0)
+        .buttons(false, false)
+        .wait(0.2);
     runScript();
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 1);
 }

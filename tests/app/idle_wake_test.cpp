@@ -22,12 +22,14 @@ using testing::installHeadless;
 constexpr double Settle = 0.5;   // into the state, before counting
 constexpr double Window = 10.0;  // counted
 constexpr double TicksPerSecond = 18.2065;
-constexpr int DarkGrey = 8;      // button and box outlines
+constexpr int DarkGrey = 8;  // button and box outlines
 
 bool messageBoxUp(const HeadlessBackend& m, int rows) {
     return m.framePixel(117, 8 * rows + 127) == DarkGrey && m.framePixel(204, 8 * rows + 127) == DarkGrey;
 }
-bool menuUp(const HeadlessBackend& m) { return m.framePixel(101, 78) == DarkGrey && m.framePixel(218, 163) == DarkGrey; }
+bool menuUp(const HeadlessBackend& m) {
+    return m.framePixel(101, 78) == DarkGrey && m.framePixel(218, 163) == DarkGrey;
+}
 bool textEntryUp(const HeadlessBackend& m) {
     return m.framePixel(71, 120) == DarkGrey && m.framePixel(248, 120) == DarkGrey;
 }
@@ -84,45 +86,68 @@ constexpr long RecoveryWrites = static_cast<long>(Window) + 1;
 constexpr long Repeats = static_cast<long>(Window / 0.01);
 
 const WaitCase waitCases[] = {
-    {"TitleBox", [](HeadlessBackend& m) { m.moveTo(320, 60); }, [](const auto& m) { return messageBoxUp(m, 1); },
-     0, QuietWakes, 0, 0},
+    {"TitleBox", [](HeadlessBackend& m) { m.moveTo(320, 60); }, [](const auto& m) { return messageBoxUp(m, 1); }, 0,
+     QuietWakes, 0, 0},
     {"MainLoopIdle", [](HeadlessBackend& m) { toMainLoop(m, 320, 100); }, mapOnly, 0, QuietWakes, 0, 0},
     // (On an empty map some steps show the same picture: no more presents than steps.)
-    {"LeftEdge", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1, Steps + 2,
-     0, 0, [] { movedAColumnATick(-1); }},
+    {"LeftEdge", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
+     Steps + 2, 0, 0, [] { movedAColumnATick(-1); }},
     {"RightEdge", [](HeadlessBackend& m) { toMainLoop(m, 639, 100); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
      Steps + 2, 0, 0, [] { movedAColumnATick(+1); }},
     {"TopLeftCorner", [](HeadlessBackend& m) { toMainLoop(m, 0, 0); }, mapOnly, Steps - 2, Steps + QuietWakes, 1,
-     Steps + 2, 0, 0, [] { movedAColumnATick(-1); EXPECT_EQ(viewAtEnd.row, 0); }},
+     Steps + 2, 0, 0,
+     [] {
+         movedAColumnATick(-1);
+         EXPECT_EQ(viewAtEnd.row, 0);
+     }},
     // The row is 0 already: nothing moves, so nothing wakes.
     {"TopEdgeAtTheFirstRow", [](HeadlessBackend& m) { toMainLoop(m, 320, 0); }, mapOnly, 0, QuietWakes, 0, 0},
     // The row runs down to 20 (some steps fall in the settling time), then stops.
-    {"BottomEdge", [](HeadlessBackend& m) { toMainLoop(m, 320, 199); }, mapOnly, 1, 20 + QuietWakes, 1, 20,
-     0, 0, [] { EXPECT_EQ(viewAtEnd.row, 20); }},
+    {"BottomEdge", [](HeadlessBackend& m) { toMainLoop(m, 320, 199); }, mapOnly, 1, 20 + QuietWakes, 1, 20, 0, 0,
+     [] { EXPECT_EQ(viewAtEnd.row, 20); }},
     // Outside the window without a button the view stays, and so does the editor.
-    {"PointerOutsideTheWindow", [](HeadlessBackend& m) { toMainLoop(m, 0, 100); m.leaveWindow(); }, mapOnly, 0,
-     QuietWakes, 0, 0},
+    {"PointerOutsideTheWindow",
+     [](HeadlessBackend& m) {
+         toMainLoop(m, 0, 100);
+         m.leaveWindow();
+     },
+     mapOnly, 0, QuietWakes, 0, 0},
     {"LeftButtonHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(3, 6)); m.buttons(true, false); }, mapOnly,
-     Repeats - 10, Repeats + 10, 0, 0},
+     [](HeadlessBackend& m) {
+         toMainLoop(m, viewCellPoint(3, 6));
+         m.buttons(true, false);
+     },
+     mapOnly, Repeats - 10, Repeats + 10, 0, 0},
     // Piece 3 belongs to the inner rows: the bell rings on every repeat.
     {"RefusedPieceHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(3, 0)); m.buttons(true, false); }, mapOnly,
-     Repeats - 10, Repeats + 10, 0, 0, static_cast<int>(Repeats) - 10, static_cast<int>(Repeats) + 10},
+     [](HeadlessBackend& m) {
+         toMainLoop(m, viewCellPoint(3, 0));
+         m.buttons(true, false);
+     },
+     mapOnly, Repeats - 10, Repeats + 10, 0, 0, static_cast<int>(Repeats) - 10, static_cast<int>(Repeats) + 10},
     {"RightButtonHeldOnTheMap",
-     [](HeadlessBackend& m) { toMainLoop(m, viewCellPoint(5, 5)); m.buttons(false, true); }, mapOnly,
-     Repeats - 10, Repeats + 10, 0, 0},
+     [](HeadlessBackend& m) {
+         toMainLoop(m, viewCellPoint(5, 5));
+         m.buttons(false, true);
+     },
+     mapOnly, Repeats - 10, Repeats + 10, 0, 0},
     // A palette piece acts once and then waits for the release.
     {"ButtonHeldOnAToolbarSlot",
-     [](HeadlessBackend& m) { toMainLoop(m, slotPoint(4)); m.buttons(true, false); }, mapOnly, 0, QuietWakes, 0,
-     0},
+     [](HeadlessBackend& m) {
+         toMainLoop(m, slotPoint(4));
+         m.buttons(true, false);
+     },
+     mapOnly, 0, QuietWakes, 0, 0},
     // A level number steps ten times a second, each step waiting out its
     // clock tick: about two wake-ups and two pictures (its flash) a step, and
     // as the level keeps changing, the recovery file's write at most once a
     // second.
     {"LevelNumberHeld",
-     [](HeadlessBackend& m) { toMainLoop(m, slotPoint(12)); m.buttons(true, false); }, mapOnly, HeldSteps - 2,
-     2 * HeldSteps + RecoveryWrites + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
+     [](HeadlessBackend& m) {
+         toMainLoop(m, slotPoint(12));
+         m.buttons(true, false);
+     },
+     mapOnly, HeldSteps - 2, 2 * HeldSteps + RecoveryWrites + QuietWakes, HeldSteps - 2, 2 * HeldSteps + 2},
     {"Menu", openMenu, menuUp, 0, QuietWakes, 0, 0},
     {"TextEntry",
      [](HeadlessBackend& m) {

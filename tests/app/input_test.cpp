@@ -117,24 +117,23 @@ auto wheel(int down, int right = 0, bool shift = false) {
     return [=](HeadlessBackend& m) { m.wheel(down, right, shift); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeysAndWheel, ViewMoves,
-    ::testing::Values(MoveCase{"LeftArrow", 5, 5, key(ScanCode::Left), 4, 5},
-                      MoveCase{"LeftArrowWrapsAtMinus17", -17, 5, key(ScanCode::Left), 14, 5},
-                      MoveCase{"RightArrowWrapsAt31", 31, 5, key(ScanCode::Right), 0, 5},
-                      MoveCase{"UpArrow", 5, 5, key(ScanCode::Up), 5, 4},
-                      MoveCase{"UpArrowStopsAtRow0", 5, 0, key(ScanCode::Up), 5, 0},
-                      MoveCase{"DownArrowStopsAtRow20", 5, 20, key(ScanCode::Down), 5, 20},
-                      MoveCase{"DownArrow", -3, 19, key(ScanCode::Down), -3, 20},
-                      MoveCase{"Home", -12, 17, key(ScanCode::Home), 0, 0},
-                      MoveCase{"WheelDown", 5, 5, wheel(1), 5, 6},
-                      MoveCase{"WheelUpThreeNotches", 5, 5, wheel(-3), 5, 2},
-                      MoveCase{"WheelUpStopsAtRow0", 2, 1, wheel(-2), 2, 0},
-                      MoveCase{"WheelDownStopsAtRow20", 2, 19, wheel(4), 2, 20},
-                      MoveCase{"ShiftWheelDownGoesRight", 30, 5, wheel(2, 0, true), 0, 5},
-                      MoveCase{"ShiftWheelUpGoesLeft", -16, 5, wheel(-2, 0, true), 14, 5},
-                      MoveCase{"HorizontalWheel", 0, 8, wheel(0, -1), -1, 8}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(KeysAndWheel, ViewMoves,
+                         ::testing::Values(MoveCase{"LeftArrow", 5, 5, key(ScanCode::Left), 4, 5},
+                                           MoveCase{"LeftArrowWrapsAtMinus17", -17, 5, key(ScanCode::Left), 14, 5},
+                                           MoveCase{"RightArrowWrapsAt31", 31, 5, key(ScanCode::Right), 0, 5},
+                                           MoveCase{"UpArrow", 5, 5, key(ScanCode::Up), 5, 4},
+                                           MoveCase{"UpArrowStopsAtRow0", 5, 0, key(ScanCode::Up), 5, 0},
+                                           MoveCase{"DownArrowStopsAtRow20", 5, 20, key(ScanCode::Down), 5, 20},
+                                           MoveCase{"DownArrow", -3, 19, key(ScanCode::Down), -3, 20},
+                                           MoveCase{"Home", -12, 17, key(ScanCode::Home), 0, 0},
+                                           MoveCase{"WheelDown", 5, 5, wheel(1), 5, 6},
+                                           MoveCase{"WheelUpThreeNotches", 5, 5, wheel(-3), 5, 2},
+                                           MoveCase{"WheelUpStopsAtRow0", 2, 1, wheel(-2), 2, 0},
+                                           MoveCase{"WheelDownStopsAtRow20", 2, 19, wheel(4), 2, 20},
+                                           MoveCase{"ShiftWheelDownGoesRight", 30, 5, wheel(2, 0, true), 0, 5},
+                                           MoveCase{"ShiftWheelUpGoesLeft", -16, 5, wheel(-2, 0, true), 14, 5},
+                                           MoveCase{"HorizontalWheel", 0, 8, wheel(0, -1), -1, 8}),
+                         caseName);
 
 class MainLoopInput : public HeadlessTest {
 protected:
@@ -194,7 +193,8 @@ std::vector<std::vector<int>> wholeGrid() {
     std::vector<std::vector<int>> rows;
     for (int row = 0; row < 30; ++row) {
         rows.emplace_back();
-        for (int column = 0; column <= 33; ++column) rows.back().push_back(testing::testEditor().level.grid(column, row));
+        for (int column = 0; column <= 33; ++column)
+            rows.back().push_back(testing::testEditor().level.grid(column, row));
     }
     return rows;
 }

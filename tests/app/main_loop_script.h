@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/editor.h"
-#include "map/map_view.h"
 #include "backends/headless/headless_backend.h"
+#include "map/map_view.h"
 #include "platform/screen.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/page_checks.h"
@@ -25,8 +25,7 @@ constexpr int cellMouseY(int vr) { return viewCellPoint(0, vr).y; }
 inline void runScript() {
     try {
         for (;;) mainLoopPass(testing::testEditor());
-    } catch (const ScriptEnded&) {
-    }
+    } catch (const ScriptEnded&) {}
 }
 
 // Whether the drawing page equals the map view and the four level numbers
@@ -35,7 +34,8 @@ inline void runScript() {
 // drawing made it.
 inline ::testing::AssertionResult screenMatchesFullRedraw() {
     const Page before = drawingPage();
-    for (int number = 1; number <= 4; ++number) rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, number);
+    for (int number = 1; number <= 4; ++number)
+        rewriteLevelNumber(testing::testEditor().banks, testing::testEditor().level, number);
     setMapViewClip();
     drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
     return samePage(drawingPage(), before) << " (the screen as edited, against a full redraw)";

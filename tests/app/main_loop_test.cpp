@@ -144,7 +144,8 @@ class EdgeScrolling : public MainLoopPass, public ::testing::WithParamInterface<
 
 TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     const EdgeCase& c = GetParam();
-    testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.startColumn), static_cast<std::int16_t>(c.startRow)};
+    testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(c.startColumn),
+                                        static_cast<std::int16_t>(c.startRow)};
     pointerAt(c.x, c.y);
     mainLoopPass(testing::testEditor());
     EXPECT_EQ(testing::testEditor().ViewOrigin.column, c.column);
@@ -153,19 +154,19 @@ TEST_P(EdgeScrolling, MovesTheViewAndShowsTheArrow) {
     EXPECT_EQ(testing::testEditor().pointer.cursorChanged, c.shape == 0 ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, EdgeScrolling,
-    ::testing::Values(EdgeCase{"LeftWrapsFromMinus17To14", -17, 5, 0, 100, 14, 5, 3},
-                      EdgeCase{"RightWrapsFrom31To0", 31, 5, 639, 100, 0, 5, 4},
-                      EdgeCase{"LeftTopCorner", 3, 5, 2, 1, 2, 4, 5},
-                      EdgeCase{"LeftBottomCorner", 3, 5, 3, 197, 2, 6, 6},
-                      EdgeCase{"RightTopCorner", 3, 5, 631, 0, 4, 4, 7},
-                      EdgeCase{"RightBottomCorner", 3, 5, 635, 199, 4, 6, 8},
-                      EdgeCase{"TopClampsAtRow0", 3, 0, 300, 2, 3, 0, 1},
-                      EdgeCase{"BottomClampsAtRow20", 3, 20, 300, 196, 3, 20, 2},
-                      EdgeCase{"TopMovesUp", 3, 7, 4, 0, 3, 6, 1},
-                      EdgeCase{"BottomMovesDown", 3, 7, 630, 195, 3, 8, 2},
-                      EdgeCase{"NoEdgeInTheMiddle", 3, 7, 300, 100, 3, 7, 0}), caseName);
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeScrolling,
+                         ::testing::Values(EdgeCase{"LeftWrapsFromMinus17To14", -17, 5, 0, 100, 14, 5, 3},
+                                           EdgeCase{"RightWrapsFrom31To0", 31, 5, 639, 100, 0, 5, 4},
+                                           EdgeCase{"LeftTopCorner", 3, 5, 2, 1, 2, 4, 5},
+                                           EdgeCase{"LeftBottomCorner", 3, 5, 3, 197, 2, 6, 6},
+                                           EdgeCase{"RightTopCorner", 3, 5, 631, 0, 4, 4, 7},
+                                           EdgeCase{"RightBottomCorner", 3, 5, 635, 199, 4, 6, 8},
+                                           EdgeCase{"TopClampsAtRow0", 3, 0, 300, 2, 3, 0, 1},
+                                           EdgeCase{"BottomClampsAtRow20", 3, 20, 300, 196, 3, 20, 2},
+                                           EdgeCase{"TopMovesUp", 3, 7, 4, 0, 3, 6, 1},
+                                           EdgeCase{"BottomMovesDown", 3, 7, 630, 195, 3, 8, 2},
+                                           EdgeCase{"NoEdgeInTheMiddle", 3, 7, 300, 100, 3, 7, 0}),
+                         caseName);
 
 // A change made behind the view's back shows only when the view is redrawn.
 TEST_F(MainLoopPass, TopEdgeAtRowZeroDoesNotRedrawButSideEdgesAlwaysDo) {
@@ -236,7 +237,8 @@ TEST(StartUp, APictureSheetThatIsNoFileIsReportedWithWhatWasFound) {
         {"a folder", [] { std::filesystem::create_directory("default.pcx"); }, "is a folder"},
         {"a named pipe", [] { ::mkfifo("default.pcx", 0644); }, "is a named pipe"},
         {"a link to a device", [] { std::filesystem::create_symlink("/dev/null", "default.pcx"); }, "is a device"},
-        {"a loop of links", [] { std::filesystem::create_symlink("default.pcx", "default.pcx"); }, "is a loop of links"},
+        {"a loop of links", [] { std::filesystem::create_symlink("default.pcx", "default.pcx"); },
+         "is a loop of links"},
     };
     for (const auto& c : cases) {
         const ScratchFolder folder;

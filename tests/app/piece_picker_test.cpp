@@ -19,8 +19,8 @@ namespace {
 
 using testing::HeadlessTest;
 using testing::runScript;
-using testing::samePage;
 using testing::sameInside;
+using testing::samePage;
 
 constexpr testing::Rect Toolbar{0, 0, ScreenWidth - 1, 25};
 
@@ -29,7 +29,10 @@ struct Chosen {
     Page page;
 };
 
-Chosen chosenNow() { return Chosen{testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.WallStyle, testing::testEditor().toolbar.PieceScroll, drawingPage()}; }
+Chosen chosenNow() {
+    return Chosen{testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.WallStyle,
+                  testing::testEditor().toolbar.PieceScroll, drawingPage()};
+}
 
 class PiecePicker : public HeadlessTest {
 protected:
@@ -64,7 +67,8 @@ TEST_F(PiecePicker, AClickChoosesEveryPieceAsThePaletteWould) {
         const int slot = wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1;
         if (slot < 2 || slot > 10)
             for (int step = 0; step < piece - 3; ++step)
-                toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, -1);
+                toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
+                              11, -1);
         toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
                       wrapPiece(piece - testing::testEditor().toolbar.PieceScroll) - 1, -1);
         const Chosen palette = chosenNow();

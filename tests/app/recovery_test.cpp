@@ -210,12 +210,17 @@ TEST_F(EditorRun, AChangeMadeInTheMenuIsKeptWhileTheMenuStaysOpen) {
     std::string savedTitle, changedTitle;
     machine.ctrlKey('s').wait(0.5).typeText("level1.map").key("\r").wait(1.5);
     machine.click(slotMouseX(17), ToolbarMouseY).wait(0.3).call([&] { savedTitle = machine.title(); });
-    machine.click(menuEntryPoint(3)).wait(0.3).typeText("a door").key("\r").wait(3)
+    machine.click(menuEntryPoint(3))
+        .wait(0.3)
+        .typeText("a door")
+        .key("\r")
+        .wait(3)
         .call([&] {
             kept = fs::exists("RECOVER.MAP");
             changedTitle = machine.title();
         })
-        .click(MenuClosePoint).wait(0.2);
+        .click(MenuClosePoint)
+        .wait(0.2);
     run(machine);
     EXPECT_EQ(savedTitle, "LEVEL1.MAP - TESSEL");
     EXPECT_TRUE(kept) << "the text typed in the menu is unsaved work";
@@ -227,7 +232,8 @@ TEST_F(EditorRun, AnEditUndoneToTheSavedLevelLeavesNoFile) {
     HeadlessBackend& machine = editOnePiece();
     bool before = false, after = true, redone = false;
     std::string title;
-    machine.wait(3).call([&] { before = fs::exists("RECOVER.MAP"); })
+    machine.wait(3)
+        .call([&] { before = fs::exists("RECOVER.MAP"); })
         .ctrlKey('z')
         .wait(1.5)
         .call([&] {
@@ -253,12 +259,17 @@ struct EndingCase {
 };
 
 const EndingCase endingCases[] = {
-    {"ExitEditor", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
+    {"ExitEditor",
+     [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); },
+     0,
+     {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"CloseButton", [](HeadlessBackend& m) { m.requestClose(); }, 0, {"FOR MORE FUN VISIT MY OWN PAGE"}},
     {"Sigterm", [](HeadlessBackend& m) { m.call([] { std::raise(SIGTERM); }); }, 128 + SIGTERM, {}},
     {"Sighup", [](HeadlessBackend& m) { m.call([] { std::raise(SIGHUP); }); }, 128 + SIGHUP, {}},
     {"Sigint", [](HeadlessBackend& m) { m.call([] { std::raise(SIGINT); }); }, 128 + SIGINT, {}},
-    {"FatalError", [](HeadlessBackend& m) { m.call([] { raiseError(57, "the disk failed"); }).wait(0.5).key("\r"); }, 1,
+    {"FatalError",
+     [](HeadlessBackend& m) { m.call([] { raiseError(57, "the disk failed"); }).wait(0.5).key("\r"); },
+     1,
      {"the disk failed"}},
 };
 
@@ -285,7 +296,11 @@ INSTANTIATE_TEST_SUITE_P(Endings, RecoveryEnding, ::testing::ValuesIn(endingCase
 
 TEST_F(EditorRun, AnEndingWithoutUnsavedChangesLeavesNoFileAndSaysNothing) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] { saveMap(testing::runFiles(), testing::runLevel(), "A.MAP"); }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3)
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "A.MAP"); })
+        .wait(0.2)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(fs::exists("RECOVER.MAP"));
     EXPECT_EQ(stderr_, "");
@@ -433,8 +448,14 @@ TEST_F(EditorRun, ACompanionThatIsALinkOrNoWholePathNamesNoFile) {
             writeFile("RECOVER.MAP.FILE", "A.MAP\n");
         HeadlessBackend& machine = installHeadless();
         std::string title;
-        machine.wait(0.5).key("\r").wait(0.3).key("\r").wait(0.3)
-            .call([&] { title = machine.title(); }).requestClose().wait(0.2);
+        machine.wait(0.5)
+            .key("\r")
+            .wait(0.3)
+            .key("\r")
+            .wait(0.3)
+            .call([&] { title = machine.title(); })
+            .requestClose()
+            .wait(0.2);
         EXPECT_EQ(run(machine), 0);
         EXPECT_EQ(title, "*TESSEL");
         EXPECT_FALSE(fs::exists("A.MAP"));
@@ -451,14 +472,20 @@ TEST_F(EditorRun, TheCompanionIsWrittenAndRemovedWithTheRecoveryFile) {
     HeadlessBackend& machine = installHeadless();
     std::string companion;
     bool linkAfter = true, afterSave = true;
-    machine.wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(3)
+    machine.wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(3)
         .call([&] {
             companion = readFile("RECOVER.MAP.FILE");
             linkAfter = fs::is_symlink("RECOVER.MAP.FILE");
         })
-        .ctrlKey('s').wait(1.5)
+        .ctrlKey('s')
+        .wait(1.5)
         .call([&] { afterSave = fs::exists(fs::symlink_status("RECOVER.MAP.FILE")); })
-        .requestClose().wait(0.2);
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine, "A.MAP"), 0);
     EXPECT_EQ(companion, (work() / "A.MAP").string() + "\n");
     EXPECT_FALSE(linkAfter);
@@ -499,7 +526,13 @@ TEST_F(EditorRun, AFolderThatCannotBeWrittenSendsTheFileToTheStateFolder) {
     HeadlessBackend& machine = installHeadless();
     // Once the sheet is read, the folder the editor works in becomes one it cannot write in.
     machine.call([] { fs::current_path("/proc"); })
-        .wait(0.5).key("\r").wait(0.3).click(cellMouseX(3), cellMouseY(6)).wait(3).requestClose().wait(0.2);
+        .wait(0.5)
+        .key("\r")
+        .wait(0.3)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(3)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     const fs::path kept = stateTessel() / "RECOVER.MAP";
     EXPECT_EQ(readFile(kept), mapFileText(testing::runLevel()));
@@ -563,7 +596,10 @@ TEST_F(EditorRun, ANameAnotherEditorTookIsLeftToIt) {
             fs::remove("RECOVER.MAP");
             writeFile("RECOVER.MAP", "the other editor's");
         })
-        .click(cellMouseX(4), cellMouseY(6)).wait(3).requestClose().wait(0.2);
+        .click(cellMouseX(4), cellMouseY(6))
+        .wait(3)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(readFile("RECOVER.MAP"), "the other editor's");
     EXPECT_EQ(readFile("RECOVER2.MAP"), mapFileText(testing::runLevel()));
@@ -620,11 +656,17 @@ TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
     ASSERT_EQ(::flock(other.get(), LOCK_EX | LOCK_NB), 0);
     HeadlessBackend& machine = installHeadless();
     bool boxShown = true, oursHeld = false;
-    machine.wait(0.5).key("\r").wait(0.3)
+    machine.wait(0.5)
+        .key("\r")
+        .wait(0.3)
         .call([&] { boxShown = machine.framePixel(117, 127) == 8 || machine.framePixel(117, 135) == 8; })
-        .click(cellMouseX(3), cellMouseY(6)).wait(0.1)
+        .click(cellMouseX(3), cellMouseY(6))
+        .wait(0.1)
         .call([&] { oursHeld = heldByAnother("RECOVER2.MAP"); })
-        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "ELSEWHERE.MAP"); }).wait(0.2).requestClose().wait(0.2);
+        .call([] { saveMap(testing::runFiles(), testing::runLevel(), "ELSEWHERE.MAP"); })
+        .wait(0.2)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_FALSE(boxShown) << "a held file is not left over from anything";
     EXPECT_TRUE(oursHeld) << "this run's own file is held while it runs";
@@ -636,10 +678,14 @@ TEST_F(EditorRun, AFileAnotherRunningEditorHoldsIsLeftAlone) {
 // map is kept, it is written again.
 TEST_F(EditorRun, AFileTakenAwayIsWrittenAgainBeforeTheEndSaysSo) {
     HeadlessBackend& machine = editOnePiece();
-    machine.wait(3).call([] {
-        waitForRecoveryWrites();
-        fs::remove("RECOVER.MAP");
-    }).wait(0.2).requestClose().wait(0.2);
+    machine.wait(3)
+        .call([] {
+            waitForRecoveryWrites();
+            fs::remove("RECOVER.MAP");
+        })
+        .wait(0.2)
+        .requestClose()
+        .wait(0.2);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(readFile("RECOVER.MAP"), mapFileText(testing::runLevel()));
     EXPECT_EQ(stderr_, "tessel: unsaved map kept in " + (work() / "RECOVER.MAP").string() + "\n");
@@ -677,15 +723,20 @@ protected:
 TEST_F(KeptNowhere, TheEditorSaysSoOnceInABoxAndInTheTitle) {
     HeadlessBackend& machine = editWhereNothingIsKept();
     bool toldAgain = true;
-    machine.click(cellMouseX(4), cellMouseY(6)).wait(2.5)
+    machine.click(cellMouseX(4), cellMouseY(6))
+        .wait(2.5)
         .call([&] { toldAgain = machine.framePixel(117, 127) == 8; })
-        .requestClose().wait(0.3).key("y").wait(0.3);
+        .requestClose()
+        .wait(0.3)
+        .key("y")
+        .wait(0.3);
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(told, "UNSAVED WORK CANNOT BE  KEPT: PERMISSION DENIED");
     EXPECT_EQ(title, "*NOT KEPT - TESSEL");
     EXPECT_FALSE(toldAgain) << "once a run";
-    EXPECT_EQ(stderr_, "tessel: the unsaved map could not be kept (PERMISSION DENIED in /sys; "
-                       "PERMISSION DENIED in /sys/tessel-state/tessel)\n");
+    EXPECT_EQ(stderr_,
+              "tessel: the unsaved map could not be kept (PERMISSION DENIED in /sys; "
+              "PERMISSION DENIED in /sys/tessel-state/tessel)\n");
 }
 
 struct LeavingCase {
@@ -696,9 +747,12 @@ struct LeavingCase {
 };
 
 const LeavingCase leavingCases[] = {
-    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "y", 0},
-    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "\r", 0},
-    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "n", -1},
+    {"ExitEditorYes", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); },
+     "y", 0},
+    {"ExitEditorEnter", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); },
+     "\r", 0},
+    {"ExitEditorNo", [](HeadlessBackend& m) { m.call([] { exitEditor(testing::runningEditor().leavingCheck); }); }, "n",
+     -1},
     {"CloseButtonEnter", [](HeadlessBackend& m) { m.requestClose(); }, "\r", 0},
     {"CloseButtonEscape", [](HeadlessBackend& m) { m.requestClose(); }, "\x1b", -1},
     {"CloseButtonTwice", [](HeadlessBackend& m) { m.requestClose().wait(0.3).requestClose(); }, "", 0},
@@ -717,7 +771,8 @@ TEST_P(LeavingUnkept, AsksOnceBeforeTheChangesGo) {
     EXPECT_EQ(run(machine), c.status);
     EXPECT_TRUE(asked || c.answer.empty());
     const ArrayCell cell = viewCellToMapCell(view_, 5, 6);
-    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0) << "editing goes on only when the user says so";
+    EXPECT_EQ(testing::runLevel().grid(cell.column, cell.row), c.status < 0 ? 3 : 0)
+        << "editing goes on only when the user says so";
     EXPECT_EQ(machine.printedLines().empty(), c.status < 0);
 }
 

@@ -29,8 +29,7 @@ std::string expectedFile(const Level& level) {
     std::string text = "1\r\n" + level.firstText + "\r\n" + level.secondText + "\r\n";
     for (int n = 1; n <= 4; ++n) text += field(level.levelNumbers[n]) + (n < 4 ? "," : "\r\n");
     for (int row = 0; row < 30; ++row) {
-        for (int column = 0; column <= 33; ++column)
-            text += field(level.grid(column, row)) + (column < 33 ? "," : "");
+        for (int column = 0; column <= 33; ++column) text += field(level.grid(column, row)) + (column < 33 ? "," : "");
         if (row < 29) text += "\r\n";
     }
     return text;
@@ -46,18 +45,18 @@ protected:
 
 TEST_F(SessionTest, PlacePaintAndSave) {
     HeadlessBackend& m = installHeadless();
-    m.wait(0.3).key("\r");                                // the title box
+    m.wait(0.3).key("\r");  // the title box
     m.moveTo(300, 100).wait(0.1);
-    m.click(slotPoint(10));                              // piece 11, a wall of style 0
-    m.click(viewCellPoint(2, 5));                        // place it
-    m.click(viewCellPoint(4, 5), false);                 // paint a wall two cells on
+    m.click(slotPoint(10));                             // piece 11, a wall of style 0
+    m.click(viewCellPoint(2, 5));                       // place it
+    m.click(viewCellPoint(4, 5), false);                // paint a wall two cells on
     for (int i = 0; i < 8; ++i) m.click(slotPoint(1));  // scroll back to the markers
-    m.click(slotPoint(2));                               // piece 65, marker A
+    m.click(slotPoint(2));                              // piece 65, marker A
     m.click(viewCellPoint(6, 8));
-    m.click(slotPoint(17));                              // the menu
-    m.wait(0.1).click(menuEntryPoint(2));                // "SAVE MAP"
+    m.click(slotPoint(17));                // the menu
+    m.wait(0.1).click(menuEntryPoint(2));  // "SAVE MAP"
     m.wait(0.3).typeText("level.map").key("\r");
-    m.wait(0.3).click(MenuClosePoint);                   // close the menu
+    m.wait(0.3).click(MenuClosePoint);  // close the menu
     m.moveTo(300, 100).wait(0.2);
 
     const std::unique_ptr<Editor> editor = startUp();

@@ -3,20 +3,20 @@
 // and F2's choice kept in the settings file.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/editor_settings.h"
 #include "app/status_line.h"
 #include "app/status_line_text.h"
 #include "app/status_message.h"
-#include "ui/toolbar_state.h"
 #include "platform/key_codes.h"
 #include "tests/app/main_loop_script.h"
 #include "tests/support/headless_fixture.h"
 #include "ui/pointer_state.h"
+#include "ui/toolbar_state.h"
 
 namespace tessel {
 namespace {
@@ -33,8 +33,7 @@ struct TextCase {
 
 TEST(StatusLineText, SaysWhereWhatAndWhichFile) {
     const std::vector<TextCase> cases{
-        {"pointer off the map, a new level", StatusFacts{},
-         {"", "PUT CRAWLER", "NO FILE  WALLS 1  NO FINDINGS"}},
+        {"pointer off the map, a new level", StatusFacts{}, {"", "PUT CRAWLER", "NO FILE  WALLS 1  NO FINDINGS"}},
         {"over a wall, unsaved, one finding",
          StatusFacts{StatusFacts::PointerCell{31, 29, 11}, -1, 15, "level1.map", true, 1, ""},
          {"31,29 WALL 1, JOINS DOWN, LEFT AND RIGHT", "PUT EMPTY", "*LEVEL1.MAP  WALLS 2  1 FINDING"}},
@@ -142,7 +141,8 @@ TEST_F(StatusLine, RefusalsAreSaid) {
         EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[2], c.said) << c.what;
         machine->wait(RefusalSeconds + 0.5).moveTo(cellMouseX(4), cellMouseY(1)).wait(0.1);
         runScript();
-        EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[2].find("NO FILE"), 0u) << c.what << ": gone again";
+        EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[2].find("NO FILE"), 0u)
+            << c.what << ": gone again";
     }
 }
 

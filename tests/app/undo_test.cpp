@@ -90,7 +90,8 @@ TEST_P(EveryStep, UndoRestoresTheBytesAndRedoAppliesTheStepAgain) {
     ASSERT_NE(after, before) << "the step changed nothing";
     EXPECT_EQ(testing::testEditor().history.undoableSteps(), 1u) << "one action, one step";
     const ViewOriginState view = testing::testEditor().ViewOrigin;
-    const int scroll = testing::testEditor().toolbar.PieceScroll, selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
+    const int scroll = testing::testEditor().toolbar.PieceScroll,
+              selected = testing::testEditor().toolbar.SelectedPiece, style = testing::testEditor().toolbar.WallStyle;
 
     for (const bool shiftRedo : {false, true}) {
         typeAndRun(ctrlLetter('z'));
@@ -261,9 +262,11 @@ protected:
         levels_['B'] = levelFile("B.MAP", "B");
         levels_['E'] = levelFile("E.MAP", "EDITED");
         testing::testEditor().level = Level{};
-        testing::testEditor().files.start(testing::testEditor().history, testing::testEditor().level);  // the saves above are not this session's
+        testing::testEditor().files.start(testing::testEditor().history,
+                                          testing::testEditor().level);  // the saves above are not this session's
         startFrom(nullptr);
-        startRecovery(testing::testEditor().history, testing::testEditor().level, testing::testEditor().files);    // it shows the title
+        startRecovery(testing::testEditor().history, testing::testEditor().level,
+                      testing::testEditor().files);  // it shows the title
         openMapFile(testing::testEditor().parts(), "A.MAP");
         runScript();
         testing::testEditor().history.clear();
@@ -298,38 +301,37 @@ TEST_P(FileSteps, TheTitleAndCtrlSNameTheFileOfTheLevelUndoneTo) {
     EXPECT_EQ(machine->beepCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, FileSteps,
-    ::testing::Values(
-        FileStepCase{"open map undone", [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "B.MAP"); }, 1,
-                     "A.MAP - TESSEL", "A.MAP", 'A', "B.MAP - TESSEL"},
-        FileStepCase{"new map undone",
-                     [](HeadlessBackend& m) {
-                         editFirstText(m);
-                         scriptMenuCommand(m, 0);
-                     },
-                     1, "*A.MAP - TESSEL", "A.MAP", 'E', "TESSEL"},
-        FileStepCase{"a save after the step",
-                     [](HeadlessBackend& m) {
-                         editFirstText(m);
-                         m.ctrlKey('s').wait(0.3);
-                     },
-                     1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
-        FileStepCase{"saved over the file undone to",
-                     [](HeadlessBackend& m) {
-                         scriptMenuCommand(m, 1, "B.MAP");
-                         scriptMenuCommand(m, 2, "A.MAP");
-                     },
-                     1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
-        FileStepCase{"back past a new map to a level without a file",
-                     [](HeadlessBackend& m) {
-                         scriptMenuCommand(m, 0);
-                         scriptMenuCommand(m, 3, "EDITED");
-                         scriptMenuCommand(m, 1, "B.MAP");
-                         scriptMenuCommand(m, 0);
-                     },
-                     2, "*TESSEL", nullptr, 'E', "TESSEL"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Files, FileSteps,
+                         ::testing::Values(FileStepCase{"open map undone",
+                                                        [](HeadlessBackend& m) { scriptMenuCommand(m, 1, "B.MAP"); }, 1,
+                                                        "A.MAP - TESSEL", "A.MAP", 'A', "B.MAP - TESSEL"},
+                                           FileStepCase{"new map undone",
+                                                        [](HeadlessBackend& m) {
+                                                            editFirstText(m);
+                                                            scriptMenuCommand(m, 0);
+                                                        },
+                                                        1, "*A.MAP - TESSEL", "A.MAP", 'E', "TESSEL"},
+                                           FileStepCase{"a save after the step",
+                                                        [](HeadlessBackend& m) {
+                                                            editFirstText(m);
+                                                            m.ctrlKey('s').wait(0.3);
+                                                        },
+                                                        1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
+                                           FileStepCase{"saved over the file undone to",
+                                                        [](HeadlessBackend& m) {
+                                                            scriptMenuCommand(m, 1, "B.MAP");
+                                                            scriptMenuCommand(m, 2, "A.MAP");
+                                                        },
+                                                        1, "*A.MAP - TESSEL", "A.MAP", 'A', "*A.MAP - TESSEL"},
+                                           FileStepCase{"back past a new map to a level without a file",
+                                                        [](HeadlessBackend& m) {
+                                                            scriptMenuCommand(m, 0);
+                                                            scriptMenuCommand(m, 3, "EDITED");
+                                                            scriptMenuCommand(m, 1, "B.MAP");
+                                                            scriptMenuCommand(m, 0);
+                                                        },
+                                                        2, "*TESSEL", nullptr, 'E', "TESSEL"}),
+                         caseName);
 
 // A level designer's random session: pieces, walls, strokes and fast drags,
 // level numbers, new maps, the wheel and the arrow keys, and runs of undo and
@@ -371,17 +373,24 @@ private:
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wheel(pick(-2, 2), pick(-1, 1), pick(0, 1) == 0);
             m_.wait(0.2);
         } else if (what < 36) {
-            m_.call([this] { testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)), static_cast<std::int16_t>(pick(0, 20))}; })
-                .key(scanCodeKey(ScanCode::Left)).wait(0.1);
+            m_.call([this] {
+                  testing::testEditor().ViewOrigin = {static_cast<std::int16_t>(pick(-17, 31)),
+                                                      static_cast<std::int16_t>(pick(0, 20))};
+              })
+                .key(scanCodeKey(ScanCode::Left))
+                .wait(0.1);
         } else {
             const bool left = pick(0, 2) != 0;
             const int piece = pick(0, 9) == 0 ? 0 : pick(3, 72);
             // Chosen behind the toolbar's back, so the toolbar is drawn again.
             m_.call([piece, left, this] {
-                if (left) testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
-                else testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
+                if (left)
+                    testing::testEditor().toolbar.SelectedPiece = static_cast<std::int16_t>(piece - 1);
+                else
+                    testing::testEditor().toolbar.WallStyle = static_cast<std::int16_t>(15 * pick(0, 2));
                 drawToolbar(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level);
-                drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
+                drawMapViewNow(testing::testEditor().banks, testing::testEditor().level,
+                               testing::testEditor().ViewOrigin);
             });
             m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).buttons(left, !left).wait(0.02);
             for (int n = pick(0, 3); n > 0; --n) m_.moveTo(cellMouseX(pick(0, 17)), cellMouseY(pick(0, 9))).wait(0.02);
@@ -410,7 +419,8 @@ private:
         const bool possible = undo ? index_ > 0 : index_ + 1 < states_.size();
         if (possible) index_ = undo ? index_ - 1 : index_ + 1;
         EXPECT_EQ(m_.beepCount(), beeps + (possible ? 0 : 1));
-        EXPECT_EQ(mapFileText(testing::testEditor().level), states_[index_]) << (undo ? "undo" : "redo") << " to state " << index_;
+        EXPECT_EQ(mapFileText(testing::testEditor().level), states_[index_])
+            << (undo ? "undo" : "redo") << " to state " << index_;
         EXPECT_TRUE(screenMatchesFullRedraw()) << (undo ? "undo" : "redo");
     }
 

@@ -25,7 +25,9 @@ TEST(WindowIcon, StartUpGivesTheWindowTheApplicationsIcon) {
     bool varied = false;
     for (int y = 0; y < WindowIconSize; ++y)
         for (int x = 0; x < WindowIconSize; ++x) {
-            const auto at = [&](int px, int py) { return machine.icon()[static_cast<std::size_t>(py * WindowIconSize + px)]; };
+            const auto at = [&](int px, int py) {
+                return machine.icon()[static_cast<std::size_t>(py * WindowIconSize + px)];
+            };
             EXPECT_EQ(at(x, y), at(x / 4 * 4, y / 4 * 4));
             varied |= at(x, y) != at(0, 0);
         }

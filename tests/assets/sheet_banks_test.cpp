@@ -110,7 +110,9 @@ TEST_F(ShippedSheet, WallArmsLineUpAcrossTheGridLine) {
 // Each half of a double piece continues from its upper image into its
 // lower one, and the left half into the right half.
 TEST_F(ShippedSheet, DoublePiecesContinueAcrossTheGridLines) {
-    struct Object { int upperLeft, upperRight, lowerLeft, lowerRight; };
+    struct Object {
+        int upperLeft, upperRight, lowerLeft, lowerRight;
+    };
     for (const Object& o : {Object{0, 1, 2, 3}, Object{4, 5, 6, 7}}) {
         SCOPED_TRACE("upper slots " + std::to_string(o.upperLeft) + " and " + std::to_string(o.upperRight));
         for (auto [up, low] : {std::pair{o.upperLeft, o.lowerLeft}, std::pair{o.upperRight, o.lowerRight}}) {

@@ -21,15 +21,15 @@ int word(const std::vector<std::uint8_t>& f, std::size_t at) { return f[at] | (f
 TEST(SheetFile, HeaderDescribesA320By200EightBitPicture) {
     const auto f = fileBytes(sheetPath());
     ASSERT_GE(f.size(), 128u + 769u);
-    EXPECT_EQ(f[0], 10);   // manufacturer
-    EXPECT_EQ(f[1], 5);    // version with a 256-colour palette
-    EXPECT_EQ(f[2], 1);    // run-length encoded
-    EXPECT_EQ(f[3], 8);    // bits per pixel
+    EXPECT_EQ(f[0], 10);  // manufacturer
+    EXPECT_EQ(f[1], 5);   // version with a 256-colour palette
+    EXPECT_EQ(f[2], 1);   // run-length encoded
+    EXPECT_EQ(f[3], 8);   // bits per pixel
     EXPECT_EQ(word(f, 4), 0);
     EXPECT_EQ(word(f, 6), 0);
     EXPECT_EQ(word(f, 8), 319);
     EXPECT_EQ(word(f, 10), 199);
-    EXPECT_EQ(f[65], 1);   // planes
+    EXPECT_EQ(f[65], 1);  // planes
     EXPECT_EQ(word(f, 66), 320);
     EXPECT_EQ(word(f, 68), 1);
 }
@@ -104,7 +104,8 @@ TEST(SheetFile, MakeSheetRefusesFaultyArt) {
     const BrokenArt cases[] = {
         {"a picture one row short", "walls.txt", "tileImages 25  # mask 0: none\n..............\n",
          "tileImages 25  # mask 0: none\n"},
-        {"a picture one pixel narrower", "pieces.txt", "tileImages 3  # crawler: a red blob creature (inner rows only)\n................\n",
+        {"a picture one pixel narrower", "pieces.txt",
+         "tileImages 3  # crawler: a red blob creature (inner rows only)\n................\n",
          "tileImages 3  # crawler: a red blob creature (inner rows only)\n...............\n"},
         {"a missing picture", "items.txt", "toolbarImages 1", "toolbarImages 7"},
         {"a picture drawn twice", "items.txt", "toolbarImages 1", "toolbarImages 0"},

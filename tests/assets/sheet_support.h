@@ -26,5 +26,4 @@ inline int runCommand(const std::string& command) {
 
 inline bool haveImageMagick() { return runCommand("command -v convert >/dev/null 2>&1") == 0; }
 
-
 }  // namespace tessel::testing

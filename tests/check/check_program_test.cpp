@@ -66,15 +66,17 @@ const std::string OddLines =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckRun,
-    ::testing::Values(
-        RunCase{"CleanFiles", {"CLEAN.MAP", "CLEAN2.MAP"}, 0, "", ""},
-        RunCase{"Findings", {"CLEAN.MAP", "ODD.MAP"}, 1, OddLines, ""},
-        RunCase{"UnreadableFile", {"NONE.MAP"}, 2, "", "NONE.MAP: ERROR 53: FILE NOT FOUND\n"},
-        RunCase{"UnreadableOutweighsFindings", {"ODD.MAP", "SHORT.MAP", "CLEAN.MAP"}, 2, OddLines,
-                "SHORT.MAP: ERROR 62: INPUT PAST END OF FILE\n"},
-        RunCase{"NameAfterDoubleDash", {"--", "--help"}, 2, "", "--help: ERROR 53: FILE NOT FOUND\n"},
-        RunCase{"NoFiles", {}, 2, "", Usage},
-        RunCase{"UnknownOption", {"--fix", "CLEAN.MAP"}, 2, "", Usage}),
+    ::testing::Values(RunCase{"CleanFiles", {"CLEAN.MAP", "CLEAN2.MAP"}, 0, "", ""},
+                      RunCase{"Findings", {"CLEAN.MAP", "ODD.MAP"}, 1, OddLines, ""},
+                      RunCase{"UnreadableFile", {"NONE.MAP"}, 2, "", "NONE.MAP: ERROR 53: FILE NOT FOUND\n"},
+                      RunCase{"UnreadableOutweighsFindings",
+                              {"ODD.MAP", "SHORT.MAP", "CLEAN.MAP"},
+                              2,
+                              OddLines,
+                              "SHORT.MAP: ERROR 62: INPUT PAST END OF FILE\n"},
+                      RunCase{"NameAfterDoubleDash", {"--", "--help"}, 2, "", "--help: ERROR 53: FILE NOT FOUND\n"},
+                      RunCase{"NoFiles", {}, 2, "", Usage},
+                      RunCase{"UnknownOption", {"--fix", "CLEAN.MAP"}, 2, "", Usage}),
     testing::caseName);
 
 TEST_F(CheckProgramTest, TheReadmeLevelIsClean) {

@@ -163,14 +163,14 @@ TEST_P(EditorSavedMaps, AreAlwaysClean) {
         std::string steps;
         for (int i = 0; i < 150; ++i) steps = editor.step();
         for (int k = pick(0, 3); k > 0; --k)
-            toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, pick(12, 16),
-                          pick(0, 1) ? -1 : 0);
+            toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
+                          pick(12, 16), pick(0, 1) ? -1 : 0);
         setMapViewClip();
         testing::testEditor().level.firstText.clear();
         for (int k = pick(0, 20); k > 0; --k)
             testing::testEditor().level.firstText += glyphs[static_cast<std::size_t>(pick(0, int(glyphs.size()) - 1))];
-        testing::testEditor().level.secondText =
-            testing::testEditor().level.firstText.substr(0, static_cast<std::size_t>(pick(0, int(testing::testEditor().level.firstText.size()))));
+        testing::testEditor().level.secondText = testing::testEditor().level.firstText.substr(
+            0, static_cast<std::size_t>(pick(0, int(testing::testEditor().level.firstText.size()))));
         saveMap(testing::testEditor().files, testing::testEditor().level, file.string());
         const MapFileCheck check = checkMapFile(file.string());
         ASSERT_EQ(check.errorCode, 0);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/double_piece.h"
 #include "edit/level_change.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -18,7 +18,8 @@ using DoublePieceTest = SyntheticViewTest;
 std::map<int, int> nonZero(int row) {
     std::map<int, int> cells;
     for (int column = 0; column <= 33; ++column)
-        if (testing::testEditor().level.grid(column, row) != 0) cells[column] = testing::testEditor().level.grid(column, row);
+        if (testing::testEditor().level.grid(column, row) != 0)
+            cells[column] = testing::testEditor().level.grid(column, row);
     return cells;
 }
 
@@ -44,7 +45,8 @@ TEST_F(DoublePieceTest, BothKindsAtTheSeamWriteBothHalvesAndTheirGhosts) {
         for (int vc : {6, 0, 17}) {
             testing::testEditor().level = Level{};
             place(p.piece, p.column, 12, vc);
-            SCOPED_TRACE(::testing::Message() << "piece " << p.piece << " at column " << p.column << ", view column " << vc);
+            SCOPED_TRACE(::testing::Message()
+                         << "piece " << p.piece << " at column " << p.column << ", view column " << vc);
             EXPECT_EQ(nonZero(12), p.cells);
             expectSound();
         }
@@ -62,8 +64,8 @@ TEST_F(DoublePieceTest, PlacingOnEitherHalfRemovesTheWholePiece) {
                 testing::testEditor().level = Level{};
                 place(p.piece, p.column, 12);
                 place(piece, column, 12);
-                SCOPED_TRACE(::testing::Message() << "piece " << piece << " on half " << code << " of piece "
-                                                  << p.piece << " at " << p.column);
+                SCOPED_TRACE(::testing::Message() << "piece " << piece << " on half " << code << " of piece " << p.piece
+                                                  << " at " << p.column);
                 EXPECT_EQ(nonZero(12), alone);
                 expectSound();
             }
@@ -101,9 +103,9 @@ TEST_F(DoublePieceTest, ANewPieceClearsPiecesDirectlyAboveOrBelow) {
 struct Removal {
     const char* what;
     int originColumn, originRow;
-    int leftColumn, row;          // the piece: 99 at leftColumn, -6 to its right
-    int cellColumn;               // the cell N handed to removeDouble
-    int viewColumn, viewRow;      // N's view position
+    int leftColumn, row;      // the piece: 99 at leftColumn, -6 to its right
+    int cellColumn;           // the cell N handed to removeDouble
+    int viewColumn, viewRow;  // N's view position
 };
 
 TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
@@ -127,7 +129,8 @@ TEST_F(DoublePieceTest, RemovalDrawsOnlyWhatIsInViewAndClearsTheMap) {
         ASSERT_EQ(c.originRow + c.viewRow, c.row) << c.what;
         LevelEdit edit(testing::testEditor().level);
         removeDouble(edit, c.cellColumn, c.row);
-        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                        edit.change());
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(nonZero(c.row).empty());
         expectSound();
@@ -159,7 +162,8 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                 testing::testEditor().level.grid(Column, Row) = static_cast<CellCode>(half);
                 testing::testEditor().level.grid(beside, Row) = static_cast<CellCode>(neighbour);
                 if (neighbour == 2) {
-                    testing::testEditor().level.markerB = {static_cast<std::int16_t>(beside), static_cast<std::int16_t>(Row)};
+                    testing::testEditor().level.markerB = {static_cast<std::int16_t>(beside),
+                                                           static_cast<std::int16_t>(Row)};
                     testing::testEditor().level.levelNumbers[2] = 5;
                 }
                 showCellAt(Column, Row, 6, 4);
@@ -169,8 +173,8 @@ TEST_F(DoublePieceTest, ALoneHalfFromAFileGoesAloneAndSparesItsNeighbour) {
                     testing::testEditor().toolbar.SelectedPiece = 11;  // piece 12
                     placeInView(6, 4);
                 }
-                SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half "
-                                                  << half << " beside " << neighbour);
+                SCOPED_TRACE(::testing::Message() << (painting ? "painting" : "placing") << " over lone half " << half
+                                                  << " beside " << neighbour);
                 EXPECT_EQ(testing::testEditor().level.grid(Column, Row), painting ? 25 : 12);
                 EXPECT_EQ(testing::testEditor().level.grid(beside, Row), neighbour);
                 EXPECT_EQ(testing::testEditor().level.markerB.present(), neighbour == 2);
@@ -189,7 +193,8 @@ TEST_F(DoublePieceTest, ClearDoubleAtIgnoresEveryOtherCode) {
         LevelEdit edit(testing::testEditor().level);
         const ArrayCell clicked = viewCellToMapCell(testing::testEditor().ViewOrigin, 9, 5);
         clearDoubleAt(edit, MapCell{clicked.column, clicked.row}, 1, 1);
-        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+        showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                        edit.change());
         EXPECT_EQ(testing::testEditor().level.grid, grid) << code;
         EXPECT_TRUE(drawingPage() == page) << code;
     }

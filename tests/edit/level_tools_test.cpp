@@ -72,6 +72,7 @@ const LevelBlock& wallBlock() {  // a 3 x 3 room of style 0, copied from a paint
 }
 
 std::vector<ToolCase> toolCases() {
+    // clang-format off
     return {
         {"RectangleAcrossTheSeamRefusesOuterRows", [](Level&) {},
          [](Level& l) { return rectangleOfPieces(l, MapRect{31, 3, 4, 4}, 5); },
@@ -127,6 +128,7 @@ std::vector<ToolCase> toolCases() {
          }(),
          false},
     };
+    // clang-format on
 }
 
 std::vector<Click> pasteClicks(const LevelBlock& block, MapCell at, const std::vector<int>& pieces) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "tests/support/headless_fixture.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "sheet/image_banks.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -16,12 +16,13 @@ using PlacePieceTest = SyntheticViewTest;
 
 struct Written {
     int piece, column, row;
-    int before;       // the cell (and its ghost, as editing leaves them) before
-    int code;         // the cell after
-    int ghostAfter;   // its ghost copy after (column 1 and 32 only)
+    int before;      // the cell (and its ghost, as editing leaves them) before
+    int code;        // the cell after
+    int ghostAfter;  // its ghost copy after (column 1 and 32 only)
 };
 
 TEST_F(PlacePieceTest, EachPieceClassWritesItsCodeAndGhost) {
+    // clang-format off
     constexpr Written Cases[] = {
         {12, 1, 10, 0, 12, 12},   {12, 32, 10, 0, 12, 12},  {30, 32, 0, 0, 30, 30},    {64, 1, 29, 0, 64, 64},
         {5, 32, 10, 30, 5, 0},    {3, 1, 10, 30, 3, 0},     {8, 32, 24, 30, 8, 0},     {0, 1, 10, 12, 0, 0},
@@ -31,6 +32,7 @@ TEST_F(PlacePieceTest, EachPieceClassWritesItsCodeAndGhost) {
         // wall left in the ghost would come back over marker B through a join.
         {69, 1, 2, 30, 2, 0},     {70, 32, 27, 30, -8, 0},  {69, 32, 0, 41, 2, 0},
     };
+    // clang-format on
     for (const Written& c : Cases) {
         testing::testEditor().level = Level{};
         testing::testEditor().level.grid.setCellWithGhost(c.column, c.row, static_cast<CellCode>(c.before));
@@ -45,8 +47,8 @@ TEST_F(PlacePieceTest, EachPieceClassWritesItsCodeAndGhost) {
 TEST_F(PlacePieceTest, MarkerBAtTheSeamLeavesNoPhantomWallForAJoinToCopyBack) {
     for (auto [markerColumn, paintColumn, piece] : {std::tuple{32, 1, 69}, {1, 32, 70}}) {
         testing::testEditor().level = Level{};
-        place(12, markerColumn, 2);                   // a wall, copied to the ghost
-        place(piece, markerColumn, 2);                // marker B over it, outside the inner rows
+        place(12, markerColumn, 2);     // a wall, copied to the ghost
+        place(piece, markerColumn, 2);  // marker B over it, outside the inner rows
         showCellAt(paintColumn, 2, 6, 2);
         paintInView(6, 2);  // a wall beside the seam
         SCOPED_TRACE(markerColumn);
@@ -124,9 +126,12 @@ TEST_F(PlacePieceTest, ClearToolWallsAndMarkerBAreAcceptedInEveryRow) {
 }
 
 TEST_F(PlacePieceTest, AMarkerMovesAndItsOldCellBecomesEmpty) {
-    struct Move { int first, second, code; bool oldOnScreen; };
+    struct Move {
+        int first, second, code;
+        bool oldOnScreen;
+    };
     constexpr Move Moves[] = {{65, 66, -3, true}, {67, 68, -2, false}, {68, 65, -1, true},
-                              {69, 70, -8, true},  {70, 69, 2, false},  {70, 70, -8, true}};
+                              {69, 70, -8, true}, {70, 69, 2, false},  {70, 70, -8, true}};
     for (const Move& m : Moves) {
         testing::testEditor().level = Level{};
         place(m.first, 10, 8);
@@ -136,7 +141,8 @@ TEST_F(PlacePieceTest, AMarkerMovesAndItsOldCellBecomesEmpty) {
             place(m.second, 30, 20, 6, 4);  // view columns 23..: cell (10, 8) is out of view
         SCOPED_TRACE(::testing::Message() << m.first << " then " << m.second);
         EXPECT_EQ(testing::testEditor().level.grid(10, 8), 0);
-        const CellPosition& marker = m.first <= 68 ? testing::testEditor().level.markerA : testing::testEditor().level.markerB;
+        const CellPosition& marker =
+            m.first <= 68 ? testing::testEditor().level.markerA : testing::testEditor().level.markerB;
         const CellPosition expected = m.oldOnScreen ? CellPosition{12, 9} : CellPosition{30, 20};
         EXPECT_EQ(marker, expected);
         EXPECT_EQ(testing::testEditor().level.grid(expected.column, expected.row), m.code);
@@ -167,8 +173,10 @@ TEST_F(PlacePieceTest, AnotherMarkerAFormOnItsOwnCellKeepsTheMarker) {
 }
 
 TEST_F(PlacePieceTest, OverwritingMarkerBForgetsItAndItsLevelNumbers) {
-    constexpr struct { int piece; bool forgets; } Cases[] = {{12, true}, {0, true}, {5, true}, {65, true},
-                                                             {71, true}, {72, true}, {70, false}, {69, false}};
+    constexpr struct {
+        int piece;
+        bool forgets;
+    } Cases[] = {{12, true}, {0, true}, {5, true}, {65, true}, {71, true}, {72, true}, {70, false}, {69, false}};
     for (const auto& c : Cases) {
         testing::testEditor().level = Level{};
         place(69, 10, 8);
@@ -189,9 +197,10 @@ TEST_F(PlacePieceTest, OverwritingMarkerBForgetsItAndItsLevelNumbers) {
 }
 
 TEST_F(PlacePieceTest, ADoublePieceHalfOverAMarkerForgetsThatMarker) {
-    struct Case { int markerPiece, doublePiece, markerColumn, clickColumn; };
-    constexpr Case Cases[] = {{65, 71, 11, 10}, {69, 71, 11, 10}, {67, 72, 9, 10},
-                              {70, 72, 32, 1},  {66, 71, 1, 32}};
+    struct Case {
+        int markerPiece, doublePiece, markerColumn, clickColumn;
+    };
+    constexpr Case Cases[] = {{65, 71, 11, 10}, {69, 71, 11, 10}, {67, 72, 9, 10}, {70, 72, 32, 1}, {66, 71, 1, 32}};
     for (const Case& c : Cases) {
         testing::testEditor().level = Level{};
         place(c.markerPiece, c.markerColumn, 8);
@@ -238,9 +247,10 @@ TEST_F(PlacePieceTest, HoldingTheButtonRepeatsTheSamePicture) {
 TEST_F(PlacePieceTest, ReplacingOrMovingMinus8LeavesNoDebris) {
     // The second picture of -8 reaches over the grid lines into three
     // neighbouring squares; every edit under it must leave a clean view.
-    constexpr struct { int piece, column, row; } After[] = {
-        {12, 10, 10}, {0, 10, 10}, {69, 10, 10}, {70, 20, 12}, {12, 9, 10}, {12, 10, 9}, {12, 9, 9},
-        {71, 9, 10},  {72, 11, 10}, {71, 8, 9},  {12, 11, 10}};
+    constexpr struct {
+        int piece, column, row;
+    } After[] = {{12, 10, 10}, {0, 10, 10}, {69, 10, 10}, {70, 20, 12}, {12, 9, 10}, {12, 10, 9},
+                 {12, 9, 9},   {71, 9, 10}, {72, 11, 10}, {71, 8, 9},   {12, 11, 10}};
     for (const auto& a : After) {
         testing::testEditor().level = Level{};
         place(70, 10, 10);

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_change.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {

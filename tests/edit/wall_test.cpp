@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "tests/support/headless_fixture.h"
 #include "edit/cell_repaint.h"
 #include "edit/level_change.h"
 #include "edit/wall_join.h"
 #include "edit/wall_pieces.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -28,11 +28,14 @@ TEST(WallPieces, EachMaskHasExactlyOnePiecePerStyle) {
 }
 
 TEST(WallPieces, OnlyCodesOfTheCurrentStyleAreWalls) {
-    constexpr struct { int style, code; bool wall; } Cases[] = {
-        {0, 10, false}, {0, 11, true},  {0, 25, true},  {0, 26, false}, {0, 62, true},  {0, 63, false},
-        {15, 25, false}, {15, 26, true}, {15, 40, true}, {15, 41, false}, {15, 63, true}, {15, 62, false},
-        {30, 40, false}, {30, 41, true}, {30, 55, true}, {30, 56, false}, {30, 64, true}, {30, 0, false},
-        {30, 99, false}, {0, -6, false},
+    constexpr struct {
+        int style, code;
+        bool wall;
+    } Cases[] = {
+        {0, 10, false},  {0, 11, true},   {0, 25, true},   {0, 26, false},  {0, 62, true},
+        {0, 63, false},  {15, 25, false}, {15, 26, true},  {15, 40, true},  {15, 41, false},
+        {15, 63, true},  {15, 62, false}, {30, 40, false}, {30, 41, true},  {30, 55, true},
+        {30, 56, false}, {30, 64, true},  {30, 0, false},  {30, 99, false}, {0, -6, false},
     };
     for (const auto& c : Cases) {
         EXPECT_EQ(isCurrentStyleWall(c.style, c.code), c.wall) << c.style << "/" << c.code;
@@ -63,7 +66,8 @@ void joinInView(JoinRule join, int viewColumn, int viewRow) {
     const ArrayCell cell = viewCellToMapCell(testing::testEditor().ViewOrigin, viewColumn, viewRow);
     LevelEdit edit(testing::testEditor().level);
     join(edit, testing::testEditor().toolbar.WallStyle, MapCell{cell.column, cell.row});
-    showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, edit.change());
+    showLevelChange(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
+                    edit.change());
 }
 
 struct Join {
@@ -90,7 +94,8 @@ TEST_F(WallTest, EachJoinAddsTheArmBackAndLeavesEveryOtherCode) {
             for (int code = -10; code <= 100; ++code) {
                 testing::testEditor().level = Level{};
                 testing::testEditor().level.grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(s, 0)));
-                testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(code));
+                testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy,
+                                                                  static_cast<CellCode>(code));
                 showAround();
                 int expected = code;
                 for (const auto& change : j.changes)
@@ -115,7 +120,8 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
         testing::testEditor().level = Level{};
         testing::testEditor().toolbar.WallStyle = 15;
         testing::testEditor().level.grid.setCellWithGhost(Column, Row, static_cast<CellCode>(wallPiece(15, 0)));
-        testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy, static_cast<CellCode>(wallPiece(15, 0)));
+        testing::testEditor().level.grid.setCellWithGhost(Column + j.dx, Row + j.dy,
+                                                          static_cast<CellCode>(wallPiece(15, 0)));
         showAround(Column, Row, e.vc, e.vr);
         joinInView(j.join, e.vc, e.vr);
         SCOPED_TRACE(j.name);
@@ -125,7 +131,11 @@ TEST_F(WallTest, AJoinOutOfViewUpdatesTheMapOnly) {
 }
 
 TEST_F(WallTest, AWallJoinsEveryCurrentStyleNeighbour) {
-    struct Around { int up, down, left, right; int code; int upAfter, downAfter, leftAfter, rightAfter; };
+    struct Around {
+        int up, down, left, right;
+        int code;
+        int upAfter, downAfter, leftAfter, rightAfter;
+    };
     for (int s : Styles) {
         const int lone = s + 25, cross = 62 + s / 15;
         const int other = s == 0 ? 26 : 11;  // a wall of another style
@@ -180,8 +190,9 @@ TEST_F(WallTest, TheTopAndBottomRowsLookOnlyInsideTheMap) {
 }
 
 TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
-    constexpr struct { int painted, neighbour, arm, vc; } Cases[] = {
-        {1, 32, ArmLeft, 6}, {32, 1, ArmRight, 6}, {1, 32, ArmLeft, 0}, {32, 1, ArmRight, 17}};
+    constexpr struct {
+        int painted, neighbour, arm, vc;
+    } Cases[] = {{1, 32, ArmLeft, 6}, {32, 1, ArmRight, 6}, {1, 32, ArmLeft, 0}, {32, 1, ArmRight, 17}};
     for (const auto& c : Cases) {
         testing::testEditor().level = Level{};
         testing::testEditor().level.grid.setCellWithGhost(c.neighbour, Row, 25);
@@ -201,14 +212,14 @@ TEST_F(WallTest, AtTheSeamTheGhostColumnsAreNeighboursAndCopies) {
 // nothing (FIDELITY.md, "the ghost at marker B"). The view shows the real
 // cell, so the new wall must not join the phantom nor write it back.
 TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
-    constexpr struct { int painted, neighbour, realCode; } Cases[] = {
-        {1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};
+    constexpr struct { int painted, neighbour, realCode; } Cases[] = {{1, 32, 2}, {32, 1, -8}, {1, 32, 0}, {32, 1, 0}};
     for (const auto& c : Cases) {
         testing::testEditor().level = Level{};
         testing::testEditor().level.grid(c.neighbour, Row) = static_cast<CellCode>(c.realCode);
         testing::testEditor().level.grid(ghostColumnOf(c.neighbour), Row) = 25;  // the phantom
         if (c.realCode != 0)
-            testing::testEditor().level.markerB = {static_cast<std::int16_t>(c.neighbour), static_cast<std::int16_t>(Row)};
+            testing::testEditor().level.markerB = {static_cast<std::int16_t>(c.neighbour),
+                                                   static_cast<std::int16_t>(Row)};
         testing::testEditor().level.levelNumbers[2] = c.realCode != 0 ? 7 : 0;
         showAround(c.painted, Row);
         paint();
@@ -222,7 +233,10 @@ TEST_F(WallTest, APhantomWallInAGhostCellIsNotJoined) {
 }
 
 TEST_F(WallTest, PaintingOverAHalfRemovesItsPartner) {
-    constexpr struct { int piece, clickColumn, paintColumn, vc; const char* what; } Cases[] = {
+    constexpr struct {
+        int piece, clickColumn, paintColumn, vc;
+        const char* what;
+    } Cases[] = {
         {71, 10, 10, 17, "left half 99 at view column 17, its partner out of view"},
         {72, 10, 9, 17, "left half -5 at view column 17"},
         {71, 32, 1, 6, "right half -6 in column 1, its partner in column 32"},

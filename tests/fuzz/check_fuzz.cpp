@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MapFileCheck check = checkMapText(bytes);
     if (!(level.grid == before)) std::abort();
     if (check.errorCode != 0) {
-        if (check.errorCode != 62 && check.errorCode != 13 && check.errorCode != 6 && check.errorCode != 14) std::abort();
+        if (check.errorCode != 62 && check.errorCode != 13 && check.errorCode != 6 && check.errorCode != 14)
+            std::abort();
         if (!check.findings.empty()) std::abort();
         return 0;
     }

@@ -2,10 +2,10 @@
 // spare row included, and nothing of the view.
 #include <gtest/gtest.h>
 
-#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel {
 namespace {

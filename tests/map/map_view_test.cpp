@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "tests/support/headless_fixture.h"
 #include "map/map_view.h"
 #include "platform/machine.h"
 #include "sheet/image_banks.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 
 namespace tessel::testing {
@@ -15,7 +15,9 @@ namespace {
 // dotted grid lines in attribute 7, dotted marker lines in attribute 4 over them.
 Page emptyViewOracle(int originColumn, int originRow) {
     Page page = drawingPage();
-    auto set = [&](int x, int y, int colour) { page[static_cast<std::size_t>(y * ScreenWidth + x)] = static_cast<std::uint8_t>(colour); };
+    auto set = [&](int x, int y, int colour) {
+        page[static_cast<std::size_t>(y * ScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+    };
     for (int y = MapViewTop; y <= MapViewBottom; ++y)
         for (int x = MapViewLeft; x <= MapViewRight; ++x) set(x, y, 0);
     for (int k = 0; k <= 18; ++k)
@@ -59,11 +61,17 @@ int differingPixels(const Page& expected) {
 using MapViewTest = SyntheticViewTest;
 
 TEST_F(MapViewTest, GridSeamAndBandLinesStandWhereTheGeometrySays) {
-    struct Origin { int column, row; const char* what; };
+    struct Origin {
+        int column, row;
+        const char* what;
+    };
     const Origin origins[] = {
-        {-17, 0, "seam at x 296, band of row 4 at y 95"},   {14, 20, "seam at x 313, band of row 25 at y 129"},
-        {0, 4, "seam at x 7, band along the top row"},      {31, 5, "seam at x 24, no band"},
-        {1, 8, "no seam, no band"},                          {13, 16, "no seam, band along the bottom"},
+        {-17, 0, "seam at x 296, band of row 4 at y 95"},
+        {14, 20, "seam at x 313, band of row 25 at y 129"},
+        {0, 4, "seam at x 7, band along the top row"},
+        {31, 5, "seam at x 24, no band"},
+        {1, 8, "no seam, no band"},
+        {13, 16, "no seam, band along the bottom"},
         {-1, 10, "seam at x 24"},
     };
     for (const Origin& o : origins) {

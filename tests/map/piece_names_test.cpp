@@ -39,7 +39,10 @@ TEST(PieceNames, WallsAreNamedByTheirArms) {
     for (const int style : {0, 15, 30})
         for (int arms = 0; arms < 16; ++arms) {
             const std::string name = pieceName(wallPiece(style, arms));
-            const struct { int bit; const char* way; } ways[] = {{1, "UP"}, {2, "DOWN"}, {4, "LEFT"}, {8, "RIGHT"}};
+            const struct {
+                int bit;
+                const char* way;
+            } ways[] = {{1, "UP"}, {2, "DOWN"}, {4, "LEFT"}, {8, "RIGHT"}};
             if (arms == 15) continue;
             for (const auto& w : ways) EXPECT_EQ(name.find(w.way) != std::string::npos, (arms & w.bit) != 0) << name;
         }
@@ -49,11 +52,21 @@ TEST(PieceNames, MapCellsAreNamedAsThePiecesThatWroteThem) {
     const struct {
         int code;
         const char* name;
-    } cases[] = {{0, "EMPTY"},           {-1, "MARKER A FACING UP"}, {-2, "MARKER A FACING RIGHT"},
-                 {-3, "MARKER A FACING DOWN"}, {-4, "MARKER A FACING LEFT"}, {2, "MARKER B, BIG CHEST"},
-                 {-8, "MARKER B, KEEPER WITH CHEST"}, {99, "TREE, LEFT HALF"},  {-6, "TREE, RIGHT HALF"},
-                 {-5, "HOUSE, LEFT HALF"}, {98, "HOUSE, RIGHT HALF"},  {30, "WALL 2, JOINS UP"},
-                 {1, "CODE 1"},            {65, "CODE 65"},            {-7, "CODE -7"}};
+    } cases[] = {{0, "EMPTY"},
+                 {-1, "MARKER A FACING UP"},
+                 {-2, "MARKER A FACING RIGHT"},
+                 {-3, "MARKER A FACING DOWN"},
+                 {-4, "MARKER A FACING LEFT"},
+                 {2, "MARKER B, BIG CHEST"},
+                 {-8, "MARKER B, KEEPER WITH CHEST"},
+                 {99, "TREE, LEFT HALF"},
+                 {-6, "TREE, RIGHT HALF"},
+                 {-5, "HOUSE, LEFT HALF"},
+                 {98, "HOUSE, RIGHT HALF"},
+                 {30, "WALL 2, JOINS UP"},
+                 {1, "CODE 1"},
+                 {65, "CODE 65"},
+                 {-7, "CODE -7"}};
     for (const auto& c : cases) EXPECT_EQ(cellName(c.code), c.name) << c.code;
 }
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "tests/support/raised_error.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel {
 namespace {
@@ -16,10 +16,9 @@ struct Addressing {
 
 // The view wraps every 32 columns: origins -17..31, view columns 0..17.
 constexpr Addressing Cases[] = {
-    {0, 0, 0, 0, 1, 0, 0},       {0, 0, 17, 9, 18, 9, 0},     {-17, 0, 0, 0, 16, 0, 32},
-    {-17, 0, 16, 0, 32, 0, 32},  {-17, 0, 17, 0, 1, 0, 0},    {-1, 3, 0, 0, 32, 3, 32},
-    {-1, 3, 1, 0, 1, 3, 0},      {14, 20, 17, 9, 32, 29, 0},  {15, 20, 17, 9, 1, 29, -32},
-    {31, 0, 0, 0, 32, 0, 0},     {31, 0, 1, 0, 1, 0, -32},    {31, 0, 17, 0, 17, 0, -32},
+    {0, 0, 0, 0, 1, 0, 0},       {0, 0, 17, 9, 18, 9, 0},   {-17, 0, 0, 0, 16, 0, 32}, {-17, 0, 16, 0, 32, 0, 32},
+    {-17, 0, 17, 0, 1, 0, 0},    {-1, 3, 0, 0, 32, 3, 32},  {-1, 3, 1, 0, 1, 3, 0},    {14, 20, 17, 9, 32, 29, 0},
+    {15, 20, 17, 9, 1, 29, -32}, {31, 0, 0, 0, 32, 0, 0},   {31, 0, 1, 0, 1, 0, -32},  {31, 0, 17, 0, 17, 0, -32},
     {13, 5, 4, 2, 18, 7, 0},     {20, 0, 12, 0, 1, 0, -32},
 };
 
@@ -59,8 +58,10 @@ TEST(WrapShift, IsMinus32Above31AndPlus32Below0) {
 }
 
 TEST(RealColumn, GhostsAndTheStepsBeyondThemWrap) {
-    constexpr struct { int column, real, ghost; } Columns[] = {
-        {-1, 31, -1}, {0, 32, 0}, {1, 1, 33}, {2, 2, -1}, {31, 31, -1}, {32, 32, 0}, {33, 1, 33}, {34, 2, -1}};
+    constexpr struct {
+        int column, real, ghost;
+    } Columns[] = {{-1, 31, -1}, {0, 32, 0},  {1, 1, 33},  {2, 2, -1},
+                   {31, 31, -1}, {32, 32, 0}, {33, 1, 33}, {34, 2, -1}};
     for (const auto& c : Columns) {
         EXPECT_EQ(realColumn(c.column), c.real) << c.column;
         EXPECT_EQ(ghostColumnOf(realColumn(c.column)), c.ghost) << c.column;

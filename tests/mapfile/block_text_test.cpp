@@ -28,8 +28,8 @@ TEST(BlockText, RefusesTextThatIsNoBlock) {
         for (int i = 0; i < 31; ++i) s += "1\n";
         return s;
     }();
-    for (const std::string text : {"", "\n", "hello", "1,2\n3", "1,,2", "1,2,", "1;2", "40000", "0x10", "1\n\n2",
-                                    "1 2", wide.c_str(), tall.c_str()})
+    for (const std::string text : {"", "\n", "hello", "1,2\n3", "1,,2", "1,2,", "1;2", "40000", "0x10", "1\n\n2", "1 2",
+                                   wide.c_str(), tall.c_str()})
         EXPECT_EQ(blockFromText(text), std::nullopt) << text;
 }
 

@@ -13,7 +13,8 @@ namespace {
 const int editorCodes[] = {5, 6, 7, 9, 11, 13, 14, 52, 53, 54, 55, 57, 61, 62, 64, 67, 68, 70, 71, 72, 75, 76};
 
 bool fontHas(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::string(" #.:'/?(),-;\\*").find(c) != std::string::npos;
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string(" #.:'/?(),-;\\*").find(c) != std::string::npos;
 }
 
 TEST(ErrorMessage, EveryCodeHasItsOwnTextInTheFontsCharactersAndFitsTheBox) {
@@ -43,8 +44,8 @@ TEST(ErrorCodeForErrno, NamesTheFileErrorsTheEditorKnows) {
         int systemError;
         int code;
     } cases[] = {
-        {ENOENT, 53}, {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70}, {ENOSPC, 61}, {EDQUOT, 61},
-        {ENAMETOOLONG, 64}, {EMFILE, 67}, {ENFILE, 67}, {EIO, 57}, {ENXIO, 68}, {EISDIR, 75}, {ELOOP, 75},
+        {ENOENT, 53},       {ENOTDIR, 76}, {EACCES, 70}, {EPERM, 70}, {EROFS, 70}, {ENOSPC, 61}, {EDQUOT, 61},
+        {ENAMETOOLONG, 64}, {EMFILE, 67},  {ENFILE, 67}, {EIO, 57},   {ENXIO, 68}, {EISDIR, 75}, {ELOOP, 75},
     };
     for (const auto& c : cases) EXPECT_EQ(errorCodeForErrno(c.systemError), c.code) << c.systemError;
 }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "mapfile/map_file.h"
 #include "platform/service_error.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -37,7 +37,8 @@ TEST(ExampleLevels, EachOpensAndSavesAsTheSameBytes) {
     for (const fs::path& level : levels) {
         SCOPED_TRACE(level.filename().string());
         testing::scratchLevel() = Level{};
-        const ServiceError refused = raisedError([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), level.string()); });
+        const ServiceError refused =
+            raisedError([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), level.string()); });
         ASSERT_EQ(refused.code, 0) << "refused: " << refused.detail;
         EXPECT_TRUE(testing::scratchLevel().markerA.present());
         EXPECT_FALSE(testing::scratchLevel().firstText.empty());

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "tests/support/scratch_level.h"
-#include "mapfile/map_file.h"
 #include "backends/headless/headless_backend.h"
+#include "mapfile/map_file.h"
 #include "platform/service_error.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -59,7 +59,8 @@ TEST_F(FilesChanged, AFolderThatCannotBeKeptFailsTheSave) {
 }
 
 TEST_F(FilesChanged, ARefusedSaveAnnouncesNothing) {
-    EXPECT_THROW(saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"), ServiceError);
+    EXPECT_THROW(saveMap(testing::scratchFiles(), testing::scratchLevel(), folder / "NO-SUCH-FOLDER/KEPT.MAP"),
+                 ServiceError);
     EXPECT_EQ(machine->changes, 0);
 }
 

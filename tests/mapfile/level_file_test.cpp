@@ -6,12 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "mapfile/level_file.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {

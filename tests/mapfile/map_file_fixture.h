@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scratch_level.h"
 #include "map/level.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
 #include "tests/support/raised_error.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 

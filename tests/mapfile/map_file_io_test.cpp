@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/scratch_level.h"
 #include "mapfile/file_access.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -77,7 +77,8 @@ TEST_F(MapFileIo, AFailedSaveRaisesItsErrorAndLeavesEverythingAsItWas) {
     for (const auto& c : cases) {
         setDistinctiveLevel();
         const Level before = testing::scratchLevel();
-        EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
+        EXPECT_EQ(raisedCode([&] { saveMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code)
+            << c.name;
         EXPECT_EQ(readBytes(folder / "OLD.MAP"), oldMap) << c.name;
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"DIR", "OLD.MAP"})) << c.name;
         EXPECT_TRUE(fs::is_empty(folder / "DIR")) << c.name;
@@ -153,7 +154,8 @@ TEST_F(MapFileIo, AFailedLoadRaisesItsErrorAndChangesNothing) {
     for (const auto& c : cases) {
         setDistinctiveLevel();
         const Level before = testing::scratchLevel();
-        EXPECT_EQ(raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code) << c.name;
+        EXPECT_EQ(raisedCode([&] { loadMap(testing::scratchFiles(), testing::scratchLevel(), c.fileName); }), c.code)
+            << c.name;
         EXPECT_TRUE(testing::scratchLevel() == before) << c.name;
     }
 }
@@ -227,11 +229,8 @@ TEST_F(MapFileIo, StaleTemporaryFilesAreRemovedAndFreshOnesKept) {
         int ageSeconds;
         bool removed;
     } files[] = {
-        {".tessel-save-old123", 120, true},
-        {".tessel-save-fresh1", 5, false},
-        {".tessel-save-minute", 50, false},
-        {"LEVEL1.MAP", 3600, false},
-        {".other-save-aaaaaa", 3600, false},
+        {".tessel-save-old123", 120, true}, {".tessel-save-fresh1", 5, false},   {".tessel-save-minute", 50, false},
+        {"LEVEL1.MAP", 3600, false},        {".other-save-aaaaaa", 3600, false},
     };
     const auto now = std::filesystem::file_time_type::clock::now();
     for (const auto& f : files) {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -26,6 +26,7 @@ struct ReadCase {
 TEST(LoadMapText, FollowsTheFieldRules) {
     const std::string zeros = rowsOfZeros();
     const std::string tail = zeros.substr(3);  // every cell but the first
+    // clang-format off
     const ReadCase cases[] = {
         {"new map", standardHead + zeros, "", "", {0, 0, 0, 59}},
         {"texts and numbers", "1\r\nLEVEL ONE\r\nGO\r\n03,12,08,109\r\n" + zeros, "LEVEL ONE", "GO", {3, 12, 8, 109}},
@@ -55,6 +56,7 @@ TEST(LoadMapText, FollowsTheFieldRules) {
         {"values the editor never writes", standardHead + "-300" + zeros.substr(2, zeros.size() - 4) + "1", "", "",
          {0, 0, 0, 59}, -300, 1},
     };
+    // clang-format on
     for (const ReadCase& c : cases) {
         setDistinctiveLevel();
         ASSERT_EQ(raisedCode([&] { loadMapText(testing::scratchLevel(), c.bytes); }), 0) << c.name;
@@ -81,7 +83,8 @@ TEST(LoadMapText, ClearsWhatTheFileDoesNotHold) {
 // A file whose cells are zero but for the (column, row, code) given.
 std::string mapWithCells(std::initializer_list<std::array<int, 3>> cells) {
     testing::scratchLevel() = Level{};
-    for (const auto& [column, row, code] : cells) testing::scratchLevel().grid(column, row) = static_cast<CellCode>(code);
+    for (const auto& [column, row, code] : cells)
+        testing::scratchLevel().grid(column, row) = static_cast<CellCode>(code);
     return mapFileText(testing::scratchLevel());
 }
 
@@ -153,7 +156,7 @@ TEST(LoadMapText, RefusesBrokenFilesAndChangesNothing) {
 TEST(LoadMapText, TakesTextsAndNumbersOfUpTo255Characters) {
     setDistinctiveLevel();
     loadMapText(testing::scratchLevel(), "1\r\n" + std::string(255, 'A') + "\r\n\"" + std::string(255, ',') + "\"\r\n" +
-                                   std::string(253, '0') + "20,00,00,59\r\n" + rowsOfZeros());
+                                             std::string(253, '0') + "20,00,00,59\r\n" + rowsOfZeros());
     EXPECT_EQ(testing::scratchLevel().firstText, std::string(255, 'A'));
     EXPECT_EQ(testing::scratchLevel().secondText, std::string(255, ','));
     EXPECT_EQ(testing::scratchLevel().levelNumbers[1], 20);

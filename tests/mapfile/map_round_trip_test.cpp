@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -86,7 +86,9 @@ void makeRandomLevel(std::mt19937& random) {
         const int column = pick(1, 32);
         const int row = pick(0, 29);
         const int kind = pick(0, 9);
-        if (testing::scratchLevel().grid(column, row) != 0 || testing::scratchLevel().grid(wrapColumn(column + 1), row) != 0) continue;
+        if (testing::scratchLevel().grid(column, row) != 0 ||
+            testing::scratchLevel().grid(wrapColumn(column + 1), row) != 0)
+            continue;
         if (kind < 6) {
             putCell(column, row, pick(9, 64));
         } else if (kind == 6 && innerRows(row)) {
@@ -104,12 +106,14 @@ void makeRandomLevel(std::mt19937& random) {
     }
     if (pick(0, 1)) {
         int column = pick(1, 32), row = pick(0, 29);
-        if (testing::scratchLevel().markerA == CellPosition{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)})
+        if (testing::scratchLevel().markerA ==
+            CellPosition{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)})
             row = (row + 1) % 30;
         putCell(column, row, pick(0, 1) ? 2 : -8);
         testing::scratchLevel().markerB = {static_cast<std::int16_t>(column), static_cast<std::int16_t>(row)};
         testing::scratchLevel().levelNumbers[2] = static_cast<std::int16_t>(pick(0, 20));
-        testing::scratchLevel().levelNumbers[3] = static_cast<std::int16_t>(pick(0, 20 - testing::scratchLevel().levelNumbers[2]));
+        testing::scratchLevel().levelNumbers[3] =
+            static_cast<std::int16_t>(pick(0, 20 - testing::scratchLevel().levelNumbers[2]));
     }
     testing::scratchLevel().levelNumbers[1] = static_cast<std::int16_t>(pick(0, 20));
     testing::scratchLevel().levelNumbers[4] = static_cast<std::int16_t>(59 + 10 * pick(0, 44));
@@ -120,7 +124,8 @@ void makeRandomLevel(std::mt19937& random) {
     allowed += '\0';
     for (std::string* text : {&testing::scratchLevel().firstText, &testing::scratchLevel().secondText}) {
         const int length = pick(0, 3) == 0 ? pick(0, 3) : pick(0, 20);
-        for (int i = 0; i < length; ++i) *text += allowed[static_cast<std::size_t>(pick(0, static_cast<int>(allowed.size()) - 1))];
+        for (int i = 0; i < length; ++i)
+            *text += allowed[static_cast<std::size_t>(pick(0, static_cast<int>(allowed.size()) - 1))];
     }
 }
 
@@ -129,8 +134,8 @@ TEST(MapRoundTrip, RandomLevelsComeBackAndSaveToTheSameBytes) {
     for (int trial = 0; trial < 300; ++trial) {
         makeRandomLevel(random);
         const Level level = testing::scratchLevel();
-        ASSERT_TRUE(roundTrip() == level) << "trial " << trial << " texts '" << level.firstText << "' '"
-                                          << level.secondText << "'";
+        ASSERT_TRUE(roundTrip() == level)
+            << "trial " << trial << " texts '" << level.firstText << "' '" << level.secondText << "'";
     }
 }
 

@@ -2,9 +2,9 @@
 // the level texts that need quotes to read back.
 #include <gtest/gtest.h>
 
-#include "tests/support/scratch_level.h"
 #include "mapfile/map_file.h"
 #include "tests/mapfile/map_file_fixture.h"
+#include "tests/support/scratch_level.h"
 
 namespace tessel::testing {
 namespace {
@@ -14,8 +14,8 @@ TEST(FormatField, WritesTwoDigitsForSmallNumbersAndTheSignForNegativeOnes) {
         int value;
         const char* text;
     } cases[] = {
-        {-8, "-8"}, {7, "07"}, {59, "59"}, {109, "109"}, {499, "499"}, {0, "00"},
-        {-10, "-10"}, {12, "12"}, {9, "09"}, {10, "10"}, {-1, "-1"}, {32767, "32767"}, {-32768, "-32768"},
+        {-8, "-8"}, {7, "07"}, {59, "59"}, {109, "109"}, {499, "499"},     {0, "00"},          {-10, "-10"},
+        {12, "12"}, {9, "09"}, {10, "10"}, {-1, "-1"},   {32767, "32767"}, {-32768, "-32768"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatField(c.value), c.text) << c.value;
 }

@@ -55,7 +55,8 @@ TEST_F(ReplacedFiles, TheLastFewVersionsOfANameAreKeptNewestFirst) {
     }
     EXPECT_EQ(readBytes(folder / "kept/SAME.MAP"), "version " + std::to_string(KeptVersions + 2));
     for (int v = 1; v < KeptVersions; ++v)
-        EXPECT_EQ(readBytes(folder / ("kept/SAME.MAP." + std::to_string(v))), "version " + std::to_string(KeptVersions + 2 - v));
+        EXPECT_EQ(readBytes(folder / ("kept/SAME.MAP." + std::to_string(v))),
+                  "version " + std::to_string(KeptVersions + 2 - v));
     EXPECT_FALSE(std::filesystem::exists(folder / ("kept/SAME.MAP." + std::to_string(KeptVersions))));
 }
 

@@ -25,6 +25,7 @@ TEST(DisplayTest, OnlyChangesArePresented) {
         void (*action)();
         bool presents;
     };
+    // clang-format off
     const Step steps[] = {
         {"unchanged page", [] { showPage(); }, false},
         {"drawn pixel", [] { setPixel(3, 4, 9); showPage(); }, true},
@@ -36,6 +37,7 @@ TEST(DisplayTest, OnlyChangesArePresented) {
         {"same palette, earlier pixel shown", [] { setPalette(0, 2); showPage(); }, true},
         {"nothing", [] { showPage(); }, false},
     };
+    // clang-format on
     for (const Step& step : steps) {
         const long before = machine.presentCount();
         step.action();

@@ -36,8 +36,8 @@ TEST_F(FloodFillTest, ColourFillsInsideTheBorderAndOverOtherColours) {
     setPixel(3, 3, 5);  // not the border: painted over
     setPixel(0, 0, 4);  // outside: untouched
     floodFill(2, 2, 3, 8);
-    EXPECT_EQ(pageArt(0, 0, 8, 7), (Art{"4.......", ".888888.", ".833338.", ".833338.", ".833338.", ".888888.",
-                                        "........"}));
+    EXPECT_EQ(pageArt(0, 0, 8, 7),
+              (Art{"4.......", ".888888.", ".833338.", ".833338.", ".833338.", ".888888.", "........"}));
 }
 
 TEST_F(FloodFillTest, StopsAtTheClipAndIgnoresSeedsItCannotStartFrom) {
@@ -113,8 +113,8 @@ TEST_F(FloodFillTest, PatternRowsRepeatDownThePage) {
     const FillPattern stripes = pattern({{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}});
     setClip(0, 0, 7, 6);
     floodFill(0, 0, stripes, 8);
-    EXPECT_EQ(pageArt(0, 0, 8, 7), (Art{"11111111", "22222222", "44444444", "11111111", "22222222", "44444444",
-                                        "11111111"}));
+    EXPECT_EQ(pageArt(0, 0, 8, 7),
+              (Art{"11111111", "22222222", "44444444", "11111111", "22222222", "44444444", "11111111"}));
 }
 
 TEST_F(FloodFillTest, PatternWithoutRowsIsErrorFive) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
 #include "backends/headless/headless_backend.h"
+#include "platform/backend.h"
 #include "platform/screen.h"
 
 namespace tessel::testing {

@@ -5,9 +5,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "backends/headless/headless_backend.h"
 #include "platform/emulated_machine.h"
 #include "platform/frame_overlay.h"
-#include "backends/headless/headless_backend.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/wait_for_input.h"

@@ -59,12 +59,12 @@ TEST(Latin1Characters, KeepWhatTheEditorsBytesCanHold) {
     using Typed = std::vector<std::string>;
     EXPECT_EQ(latin1Characters("a"), Typed{"a"});
     EXPECT_EQ(latin1Characters("ab"), (Typed{"a", "b"}));
-    EXPECT_EQ(latin1Characters("\xC3\xA9"), Typed{"\xE9"});   // e acute
-    EXPECT_TRUE(latin1Characters("\xE2\x82\xAC").empty());    // the euro sign has no byte
-    EXPECT_TRUE(latin1Characters("\x7F").empty());            // Delete
-    EXPECT_TRUE(latin1Characters("\x1b").empty());            // control characters are keys, not text
-    EXPECT_TRUE(latin1Characters("\xC3").empty());            // cut short
-    EXPECT_EQ(latin1Characters("\xA9z"), Typed{"z"});         // a stray continuation byte
+    EXPECT_EQ(latin1Characters("\xC3\xA9"), Typed{"\xE9"});  // e acute
+    EXPECT_TRUE(latin1Characters("\xE2\x82\xAC").empty());   // the euro sign has no byte
+    EXPECT_TRUE(latin1Characters("\x7F").empty());           // Delete
+    EXPECT_TRUE(latin1Characters("\x1b").empty());           // control characters are keys, not text
+    EXPECT_TRUE(latin1Characters("\xC3").empty());           // cut short
+    EXPECT_EQ(latin1Characters("\xA9z"), Typed{"z"});        // a stray continuation byte
 }
 
 TEST(KeyRepeats, ARepeatOfTheKeyStillWaitingIsDropped) {

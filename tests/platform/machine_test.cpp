@@ -29,9 +29,9 @@ TEST(ClockTest, ReadingsAreWholeTicksAtOrBelowTheTimeOfDay) {
     };
     const Case cases[] = {
         {0.0, 0.0},
-        {0.054, 0.0},       // just before the first tick
-        {0.0550, Tick},     // just after it
-        {1.0, 18 * Tick},   // 18.2 ticks a second
+        {0.054, 0.0},      // just before the first tick
+        {0.0550, Tick},    // just after it
+        {1.0, 18 * Tick},  // 18.2 ticks a second
         {43200.0, 786520 * Tick},
         {86399.99, 1573041 * Tick},
     };

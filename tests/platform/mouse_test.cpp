@@ -92,10 +92,13 @@ TEST_F(MouseTest, ResetHidesTheCursorAndPutsBackTheStandardArrow) {
 }
 
 TEST_F(MouseTest, ShowAndHideNestLikeADriverCounter) {
-    struct Step { void (*call)(); bool visible; };
+    struct Step {
+        void (*call)();
+        bool visible;
+    };
     const Step steps[] = {
-        {mouseShow, true},   {mouseHide, false}, {mouseHide, false}, {mouseShow, false},
-        {mouseShow, true},   {mouseShow, true},  {mouseHide, false},  // a surplus show does not count
+        {mouseShow, true}, {mouseHide, false}, {mouseHide, false}, {mouseShow, false},
+        {mouseShow, true}, {mouseShow, true},  {mouseHide, false},  // a surplus show does not count
         {mouseShow, true},
     };
     EXPECT_FALSE(mouseCursorVisible());  // hidden after a reset
@@ -119,9 +122,12 @@ struct CompositionCase {
     const char* name;
     int shape, hotX, hotY;
     int mouseX, mouseY;
-    struct { int x, y, attribute; } pixels[4];
+    struct {
+        int x, y, attribute;
+    } pixels[4];
 };
 
+// clang-format off
 const CompositionCase compositionCases[] = {
     // Crosshair centre row 7: 0 / 15 x5 / 0 / a transparent centre / 0 / 15 ...
     {"crosshair centre", 0, 7, 7, 321, 100, {{153, 100, 0}, {154, 100, 15}, {160, 100, 3}, {161, 100, 0}}},
@@ -134,6 +140,7 @@ const CompositionCase compositionCases[] = {
     {"arrow up, hot spot (5,0)", 1, 5, 0, 200, 0, {{100, 0, 15}, {99, 0, 3}, {100, 1, 0}, {100, 10, 15}}},
     {"arrow right, hot spot (15,5)", 4, 15, 5, 639, 100, {{319, 100, 15}, {318, 100, 0}, {319, 99, 3}, {304, 100, 3}}},
 };
+// clang-format on
 
 TEST_F(MouseTest, CursorIsDrawnAtThePointerLessTheHotSpot) {
     mouseShow();
@@ -176,9 +183,9 @@ TEST_F(MouseTest, AShownCursorFollowsThePointerInEveryPoll) {
     mouseShow();
     pointAt(100, 50);
     ASSERT_GT(machine->presentCount(), before);
-    EXPECT_EQ(frameAt(50, 44), 15);   // the crosshair's upper arm, hot spot (7,7)
-    EXPECT_EQ(frameAt(160, 94), 0);   // nothing left where it was before
-    EXPECT_EQ(pixelAt(1, 50, 44), 0); // and nothing in the page itself
+    EXPECT_EQ(frameAt(50, 44), 15);    // the crosshair's upper arm, hot spot (7,7)
+    EXPECT_EQ(frameAt(160, 94), 0);    // nothing left where it was before
+    EXPECT_EQ(pixelAt(1, 50, 44), 0);  // and nothing in the page itself
 }
 
 TEST_F(MouseTest, PollReportsButtonsAndMouseUnits) {
@@ -221,7 +228,9 @@ TEST_F(MouseTest, ThePollSaysWhetherThePointerIsInTheWindow) {
 }
 
 TEST_F(MouseTest, PositionsAreClampedToTheLimits) {
-    struct Case { int xmin, ymin, xmax, ymax, pointerX, pointerY, x, y; };
+    struct Case {
+        int xmin, ymin, xmax, ymax, pointerX, pointerY, x, y;
+    };
     const Case cases[] = {
         {100, 50, 200, 60, 639, 199, 200, 60},
         {100, 50, 200, 60, 0, 0, 100, 50},

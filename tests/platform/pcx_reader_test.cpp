@@ -98,7 +98,7 @@ TEST_F(PcxReaderTest, ARunOfAnAttributeValueIsThatAttribute) {
 
 TEST_F(PcxReaderTest, DataAfterTheLastPixelAreNeverRead) {
     Encoder picture;
-    picture.run(Pixels - 10, 242).run(63, 244);  // the last run spills past the picture and is finished
+    picture.run(Pixels - 10, 242).run(63, 244);   // the last run spills past the picture and is finished
     picture.single(192).run(5, 100).single(255);  // nothing here is a colour; none of it is looked at
     readPicture(write(picture));
     EXPECT_EQ(at(309, 199), 0);
@@ -116,17 +116,30 @@ struct RefusedCase {
 
 const RefusedCase refusedCases[] = {
     {"byte 192 is a single pixel, not a run",
-     [](Encoder& e, std::size_t& bad) { e.run(10, 242); bad = e.offset(); e.single(192).run(Pixels, 242); }, 5, "byte offset"},
+     [](Encoder& e, std::size_t& bad) {
+         e.run(10, 242);
+         bad = e.offset();
+         e.single(192).run(Pixels, 242);
+     },
+     5, "byte offset"},
     {"single byte 16 is no colour",
-     [](Encoder& e, std::size_t& bad) { bad = e.offset(); e.single(16).run(Pixels, 242); }, 5, "byte offset"},
+     [](Encoder& e, std::size_t& bad) {
+         bad = e.offset();
+         e.single(16).run(Pixels, 242);
+     },
+     5, "byte offset"},
     {"run value 16..240 is no colour",
-     [](Encoder& e, std::size_t& bad) { e.run(4, 242); bad = e.offset() + 1; e.run(2, 240).run(Pixels, 242); }, 5, "byte offset"},
-    {"the data end before the last pixel",
-     [](Encoder& e, std::size_t&) { e.run(100, 242); }, 62, "100 of its 64000 pixels"},
-    {"a run's value byte is missing",
-     [](Encoder& e, std::size_t&) { e.run(Pixels - 1, 242).single(0xC1); }, 62, "63999 of its 64000 pixels"},
-    {"shorter than the header",
-     [](Encoder& e, std::size_t&) { e.bytes.resize(50); }, 62, "50 bytes"},
+     [](Encoder& e, std::size_t& bad) {
+         e.run(4, 242);
+         bad = e.offset() + 1;
+         e.run(2, 240).run(Pixels, 242);
+     },
+     5, "byte offset"},
+    {"the data end before the last pixel", [](Encoder& e, std::size_t&) { e.run(100, 242); }, 62,
+     "100 of its 64000 pixels"},
+    {"a run's value byte is missing", [](Encoder& e, std::size_t&) { e.run(Pixels - 1, 242).single(0xC1); }, 62,
+     "63999 of its 64000 pixels"},
+    {"shorter than the header", [](Encoder& e, std::size_t&) { e.bytes.resize(50); }, 62, "50 bytes"},
 };
 
 TEST_F(PcxReaderTest, BrokenPicturesAreRefusedNamingTheFileAndTheFault) {

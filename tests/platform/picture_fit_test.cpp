@@ -21,14 +21,14 @@ TEST_P(PictureBoxes, TakeTheLargestWholeFactorCentred) {
     EXPECT_EQ(pictureBoxIn(GetParam().width, GetParam().height), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, PictureBoxes,
-    ::testing::Values(BoxCase{"Exact", 320, 200, {0, 0, 320, 200}}, BoxCase{"Quadruple", 1280, 800, {0, 0, 1280, 800}},
-                      BoxCase{"BarsLeftAndRight", 1920, 1080, {160, 40, 1600, 1000}},
-                      BoxCase{"JustShortOfTheNextFactor", 959, 599, {159, 99, 640, 400}},
-                      BoxCase{"SmallerShrinksToFit", 160, 200, {0, 50, 160, 100}},
-                      BoxCase{"Empty", 0, 0, {0, 0, 1, 1}}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Areas, PictureBoxes,
+                         ::testing::Values(BoxCase{"Exact", 320, 200, {0, 0, 320, 200}},
+                                           BoxCase{"Quadruple", 1280, 800, {0, 0, 1280, 800}},
+                                           BoxCase{"BarsLeftAndRight", 1920, 1080, {160, 40, 1600, 1000}},
+                                           BoxCase{"JustShortOfTheNextFactor", 959, 599, {159, 99, 640, 400}},
+                                           BoxCase{"SmallerShrinksToFit", 160, 200, {0, 50, 160, 100}},
+                                           BoxCase{"Empty", 0, 0, {0, 0, 1, 1}}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST(MouseUnits, EveryHalfPixelOfAQuadruplePictureIsReached) {
     const PictureBox box{320, 40, 1280, 800};

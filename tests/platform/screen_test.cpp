@@ -38,8 +38,8 @@ TEST_F(ScreenTest, PixelsAreCutOffAtTheClipEdges) {
     };
     // Clip (10,20)-(30,40), inclusive on all four sides.
     const Case cases[] = {
-        {10, 20, true},  {30, 40, true},  {10, 40, true},  {30, 20, true}, {20, 30, true},
-        {9, 30, false},  {31, 30, false}, {20, 19, false}, {20, 41, false}, {9, 19, false},
+        {10, 20, true}, {30, 40, true},  {10, 40, true},  {30, 20, true},  {20, 30, true},
+        {9, 30, false}, {31, 30, false}, {20, 19, false}, {20, 41, false}, {9, 19, false},
     };
     setClip(10, 20, 30, 40);
     for (const Case& c : cases) {
@@ -106,17 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
     Styles, LineTest,
     ::testing::Values(
         LineCase{"Solid", 2, 1, 9, 1, 0xFFFF, {"..................", "..11111111........", ".................."}},
-        LineCase{"DottedFromTheFirstPoint", 0, 1, 9, 1, 0xAAAA,
+        LineCase{"DottedFromTheFirstPoint",
+                 0,
+                 1,
+                 9,
+                 1,
+                 0xAAAA,
                  {"..................", "1.1.1.1.1.........", ".................."}},
         // The first point is where the line starts, so a reversed line counts from its right end.
-        LineCase{"DottedReversed", 9, 1, 0, 1, 0xAAAA, {"..................", ".1.1.1.1.1........", ".................."}},
+        LineCase{
+            "DottedReversed", 9, 1, 0, 1, 0xAAAA, {"..................", ".1.1.1.1.1........", ".................."}},
         // The mask repeats every 16 pixels.
-        LineCase{"RepeatsEvery16", 0, 0, 17, 0, 0x8001, {"1..............11.", "..................", ".................."}},
+        LineCase{
+            "RepeatsEvery16", 0, 0, 17, 0, 0x8001, {"1..............11.", "..................", ".................."}},
         LineCase{"Dashed", 0, 2, 17, 2, 0xF0F0, {"..................", "..................", "1111....1111....11"}},
         LineCase{"EmptyStyle", 0, 0, 17, 0, 0x0000, {"..................", "..................", ".................."}},
         LineCase{"Vertical", 4, 0, 4, 2, 0xA000, {"....1.............", "..................", "....1............."}},
         LineCase{"Diagonal", 0, 0, 2, 2, 0xFFFF, {"1.................", ".1................", "..1..............."}},
-        LineCase{"SinglePoint", 5, 1, 5, 1, 0xFFFF, {"..................", ".....1............", ".................."}}),
+        LineCase{
+            "SinglePoint", 5, 1, 5, 1, 0xFFFF, {"..................", ".....1............", ".................."}}),
     caseName);
 
 TEST_F(ScreenTest, ShallowLinesHaveOnePixelPerColumnAndBothEnds) {
@@ -152,13 +160,17 @@ TEST_F(ScreenTest, BoxesAndFilledBoxes) {
         Art expected;  // 8 x 6 from (0,0)
     };
     const Case cases[] = {
-        {"Outline", [] { drawBox(1, 1, 5, 4, 3); },
+        {"Outline",
+         [] { drawBox(1, 1, 5, 4, 3); },
          {"........", ".33333..", ".3...3..", ".3...3..", ".33333..", "........"}},
-        {"OutlineReversedCorners", [] { drawBox(5, 4, 1, 1, 3); },
+        {"OutlineReversedCorners",
+         [] { drawBox(5, 4, 1, 1, 3); },
          {"........", ".33333..", ".3...3..", ".3...3..", ".33333..", "........"}},
-        {"OnePixelBox", [] { drawBox(2, 2, 2, 2, 3); },
+        {"OnePixelBox",
+         [] { drawBox(2, 2, 2, 2, 3); },
          {"........", "........", "..3.....", "........", "........", "........"}},
-        {"Filled", [] { fillBox(6, 4, 2, 1, 12); },
+        {"Filled",
+         [] { fillBox(6, 4, 2, 1, 12); },
          {"........", "..CCCCC.", "..CCCCC.", "..CCCCC.", "..CCCCC.", "........"}},
         {"OutlineClipped",
          [] {

@@ -38,7 +38,8 @@ protected:
     }
     bool onlyTheFileIsLeft() const {
         int entries = 0;
-        for (const auto& entry : fs::directory_iterator(folder_)) entries += entry.path().filename() == "RECOVER.MAP" ? 1 : 100;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            entries += entry.path().filename() == "RECOVER.MAP" ? 1 : 100;
         return entries == 1;
     }
 

@@ -108,12 +108,14 @@ TEST(WindowPicture, SendsOnlyWhatChanged) {
          cursorSquares, 1},
         {"a short cursor move sends one rectangle around both", [](HeadlessBackend&) { mouseMoveTo(404, 152); },
          cursorSquares, 1},
-        {"an edit of one cell sends that cell", [](HeadlessBackend&) {
+        {"an edit of one cell sends that cell",
+         [](HeadlessBackend&) {
              fillBox(25, 45, 40, 60, 12);
              showPage();
          },
          16L * 16 * Scale * Scale, 16L * 16 * Scale * Scale},
-        {"a palette change sends the whole window", [](HeadlessBackend&) {
+        {"a palette change sends the whole window",
+         [](HeadlessBackend&) {
              setPalette(12, 1);
              showPage();
          },
@@ -136,7 +138,8 @@ TEST(ChangedRects, CoverEveryDifferenceAndNothingFarFromIt) {
     for (int round = 0; round < 200; ++round) {
         after = before;
         const int changes = static_cast<int>(random() % 40);
-        for (int i = 0; i < changes; ++i) after[random() % after.size()] ^= static_cast<std::uint8_t>(1 + random() % 15);
+        for (int i = 0; i < changes; ++i)
+            after[random() % after.size()] ^= static_cast<std::uint8_t>(1 + random() % 15);
         const std::vector<PixelRect> rects = changedRects(before.data(), after.data());
         std::vector<int> covered(before.size(), 0);
         for (const PixelRect& r : rects) {

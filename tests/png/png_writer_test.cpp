@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/scratch_folder.h"
 #include "programs/png/png_writer.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tessel {
 namespace {
@@ -24,9 +24,9 @@ protected:
     const fs::path folder = scratch.path();
 };
 
-constexpr std::array<std::uint32_t, 16> Colours = {0x00AA00, 0x0000AA, 0x123456, 0x000000, 0xAA0000, 0xAA00AA, 0xAA5500,
-                                                   0xAAAAAA, 0x555555, 0x555555, 0x55FF55, 0x00AA00, 0xFF5555, 0x555555,
-                                                   0xFFFF55, 0x555555};
+constexpr std::array<std::uint32_t, 16> Colours = {0x00AA00, 0x0000AA, 0x123456, 0x000000, 0xAA0000, 0xAA00AA,
+                                                   0xAA5500, 0xAAAAAA, 0x555555, 0x555555, 0x55FF55, 0x00AA00,
+                                                   0xFF5555, 0x555555, 0xFFFF55, 0x555555};
 
 TEST_F(PngWriterTest, AttributesReadBackThroughTheirColoursAtEveryScale) {
     const int width = 5, height = 3;

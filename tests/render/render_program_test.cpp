@@ -9,11 +9,11 @@
 #include <fstream>
 #include <map>
 
+#include "programs/png/png_writer.h"
 #include "tests/support/named_cases.h"
 #include "tests/support/page_checks.h"
 #include "tests/support/program_run.h"
 #include "tests/support/scratch_folder.h"
-#include "programs/png/png_writer.h"
 
 namespace tessel {
 namespace {
@@ -126,8 +126,7 @@ TEST_P(RenderRefusalTest, SaysWhyAndLeavesNoPicture) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderRefusalTest,
     ::testing::Values(
-        RefusalCase{"NoArguments", {}, 2, Usage},
-        RefusalCase{"OnlyTheMap", {"EVERY.MAP"}, 2, Usage},
+        RefusalCase{"NoArguments", {}, 2, Usage}, RefusalCase{"OnlyTheMap", {"EVERY.MAP"}, 2, Usage},
         RefusalCase{"ThreeNames", {"EVERY.MAP", "out.png", "more"}, 2, Usage},
         RefusalCase{"UnknownOption", {"EVERY.MAP", "out.png", "--colour"}, 2, Usage},
         RefusalCase{"ScaleZero", {"EVERY.MAP", "out.png", "--scale", "0"}, 2, Usage},
@@ -142,9 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MapIsAFolder", {"FOLDER.MAP", "out.png"}, 1, "FOLDER.MAP: ERROR 75: PATH/FILE ACCESS ERROR\n"},
         RefusalCase{"PictureFolderMissing", {"EVERY.MAP", "no/out.png"}, 1, "no/out.png: ERROR 76: PATH NOT FOUND\n"},
         RefusalCase{"PictureIsAFolder", {"EVERY.MAP", "taken.png"}, 1, "taken.png: ERROR 75: PATH/FILE ACCESS ERROR\n"},
-        RefusalCase{"SheetNotFound", {"EVERY.MAP", "out.png", "--sheet", "NONE.PCX"}, 1,
+        RefusalCase{"SheetNotFound",
+                    {"EVERY.MAP", "out.png", "--sheet", "NONE.PCX"},
+                    1,
                     "NONE.PCX: ERROR 53: FILE NOT FOUND\n"},
-        RefusalCase{"SheetNotAPicture", {"EVERY.MAP", "out.png", "--sheet", "NOT-A-SHEET.PCX"}, 1,
+        RefusalCase{"SheetNotAPicture",
+                    {"EVERY.MAP", "out.png", "--sheet", "NOT-A-SHEET.PCX"},
+                    1,
                     "NOT-A-SHEET.PCX: ERROR 62: INPUT PAST END OF FILE\n"}),
     testing::caseName);
 
@@ -201,17 +204,23 @@ const std::string NotAPicture = " exists and is not a PNG picture; name another 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderOverwriteTest,
     ::testing::Values(
-        OverwriteCase{"TheMapItself", {"EVERY.MAP", "EVERY.MAP"},
+        OverwriteCase{"TheMapItself",
+                      {"EVERY.MAP", "EVERY.MAP"},
                       "tessel-render: the picture EVERY.MAP would replace the map EVERY.MAP" + NamesAnother + "\n"},
-        OverwriteCase{"TheMapSpelledOtherwise", {"EVERY.MAP", "sub/../EVERY.MAP"},
-                      "tessel-render: the picture sub/../EVERY.MAP would replace the map EVERY.MAP" + NamesAnother + "\n"},
-        OverwriteCase{"TheMapThroughALink", {"EVERY.MAP", "link.png"},
+        OverwriteCase{
+            "TheMapSpelledOtherwise",
+            {"EVERY.MAP", "sub/../EVERY.MAP"},
+            "tessel-render: the picture sub/../EVERY.MAP would replace the map EVERY.MAP" + NamesAnother + "\n"},
+        OverwriteCase{"TheMapThroughALink",
+                      {"EVERY.MAP", "link.png"},
                       "tessel-render: the picture link.png would replace the map EVERY.MAP" + NamesAnother + "\n"},
-        OverwriteCase{"TheMapThroughAHardLink", {"EVERY.MAP", "hard.png"},
+        OverwriteCase{"TheMapThroughAHardLink",
+                      {"EVERY.MAP", "hard.png"},
                       "tessel-render: the picture hard.png would replace the map EVERY.MAP" + NamesAnother + "\n"},
-        OverwriteCase{"TheSheet", {"EVERY.MAP", "SHEET.PCX", "--sheet", "SHEET.PCX"},
-                      "tessel-render: the picture SHEET.PCX would replace the picture sheet SHEET.PCX" + NamesAnother +
-                          "\n"},
+        OverwriteCase{
+            "TheSheet",
+            {"EVERY.MAP", "SHEET.PCX", "--sheet", "SHEET.PCX"},
+            "tessel-render: the picture SHEET.PCX would replace the picture sheet SHEET.PCX" + NamesAnother + "\n"},
         OverwriteCase{"AnotherMap", {"EVERY.MAP", "OTHER.MAP"}, "tessel-render: OTHER.MAP" + NotAPicture},
         OverwriteCase{"AText", {"EVERY.MAP", "notes.png"}, "tessel-render: notes.png" + NotAPicture},
         OverwriteCase{"AFifo", {"EVERY.MAP", "pipe.png"}, "tessel-render: pipe.png" + NotAPicture},

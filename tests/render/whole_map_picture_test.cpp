@@ -33,7 +33,8 @@ void fillRandomMap(std::mt19937& random) {
     testing::testEditor().level.grid.clear();
     std::uniform_int_distribution<std::size_t> pick(0, Codes.size() - 1);
     for (int row = 0; row < MapRows; ++row)
-        for (int column = 0; column <= MapColumns + 1; ++column) testing::testEditor().level.grid(column, row) = Codes[pick(random)];
+        for (int column = 0; column <= MapColumns + 1; ++column)
+            testing::testEditor().level.grid(column, row) = Codes[pick(random)];
     // The one picture that reaches past its cell, twice, anywhere.
     std::uniform_int_distribution<int> column(1, MapColumns), row(0, MapRows - 1);
     for (int k = 0; k < 2; ++k) testing::testEditor().level.grid(column(random), row(random)) = -8;
@@ -83,12 +84,17 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
                 if (testing::testEditor().level.grid(column, row) == -8) reachingCells.emplace_back(column, row);
         for (int view = 0; view < 8; ++view) {
             // Even origins first: there the dotted lines start on the same phase.
-            testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(view == 0 ? -16 : view == 1 ? 14 : originColumn(random));
-            testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(view == 0 ? 0 : view == 1 ? 20 : originRow(random));
+            testing::testEditor().ViewOrigin.column = static_cast<std::int16_t>(view == 0   ? -16
+                                                                                : view == 1 ? 14
+                                                                                            : originColumn(random));
+            testing::testEditor().ViewOrigin.row = static_cast<std::int16_t>(view == 0   ? 0
+                                                                             : view == 1 ? 20
+                                                                                         : originRow(random));
             drawMapViewNow(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin);
             // The dotted lines run from the view's edge, so their dots fall on the
             // picture's dots only when the origin is even in that direction.
-            const bool linesInPhase = testing::testEditor().ViewOrigin.column % 2 == 0 && testing::testEditor().ViewOrigin.row % 2 == 0;
+            const bool linesInPhase =
+                testing::testEditor().ViewOrigin.column % 2 == 0 && testing::testEditor().ViewOrigin.row % 2 == 0;
             int compared = 0;
             for (int vc = 0; vc < ViewColumns; ++vc)
                 for (int vr = 0; vr < ViewRows; ++vr) {
@@ -104,9 +110,11 @@ TEST_F(WholeMapPictureTest, EqualsTheMapViewWhereTheyOverlap) {
                             if (underReachingPicture(reachingCells, mapX, mapY)) continue;
                             const int x = 7 + Pitch * vc + dx, y = 27 + Pitch * vr + dy;
                             ASSERT_EQ(pixelAt(0, x, y), picture.at(mapX, mapY))
-                                << "map " << map << ", view origin (" << testing::testEditor().ViewOrigin.column << "," << testing::testEditor().ViewOrigin.row
-                                << "), view pixel (" << x << "," << y << "), picture pixel (" << mapX << "," << mapY << ")"
-                                << " (page saved as " << testing::savePagePng(drawingPage(), "whole-map-overlap") << ")";
+                                << "map " << map << ", view origin (" << testing::testEditor().ViewOrigin.column << ","
+                                << testing::testEditor().ViewOrigin.row << "), view pixel (" << x << "," << y
+                                << "), picture pixel (" << mapX << "," << mapY << ")"
+                                << " (page saved as " << testing::savePagePng(drawingPage(), "whole-map-overlap")
+                                << ")";
                             ++compared;
                         }
                 }

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "platform/backend.h"
 #include "backends/sdl/sdl_backend.h"
+#include "platform/backend.h"
 
 namespace tessel::testing {
 

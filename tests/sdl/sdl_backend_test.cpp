@@ -13,12 +13,12 @@
 #include <string>
 #include <thread>
 
+#include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_keys.h"
 #include "platform/backend.h"
 #include "platform/idle_tasks.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
-#include "backends/sdl/sdl_backend.h"
-#include "backends/sdl/sdl_keys.h"
 #include "platform/service_error.h"
 #include "platform/termination_signals.h"
 #include "platform/wait_for_input.h"
@@ -233,7 +233,7 @@ TEST(SdlWheel, AFlippedWheelReportsTheTurnTheUserMade) {
 TEST(SdlTypedText, KeepsLatinOneCharactersAsSingleBytes) {
     EXPECT_EQ(sdl::typedCharacters("a"), std::vector<std::string>{"a"});
     EXPECT_EQ(sdl::typedCharacters("\xC3\xA9"), std::vector<std::string>{"\xE9"});  // e acute
-    EXPECT_TRUE(sdl::typedCharacters("\xE2\x82\xAC").empty());                        // the euro sign has no byte
+    EXPECT_TRUE(sdl::typedCharacters("\xE2\x82\xAC").empty());                      // the euro sign has no byte
 }
 
 }  // namespace

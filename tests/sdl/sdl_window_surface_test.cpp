@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "backends/sdl/sdl_backend.h"
 #include "platform/backend.h"
 #include "platform/mouse.h"
 #include "platform/picture_fit.h"
 #include "platform/screen.h"
-#include "backends/sdl/sdl_backend.h"
 #include "platform/window_picture.h"
 #include "tests/sdl/dummy_sdl.h"
 
@@ -42,7 +42,8 @@ long pixelsUnlikeAFullPresent() {
     const PixelRect box = pictureBox(surface->w, surface->h);
     long unlike = 0;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             std::uint32_t expected = 0;
             if (x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h) {
@@ -145,20 +146,22 @@ TEST_F(SdlWindowSurface, TheStatusStripShowsEachPixelWhereItsScaleSays) {
     std::vector<std::uint8_t> attributes(static_cast<std::size_t>(ScreenWidth) * StatusLineHeight);
     for (std::uint8_t& a : attributes) a = static_cast<std::uint8_t>(random() % 16);
     std::array<std::uint32_t, 16> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint32_t>(0x102030 * (i + 1)) & 0xFFFFFF;
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i] = static_cast<std::uint32_t>(0x102030 * (i + 1)) & 0xFFFFFF;
     const StatusStrip strip{attributes.data(), &colours};
     for (const auto& [w, h] : {std::pair{640, 460}, {1280, 916}, {997, 700}, {333, 260}, {1500, 1100}}) {
         SDL_SetWindowSize(editorWindow(), w, h);
         backend().idle(0);
         backend().showStatusStrip(nullptr);
         backend().showStatusStrip(&strip);
-        backend().idle(0);  // the window grew by the strip
+        backend().idle(0);           // the window grew by the strip
         fillBox(0, 0, 319, 199, 1);  // a change, so the picture goes out again
         showPage();
         SDL_Surface* surface = SDL_GetWindowSurface(editorWindow());
         ASSERT_NE(surface, nullptr);
         ASSERT_EQ(surface->format->BytesPerPixel, 4);
-        const PictureBox box = stripBoxBelow(pictureBoxAbove(surface->w, surface->h, StatusLineHeight), StatusLineHeight);
+        const PictureBox box =
+            stripBoxBelow(pictureBoxAbove(surface->w, surface->h, StatusLineHeight), StatusLineHeight);
         long unlike = 0;
         for (int y = 0; y < std::min(box.height, surface->h - box.y); ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <ostream>
 
-#include "tests/support/headless_fixture.h"
 #include "map/map_grid.h"
 #include "map/view_origin.h"
+#include "tests/support/headless_fixture.h"
 #include "ui/toolbar_state.h"
 
 namespace tessel::testing {
@@ -33,7 +33,12 @@ struct EditorState {
 };
 
 inline EditorState currentEditorState() {
-    return {testing::testEditor().level, testing::testEditor().ViewOrigin.column, testing::testEditor().ViewOrigin.row, testing::testEditor().toolbar.SelectedPiece, testing::testEditor().toolbar.PieceScroll, testing::testEditor().toolbar.WallStyle};
+    return {testing::testEditor().level,
+            testing::testEditor().ViewOrigin.column,
+            testing::testEditor().ViewOrigin.row,
+            testing::testEditor().toolbar.SelectedPiece,
+            testing::testEditor().toolbar.PieceScroll,
+            testing::testEditor().toolbar.WallStyle};
 }
 
 }  // namespace tessel::testing

@@ -75,12 +75,13 @@ int runEditorKeepingView(HeadlessBackend& machine, ViewOriginState& view, const 
     struct Forget {
         ~Forget() { running = nullptr; }
     } forget;
-    return runEditor(mapToOpen, [](Editor& editor) { running = &editor; },
-                     [](const Editor& editor) {
-                         endedLevel() = editor.level;
-                         endedFiles() = editor.files;
-                         running = nullptr;
-                     });
+    return runEditor(
+        mapToOpen, [](Editor& editor) { running = &editor; },
+        [](const Editor& editor) {
+            endedLevel() = editor.level;
+            endedFiles() = editor.files;
+            running = nullptr;
+        });
 }
 
 }  // namespace tessel::testing

@@ -63,7 +63,8 @@ inline ArrayCell showCellAt(int column, int row, int viewColumn, int viewRow) {
 // A row of the grid, array columns 0..33, for comparing whole rows.
 inline std::vector<int> gridRow(int row) {
     std::vector<int> codes;
-    for (int column = 0; column <= MapColumns + 1; ++column) codes.push_back(testing::testEditor().level.grid(column, row));
+    for (int column = 0; column <= MapColumns + 1; ++column)
+        codes.push_back(testing::testEditor().level.grid(column, row));
     return codes;
 }
 
@@ -104,8 +105,10 @@ inline ::testing::AssertionResult mapInvariantsHold() {
             if (isMarkerBCode(code) && (++markerB, !(testing::testEditor().level.markerB == here)))
                 fault << "marker B code off MarkerB; ";
             if (isDoubleHalf(code)) {
-                const int partner = testing::testEditor().level.grid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
-                if (partner != partnerHalf(code)) fault << "half " << code << " at " << column << "," << row << " alone; ";
+                const int partner =
+                    testing::testEditor().level.grid(realColumn(column + (isLeftHalf(code) ? 1 : -1)), row);
+                if (partner != partnerHalf(code))
+                    fault << "half " << code << " at " << column << "," << row << " alone; ";
                 if (row + 1 < MapRows && isDoubleHalf(testing::testEditor().level.grid(column, row + 1)))
                     fault << "halves stacked at " << column << "," << row << "; ";
             }
@@ -123,7 +126,8 @@ inline ::testing::AssertionResult mapInvariantsHold() {
     if (markerA == 0 && testing::testEditor().level.markerA.present()) fault << "MarkerA names an empty cell; ";
     if (markerB == 0 && testing::testEditor().level.markerB.present()) fault << "MarkerB names an empty cell; ";
     if (markerA > 1 || markerB > 1) fault << markerA << " marker-A and " << markerB << " marker-B cells; ";
-    if (!testing::testEditor().level.markerB.present() && (testing::testEditor().level.levelNumbers[2] != 0 || testing::testEditor().level.levelNumbers[3] != 0))
+    if (!testing::testEditor().level.markerB.present() &&
+        (testing::testEditor().level.levelNumbers[2] != 0 || testing::testEditor().level.levelNumbers[3] != 0))
         fault << "level numbers without marker B; ";
     const std::string text = fault.str();
     if (text.empty()) return ::testing::AssertionSuccess();

@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "tests/support/test_name.h"
 #include "programs/png/png_writer.h"
+#include "tests/support/test_name.h"
 
 namespace tessel::testing {
 

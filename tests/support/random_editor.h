@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/headless_fixture.h"
 #include "edit/paint_wall.h"
 #include "edit/place_piece.h"
 #include "map/level.h"
 #include "map/map_view.h"
 #include "map/view_origin.h"
+#include "tests/support/headless_fixture.h"
 #include "tests/support/map_checks.h"
 #include "ui/level_number_box.h"
 #include "ui/toolbar_state.h"
@@ -60,7 +60,8 @@ private:
             case 1: return pick(3, 8);
             case 2: return pick(65, 68);
             case 3: return pick(69, 70);
-            case 4: case 5: return pick(71, 72);
+            case 4:
+            case 5: return pick(71, 72);
             default: return pick(9, 64);
         }
     }
@@ -69,7 +70,8 @@ private:
         std::ostringstream what;
         what << (painting_ ? "paintWall style " + std::to_string(testing::testEditor().toolbar.WallStyle)
                            : "placePiece " + std::to_string(testing::testEditor().toolbar.SelectedPiece + 1))
-             << " at view cell " << vc_ << "," << vr_ << " origin " << testing::testEditor().ViewOrigin.column << "," << testing::testEditor().ViewOrigin.row;
+             << " at view cell " << vc_ << "," << vr_ << " origin " << testing::testEditor().ViewOrigin.column << ","
+             << testing::testEditor().ViewOrigin.row;
         if (painting_)
             paintInView(vc_, vr_);
         else

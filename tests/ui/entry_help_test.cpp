@@ -47,9 +47,7 @@ const CompletionCase completionCases[] = {
 
 class CompletedName : public ::testing::TestWithParam<CompletionCase> {};
 
-TEST_P(CompletedName, AsAShellCompletes) {
-    EXPECT_EQ(completedName(GetParam().typed, Entries), GetParam().completed);
-}
+TEST_P(CompletedName, AsAShellCompletes) { EXPECT_EQ(completedName(GetParam().typed, Entries), GetParam().completed); }
 
 INSTANTIATE_TEST_SUITE_P(Names, CompletedName, ::testing::ValuesIn(completionCases), caseName);
 
@@ -86,14 +84,18 @@ TEST_F(DialogHelp, TabCompletesAndUpAndDownStep) {
         double limit = 40;
     } cases[] = {
         {"Tab to the longest common start", [](HeadlessBackend& m) { m.typeText("al").key("\t").key("\r"); }, "ALP"},
-        {"Tab, a letter, Tab", [](HeadlessBackend& m) { m.typeText("al").key("\t").typeText("h").key("\t").key("\r"); }, "ALPHA.MAP"},
-        {"Tab in a typed folder", [](HeadlessBackend& m) { m.typeText("SUB\\d").key("\t").key("\r"); }, "SUB\\DEEP.MAP"},
+        {"Tab, a letter, Tab", [](HeadlessBackend& m) { m.typeText("al").key("\t").typeText("h").key("\t").key("\r"); },
+         "ALPHA.MAP"},
+        {"Tab in a typed folder", [](HeadlessBackend& m) { m.typeText("SUB\\d").key("\t").key("\r"); },
+         "SUB\\DEEP.MAP"},
         {"Tab to a folder", [](HeadlessBackend& m) { m.typeText("su").key("\t").key("\r"); }, "SUB\\"},
         {"Down from the start: the first map file", [](HeadlessBackend& m) { m.key(Down).key("\r"); }, "ALPHA.MAP"},
         {"Up from the start: the last", [](HeadlessBackend& m) { m.key(Up).key("\r"); }, "GAMMA.MAP"},
-        {"Down past the last stays there", [](HeadlessBackend& m) { m.key(Down).key(Down).key(Down).key(Down).key("\r"); }, "GAMMA.MAP"},
+        {"Down past the last stays there",
+         [](HeadlessBackend& m) { m.key(Down).key(Down).key(Down).key(Down).key("\r"); }, "GAMMA.MAP"},
         {"Down, Down, Up", [](HeadlessBackend& m) { m.key(Down).key(Down).key(Up).key("\r"); }, "ALPHA.MAP"},
-        {"a stepped name is edited as typed", [](HeadlessBackend& m) { m.key(Down).key("\b").typeText("x").key("\r"); }, "ALPHA.MAX"},
+        {"a stepped name is edited as typed", [](HeadlessBackend& m) { m.key(Down).key("\b").typeText("x").key("\r"); },
+         "ALPHA.MAX"},
         {"within the limit", [](HeadlessBackend& m) { m.key(Down).key("\r"); }, "ALPH", 4},
         {"completion within the limit", [](HeadlessBackend& m) { m.typeText("g").key("\t").key("\r"); }, "GAM", 3},
     };
@@ -112,7 +114,10 @@ TEST_F(DialogHelp, AShorterLineWipesTheLongerOne) {
     });
     SetUp();
     fileDialog([&](HeadlessBackend& m) {
-        m.typeText("alpine.txt.old" + std::string(14, '\b') + "alpha.map").wait(0.1).call([&] { typed = drawingPage(); }).key("\x1b");
+        m.typeText("alpine.txt.old" + std::string(14, '\b') + "alpha.map")
+            .wait(0.1)
+            .call([&] { typed = drawingPage(); })
+            .key("\x1b");
     });
     EXPECT_TRUE(samePage(typed, helped));
 }

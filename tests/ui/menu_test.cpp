@@ -248,12 +248,8 @@ TEST_P(MenuKeepsTest, LevelAndMenuStayAsTheyWere) {
 }
 
 const KeptCase keptCases[] = {
-    {"open cancelled", 1, "x\x1b"},
-    {"open with an empty name", 1, ""},
-    {"save cancelled", 2, "x\x1b"},
-    {"save with an empty name", 2, ""},
-    {"first text cancelled", 3, "abc\x1b"},
-    {"second text cancelled", 4, "abc\x1b"},
+    {"open cancelled", 1, "x\x1b"},     {"open with an empty name", 1, ""},     {"save cancelled", 2, "x\x1b"},
+    {"save with an empty name", 2, ""}, {"first text cancelled", 3, "abc\x1b"}, {"second text cancelled", 4, "abc\x1b"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, MenuKeepsTest, ::testing::ValuesIn(keptCases), caseName);
@@ -318,10 +314,11 @@ TEST_P(MenuRefusesTest, ShowsTheErrorAndChangesNothing) {
     EXPECT_TRUE(samePage(screen, drawingPage()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, MenuRefusesTest,
-    ::testing::Values(RefusedCase{"OpenMapOfAMissingFile", 1, "nosuch.map", 53, "NOSUCH.MAP"},
-                      RefusedCase{"SaveMapIntoAMissingFolder", 2, "nofolder/x.map", 76, "NOFOLDER"}), caseName);
+INSTANTIATE_TEST_SUITE_P(Files, MenuRefusesTest,
+                         ::testing::Values(RefusedCase{"OpenMapOfAMissingFile", 1, "nosuch.map", 53, "NOSUCH.MAP"},
+                                           RefusedCase{"SaveMapIntoAMissingFolder", 2, "nofolder/x.map", 76,
+                                                       "NOFOLDER"}),
+                         caseName);
 
 struct TextCase {
     const char* name;
@@ -347,7 +344,8 @@ TEST_P(MenuTextTest, SetsTheTextAndPutsTheDialogAreaBack) {
     runMenuFromButton();
 
     EXPECT_EQ(c.entry == 3 ? testing::testEditor().level.firstText : testing::testEditor().level.secondText, c.result);
-    EXPECT_EQ(c.entry == 3 ? testing::testEditor().level.secondText : testing::testEditor().level.firstText, c.entry == 3 ? "OLD TWO" : "OLD ONE");
+    EXPECT_EQ(c.entry == 3 ? testing::testEditor().level.secondText : testing::testEditor().level.firstText,
+              c.entry == 3 ? "OLD TWO" : "OLD ONE");
     EXPECT_TRUE(glyphOn(dialog, 72, 86, 'O')) << "the current text is shown";
     EXPECT_TRUE(glyphOn(dialog, 104, 86, c.entry == 3 ? 'O' : 'T'));
     EXPECT_TRUE(glyphOn(dialog, 72, 96, c.entry == 3 ? 'F' : 'S'));

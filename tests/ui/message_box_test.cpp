@@ -118,11 +118,11 @@ TEST_P(MessageBoxEndingTest, EndsOnlyOnEnterEscapeOrAccept) {
     const Ending& e = GetParam();
     e.script(*machine);
     if (e.dismisses) {
-        EXPECT_NO_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
-                                   "ERROR 53:CANNOT CONTINUE"));
+        EXPECT_NO_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level,
+                                   testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"));
     } else {
-        EXPECT_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin,
-                                "ERROR 53:CANNOT CONTINUE"),
+        EXPECT_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level,
+                                testing::testEditor().ViewOrigin, "ERROR 53:CANNOT CONTINUE"),
                      ScriptEnded);
     }
 }
@@ -133,8 +133,9 @@ TEST_F(MessageBoxTest, KeysTypedBeforeItOpensDoNotEndIt) {
     machine->key("\r").key("\x1b");
     secondsNow();  // the keys are now waiting
     ASSERT_EQ(machine->keysWaiting(), 2u);
-    EXPECT_THROW(messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, Title),
-                 ScriptEnded);
+    EXPECT_THROW(
+        messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, Title),
+        ScriptEnded);
 }
 
 TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
@@ -143,8 +144,7 @@ TEST_F(MessageBoxTest, HeldButtonKeepsTheBoxUpAndThePointerComesBack) {
     machine->wait(0.05).moveTo(accept).buttons(true, false).wait(0.1).moveTo(500, 180).wait(0.2).call([&] {
         // The visible page shows the box with its button inverted: outline and
         // background turn to colour 0 while the letters stay.
-        upWhileHeld = pixelAt(1, 117, 127) == 0 && pixelAt(1, 204, 144) == 0 &&
-                      blockAt(1, 68, 104, glyphFor('T'));
+        upWhileHeld = pixelAt(1, 117, 127) == 0 && pixelAt(1, 204, 144) == 0 && blockAt(1, 68, 104, glyphFor('T'));
     });
     machine->wait(0.1).buttons(false, false).wait(0.1);
     messageBox(testing::testEditor().banks, testing::testEditor().level, testing::testEditor().ViewOrigin, Title);

@@ -28,6 +28,7 @@ struct PanelCase {
     friend void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// clang-format off
 const PanelCase panelCases[] = {
     {"menu panel, 16 by 16 pieces", 12, 6, 27, 21, {96, 48, 223, 175},
      {{96, 48, TopLeft}, {216, 48, TopRight}, {96, 168, BottomLeft}, {216, 168, BottomRight},
@@ -42,6 +43,7 @@ const PanelCase panelCases[] = {
      {{116, 88, TopLeft}, {204, 88, TopRight}, {116, 136, BottomLeft}, {204, 136, BottomRight},
       {124, 88, TopEdge}, {204, 112, RightEdge}, {124, 112, Interior}}},
 };
+// clang-format on
 
 class PanelTest : public HeadlessTest, public ::testing::WithParamInterface<PanelCase> {};
 

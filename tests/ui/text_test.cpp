@@ -10,10 +10,12 @@ namespace tessel::testing {
 namespace {
 
 TEST(GlyphIndex, MapsEachCharacterToItsGlyph) {
-    constexpr struct { int byte, glyph; } Cases[] = {
-        {'0', 0}, {'9', 9}, {'A', 10}, {'Z', 35}, {'#', 36}, {'.', 37}, {':', 38}, {'\'', 39}, {'/', 40},
-        {'?', 41}, {'(', 42}, {')', 43}, {',', 44}, {'-', 45}, {';', 46}, {64, 47}, {'\\', 48}, {' ', 49},
-        {'*', 51}, {179, 52}, {'a', 50}, {'z', 50}, {'&', 50}, {0, 50}, {255, 50}, {178, 50}, {180, 50},
+    constexpr struct {
+        int byte, glyph;
+    } Cases[] = {
+        {'0', 0},  {'9', 9},  {'A', 10}, {'Z', 35}, {'#', 36}, {'.', 37}, {':', 38}, {'\'', 39}, {'/', 40},
+        {'?', 41}, {'(', 42}, {')', 43}, {',', 44}, {'-', 45}, {';', 46}, {64, 47},  {'\\', 48}, {' ', 49},
+        {'*', 51}, {179, 52}, {'a', 50}, {'z', 50}, {'&', 50}, {0, 50},   {255, 50}, {178, 50},  {180, 50},
     };
     for (const auto& c : Cases) EXPECT_EQ(glyphIndex[static_cast<std::size_t>(c.byte)], c.glyph) << c.byte;
     EXPECT_EQ(glyphIndex[256], 0);
@@ -102,8 +104,9 @@ TEST(NumberDigits, HaveNoSignPosition) {
 }
 
 TEST_F(DrawTextTest, EachLevelNumberIsWrittenInItsOwnBox) {
-    constexpr struct { int number, value, x1, x2; } Boxes[] = {
-        {1, 20, 212, 227}, {2, 7, 229, 244}, {3, 13, 246, 261}, {4, 499, 263, 286}};
+    constexpr struct {
+        int number, value, x1, x2;
+    } Boxes[] = {{1, 20, 212, 227}, {2, 7, 229, 244}, {3, 13, 246, 261}, {4, 499, 263, 286}};
     for (const auto& b : Boxes) {
         fillBox(0, 0, 319, 199, 5);
         setMapViewClip();

@@ -43,7 +43,8 @@ TEST_F(ToolbarTest, StripBordersAndTheOpenDoubleField) {
 }
 
 TEST_F(ToolbarTest, FrameColourAroundTheStrip) {
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {6, 15}, {319, 0}, {314, 15}, {160, 3}, {160, 25}, {2, 100}, {317, 199}})
+    for (auto [x, y] : std::vector<std::pair<int, int>>{
+             {0, 0}, {6, 15}, {319, 0}, {314, 15}, {160, 3}, {160, 25}, {2, 100}, {317, 199}})
         EXPECT_EQ(pixelAt(0, x, y), 3) << x << "," << y;
 }
 
@@ -171,7 +172,9 @@ TEST_P(ToolbarActionTest, ChangesTheStateAsTheSlotSays) {
     const ActionCase& c = GetParam();
     apply(c.before);
     const double t = secondsNow();
-    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, c.slot, c.button), c.result);
+    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
+                            c.slot, c.button),
+              c.result);
     EXPECT_GT(secondsNow(), t) << "an action lasts until the clock ticks";
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, c.after.scroll);
     EXPECT_EQ(testing::testEditor().toolbar.SelectedPiece, c.after.selected);
@@ -195,8 +198,8 @@ struct WallStyleCase {
 
 TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
     const WallStyleCase cases[] = {
-        {11, 30, 0}, {25, 30, 0}, {26, 0, 15}, {40, 0, 15}, {41, 0, 30}, {55, 0, 30},
-        {62, 30, 0}, {63, 0, 15}, {64, 0, 30}, {10, 15, 15}, {56, 15, 15}, {65, 30, 30}, {72, 15, 15},
+        {11, 30, 0}, {25, 30, 0}, {26, 0, 15},  {40, 0, 15},  {41, 0, 30},  {55, 0, 30},  {62, 30, 0},
+        {63, 0, 15}, {64, 0, 30}, {10, 15, 15}, {56, 15, 15}, {65, 30, 30}, {72, 15, 15},
     };
     for (const WallStyleCase& c : cases) {
         testing::testEditor().toolbar = {};
@@ -211,7 +214,8 @@ TEST_F(ToolbarTest, ChoosingAPieceSetsTheWallStyle) {
 TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
     testing::testEditor().toolbar.PieceScroll = 69;
     for (int expected = 0; expected <= 10; ++expected) {
-        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11,
+                      Left);
         EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, expected);
     }
 }
@@ -219,7 +223,8 @@ TEST_F(ToolbarTest, ElevenScrollsFrom69CountOnFrom0) {
 // --- What a click draws ------------------------------------------------------
 
 TEST_F(ToolbarTest, NumberSlotFlashesOnTheVisiblePageOnly) {
-    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 12, Left);  // number 1 becomes 1
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 12,
+                  Left);  // number 1 becomes 1
     const Page drawn = drawingPage();
     EXPECT_TRUE(blockAt(0, 213, 8, glyphFor('1')));
     // The visible page was copied while the slot was pressed; the drawing page
@@ -240,7 +245,9 @@ TEST_F(ToolbarTest, DoubleFieldFlashesAsAWhole) {
 
 TEST_F(ToolbarTest, MenuButtonLeavesTheDrawingPageAsItWas) {
     const Page start = drawingPage();
-    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 17, Left), 1);
+    EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 17,
+                            Left),
+              1);
     EXPECT_TRUE(samePage(start, drawingPage()));
     EXPECT_TRUE(xorBlockAt(start, 1, slotLeft(17), 8, testing::testEditor().banks.buttonDownImage.slot(0)));
 }
@@ -249,7 +256,9 @@ TEST_F(ToolbarTest, RightClicksThatDoNothingDrawNothing) {
     showPage();
     const Page start = drawingPage();
     for (int slot : {0, 1, 2, 5, 10, 11, 17}) {
-        EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, slot, Right), 0);
+        EXPECT_EQ(toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level,
+                                slot, Right),
+                  0);
         EXPECT_TRUE(samePage(start, drawingPage())) << slot;
         EXPECT_TRUE(samePage(start, visiblePage())) << slot;
     }
@@ -260,22 +269,26 @@ TEST_F(ToolbarTest, SelectionAndClearToolMarksMoveAndComeOff) {
     const Block& mark = testing::testEditor().banks.selectionImage.slot(0);
     const Block& pressed = testing::testEditor().banks.buttonDownImage.slot(0);
 
-    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // piece 5
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4,
+                  Left);  // piece 5
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark)) << "the old mark comes off";
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(4), 8, mark));
     const Page piece5 = drawingPage();
 
-    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4, Left);  // the same slot again
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 4,
+                  Left);  // the same slot again
     EXPECT_TRUE(samePage(piece5, drawingPage()));
 
-    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // clear tool
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0,
+                  Left);  // clear tool
     EXPECT_TRUE(xorBlockAt(start, 0, 8, 8, pressed));
     EXPECT_TRUE(xorBlockAt(start, 0, slotLeft(2), 8, mark));
     EXPECT_TRUE(sameInside(start, drawingPage(), slotInside(4))) << "the selection mark is off";
     EXPECT_TRUE(sameOutside(start, drawingPage(), {8, 8, slotLeft(2) + 15, 23}));
     const Page cleared = drawingPage();
 
-    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0, Left);  // nothing to do
+    toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 0,
+                  Left);  // nothing to do
     EXPECT_TRUE(samePage(cleared, drawingPage()));
 
     toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 2,
@@ -329,7 +342,8 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
     for (int y = 0; y <= 30; ++y)
         for (int px = 0; px < 320; ++px) {
             int want = 0;
-            if (px >= x + 6 && px < x + 6 + item.width && y >= 16 && y < 16 + item.height) want ^= item.at(px - x - 6, y - 16);
+            if (px >= x + 6 && px < x + 6 + item.width && y >= 16 && y < 16 + item.height)
+                want ^= item.at(px - x - 6, y - 16);
             const bool inSlot = px >= x && px <= x + 15 && y >= 8 && y <= 23;
             if (inSlot && px >= x - 4 && px < x - 4 + upper.width && y >= 5 && y < 5 + upper.height)
                 want ^= upper.at(px - x + 4, y - 5);
@@ -339,9 +353,12 @@ TEST_F(ToolbarTest, PieceSeventyStaysInsideItsSlot) {
 
 TEST_F(ToolbarTest, ScrollingAFullRingLeavesTheStripAsItWas) {
     const Page start = drawingPage();
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11, Left);
+    for (int i = 0; i < 70; ++i)
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 11,
+                      Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
-    for (int i = 0; i < 70; ++i) toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
+    for (int i = 0; i < 70; ++i)
+        toolbarAction(testing::testEditor().banks, testing::testEditor().toolbar, testing::testEditor().level, 1, Left);
     EXPECT_EQ(testing::testEditor().toolbar.PieceScroll, 0);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 320; ++x) ASSERT_EQ(pixelAt(0, x, y), start[y * 320 + x]) << x << "," << y;

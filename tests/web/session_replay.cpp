@@ -72,7 +72,10 @@ bool script(HeadlessBackend& m, std::istream& in) {
         } else if (verb == "key") {
             std::string name;
             words >> name;
-            const std::string code = name == "Enter" ? "\r" : name == "Escape" ? "\x1b" : name == "Backspace" ? "\b" : "";
+            const std::string code = name == "Enter"       ? "\r"
+                                     : name == "Escape"    ? "\x1b"
+                                     : name == "Backspace" ? "\b"
+                                                           : "";
             if (code.empty()) {
                 std::fprintf(stderr, "line %d: unknown key %s\n", number, name.c_str());
                 return false;

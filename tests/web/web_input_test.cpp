@@ -42,31 +42,31 @@ const KeyModifiers Meta{false, false, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DomKeys,
-    ::testing::Values(
-        DomKeyCase{"Letter", "a", None, Kind::ToEditor, {"a"}},
-        DomKeyCase{"ShiftedLetter", "A", Shift, Kind::ToEditor, {"A", false, true}},
-        DomKeyCase{"Digit", "7", None, Kind::ToEditor, {"7"}},
-        DomKeyCase{"Blank", " ", None, Kind::ToEditor, {" "}},
-        DomKeyCase{"Latin1", "\xC3\xA9", None, Kind::ToEditor, {"\xE9"}},
-        DomKeyCase{"NoLatin1Byte", "\xE2\x82\xAC", None, Kind::Ignore, {}},
-        DomKeyCase{"Enter", "Enter", None, Kind::ToEditor, {"\r"}},
-        DomKeyCase{"Escape", "Escape", None, Kind::ToEditor, {"\x1b"}},
-        DomKeyCase{"Backspace", "Backspace", None, Kind::ToEditor, {"\b"}},
-        DomKeyCase{"ArrowUp", "ArrowUp", None, Kind::ToEditor, {std::string("\0H", 2)}},
-        DomKeyCase{"ShiftedArrow", "ArrowLeft", Shift, Kind::ToEditor, {std::string("\0K", 2), false, true}},
-        DomKeyCase{"F1", "F1", None, Kind::ToEditor, {std::string("\0;", 2)}},
-        DomKeyCase{"F12", "F12", None, Kind::ToEditor, {std::string("\0\x86", 2)}},
-        DomKeyCase{"F11", "F11", None, Kind::FullScreen, {}},
-        DomKeyCase{"AltEnter", "Enter", Alt, Kind::FullScreen, {}},
-        DomKeyCase{"CtrlZ", "z", Ctrl, Kind::ToEditor, {"\x1a", true}},
-        DomKeyCase{"CtrlShiftZ", "Z", CtrlShift, Kind::ToEditor, {"\x1a", true, true}},
-        DomKeyCase{"CtrlDigit", "1", Ctrl, Kind::Ignore, {}},
-        DomKeyCase{"AltGrTypesItsCharacter", "@", AltGr, Kind::ToEditor, {"@"}},
-        DomKeyCase{"MetaIsTheDesktops", "c", Meta, Kind::Ignore, {}},
-        DomKeyCase{"ModifierAlone", "Shift", Shift, Kind::Ignore, {}},
-        DomKeyCase{"DeadKey", "Dead", None, Kind::Ignore, {}},
-        DomKeyCase{"Unidentified", "Unidentified", None, Kind::Ignore, {}},
-        DomKeyCase{"Empty", "", None, Kind::Ignore, {}}),
+    ::testing::Values(DomKeyCase{"Letter", "a", None, Kind::ToEditor, {"a"}},
+                      DomKeyCase{"ShiftedLetter", "A", Shift, Kind::ToEditor, {"A", false, true}},
+                      DomKeyCase{"Digit", "7", None, Kind::ToEditor, {"7"}},
+                      DomKeyCase{"Blank", " ", None, Kind::ToEditor, {" "}},
+                      DomKeyCase{"Latin1", "\xC3\xA9", None, Kind::ToEditor, {"\xE9"}},
+                      DomKeyCase{"NoLatin1Byte", "\xE2\x82\xAC", None, Kind::Ignore, {}},
+                      DomKeyCase{"Enter", "Enter", None, Kind::ToEditor, {"\r"}},
+                      DomKeyCase{"Escape", "Escape", None, Kind::ToEditor, {"\x1b"}},
+                      DomKeyCase{"Backspace", "Backspace", None, Kind::ToEditor, {"\b"}},
+                      DomKeyCase{"ArrowUp", "ArrowUp", None, Kind::ToEditor, {std::string("\0H", 2)}},
+                      DomKeyCase{
+                          "ShiftedArrow", "ArrowLeft", Shift, Kind::ToEditor, {std::string("\0K", 2), false, true}},
+                      DomKeyCase{"F1", "F1", None, Kind::ToEditor, {std::string("\0;", 2)}},
+                      DomKeyCase{"F12", "F12", None, Kind::ToEditor, {std::string("\0\x86", 2)}},
+                      DomKeyCase{"F11", "F11", None, Kind::FullScreen, {}},
+                      DomKeyCase{"AltEnter", "Enter", Alt, Kind::FullScreen, {}},
+                      DomKeyCase{"CtrlZ", "z", Ctrl, Kind::ToEditor, {"\x1a", true}},
+                      DomKeyCase{"CtrlShiftZ", "Z", CtrlShift, Kind::ToEditor, {"\x1a", true, true}},
+                      DomKeyCase{"CtrlDigit", "1", Ctrl, Kind::Ignore, {}},
+                      DomKeyCase{"AltGrTypesItsCharacter", "@", AltGr, Kind::ToEditor, {"@"}},
+                      DomKeyCase{"MetaIsTheDesktops", "c", Meta, Kind::Ignore, {}},
+                      DomKeyCase{"ModifierAlone", "Shift", Shift, Kind::Ignore, {}},
+                      DomKeyCase{"DeadKey", "Dead", None, Kind::Ignore, {}},
+                      DomKeyCase{"Unidentified", "Unidentified", None, Kind::Ignore, {}},
+                      DomKeyCase{"Empty", "", None, Kind::Ignore, {}}),
     [](const ::testing::TestParamInfo<DomKeyCase>& info) { return std::string(info.param.name); });
 
 TEST(StageLayout, ThePictureTakesAWholeFactorOfDevicePixels) {
@@ -104,10 +104,10 @@ TEST(StageLayout, OnlyTheStageIsOnTheStage) {
 
 TEST(WheelNotches, AMouseWheelsEventIsANotchWhateverItsSize) {
     WheelNotches wheel;
-    EXPECT_EQ(wheel.add(0, 53, WheelUnit::Pixel, false), (WheelTurn{1, 0, false}));    // an older desktop's notch
+    EXPECT_EQ(wheel.add(0, 53, WheelUnit::Pixel, false), (WheelTurn{1, 0, false}));  // an older desktop's notch
     EXPECT_EQ(wheel.add(0, 100, WheelUnit::Pixel, false), (WheelTurn{1, 0, false}));
     EXPECT_EQ(wheel.add(0, -120, WheelUnit::Pixel, true), (WheelTurn{-1, 0, true}));
-    EXPECT_EQ(wheel.add(240, 0, WheelUnit::Pixel, false), (WheelTurn{0, 2, false}));   // two notches at once
+    EXPECT_EQ(wheel.add(240, 0, WheelUnit::Pixel, false), (WheelTurn{0, 2, false}));  // two notches at once
     EXPECT_EQ(wheel.add(0, 3, WheelUnit::Line, false), (WheelTurn{1, 0, false}));
     EXPECT_EQ(wheel.add(0, -1, WheelUnit::Page, false), (WheelTurn{-1, 0, false}));
 }
