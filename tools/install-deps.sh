@@ -10,7 +10,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libx11-dev)
 web=(emscripten)
 case "${1:-}" in
   --tests)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux strace shellcheck
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev xvfb xdotool imagemagick x11-utils python3 util-linux strace shellcheck clang-format
                "${web[@]}" chromium)
     # Building the Debian package and checking it.
     packages+=(dpkg-dev file lintian appstream desktop-file-utils man-db shared-mime-info)

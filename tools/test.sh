@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test of TESSEL, installing what is missing:
-#   0. the shell scripts, through shellcheck,
+#   0. the shell scripts, through shellcheck, and the C++ layout, through
+#      clang-format (.clang-format),
 #   1. the unit and scenario tests (headless machine),
 #   2. the same under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   3. the libFuzzer targets for a bounded time,
@@ -16,6 +17,11 @@ step() { printf '\n==== %s\n' "$*"; }
 
 step "Scripts (shellcheck)"
 (cd "$root" && git ls-files -z '*.sh' | xargs -0 shellcheck -S warning -x)
+
+step "Layout (clang-format)"
+# A file laid out otherwise fails with the lines clang-format would change;
+# `git ls-files '*.cpp' '*.h' | xargs clang-format -i` lays them out.
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 
 step "Build and unit tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DTESSEL_TESTS=ON -DTESSEL_BENCH=ON -DTESSEL_E2E=ON -DTESSEL_WERROR=ON >/dev/null
