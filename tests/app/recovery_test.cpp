@@ -129,6 +129,23 @@ protected:
         return status;
     }
 
+    // Past the title box, the found-file box read into `lines` and answered
+    // with `answer`, one piece placed, then the window closed: the script of
+    // the found-file cases.
+    void answerFoundBoxThenEdit(HeadlessBackend& machine, std::vector<std::string>& lines, const char* answer) {
+        machine.wait(0.5)
+            .key("\r")
+            .wait(0.3)
+            .call([&] { lines = boxLines(banks_, drawingPage(), 3); })
+            .key(answer)
+            .wait(0.3)
+            .click(cellMouseX(3), cellMouseY(6))
+            .wait(0.1)
+            .call(testing::keepRunningView(view_))
+            .requestClose()
+            .wait(0.2);
+    }
+
     ImageBanks banks_;
     std::string stderr_;
     ViewOriginState view_;  // where the editor's view stood when the script ran out
@@ -311,17 +328,7 @@ TEST_F(EditorRun, AFileFoundAtStartIsOfferedInABoxAndNeverWrittenOver) {
     writeFile("RECOVER.MAP", earlier);
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
-    machine.wait(0.5)
-        .key("\r")
-        .wait(0.3)
-        .call([&] { lines = boxLines(banks_, drawingPage(), 3); })
-        .key("\x1b")
-        .wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6))
-        .wait(0.1)
-        .call(testing::keepRunningView(view_))
-        .requestClose()
-        .wait(0.2);
+    answerFoundBoxThenEdit(machine, lines, "\x1b");
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"UNSAVED MAP KEPT IN", "RECOVER.MAP. OPEN IT?", ""}))
         << "no word is broken";
@@ -415,17 +422,7 @@ TEST_F(EditorRun, ManyFoundFilesMakeOneBoxThatNamesTheNewestAndTheCount) {
     testing::runLevel() = Level{};
     HeadlessBackend& machine = installHeadless();
     std::vector<std::string> lines;
-    machine.wait(0.5)
-        .key("\r")
-        .wait(0.3)
-        .call([&] { lines = boxLines(banks_, drawingPage(), 3); })
-        .key("\r")
-        .wait(0.3)
-        .click(cellMouseX(3), cellMouseY(6))
-        .wait(0.1)
-        .call(testing::keepRunningView(view_))
-        .requestClose()
-        .wait(0.2);
+    answerFoundBoxThenEdit(machine, lines, "\r");
     EXPECT_EQ(run(machine), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{"300 UNSAVED MAPS KEPT,", "THE NEWEST IN", "RECOVER7.MAP. OPEN IT?"}));
     EXPECT_EQ(testing::runLevel().firstText, "SEVEN") << "one Enter opened the newest";
