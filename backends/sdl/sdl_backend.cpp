@@ -130,6 +130,12 @@ public:
         // without one) costs some 90 MB. The environment variable of the
         // same name still chooses otherwise.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        // A pressed button already keeps the pointer's events coming to the
+        // window until its release (X and Wayland grab it implicitly), so a
+        // drag past the window's edge goes on without SDL's own grab, which
+        // waits twice for the X server on every press (a third of the time
+        // from a press to its picture).
+        SDL_SetHintWithPriority(SDL_HINT_MOUSE_AUTO_CAPTURE, "0", SDL_HINT_DEFAULT);
 
         SDL_Rect usable{0, 0, ScreenWidth, ScreenHeight};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
