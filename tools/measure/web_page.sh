@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the web page in headless chromium: sizes, navigation to the title
-# box (online and offline), press-to-picture latency, idle CPU (also with a
-# folder open) against a blank page.
+# box (online and offline), press-to-picture latency beside a page that only
+# draws into a canvas, idle CPU (also with a folder open) against a blank page.
 #   tools/measure/web_page.sh      (builds the page with tools/web.sh --build first)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
