@@ -46,7 +46,7 @@ std::string blockText(const LevelBlock& block) {
     for (int r = 0; r < block.rows; ++r) {
         for (int c = 0; c < block.columns; ++c) {
             if (c > 0) text += ',';
-            text += formatField(block.at(c, r));
+            appendField(text, block.at(c, r));
         }
         text += '\n';
     }

@@ -11,6 +11,8 @@ namespace tessel {
 
 // One number as the file writes it: -8, 05, 12, 499.
 std::string formatField(int value);
+// The same at the end of a text, with no string of its own.
+void appendField(std::string& text, int value);
 
 // Writes the level, and tells files it now belongs to that file (a file it
 // replaces that was not its own is kept first, as files says). Raises

@@ -42,17 +42,20 @@ std::string textLine(const std::string& text) {
 }  // namespace
 
 std::string mapFileText(const Level& level) {
-    std::string text = "1";
+    std::string text;
+    // Every field takes at most four bytes with its comma; the rest is short.
+    text.reserve(std::size_t{4} * (MapColumns + 2) * MapRows + 2 * longestField + 64);
+    text += "1";
     text += lineEnd;
     text += textLine(level.firstText) + lineEnd;
     text += textLine(level.secondText) + lineEnd;
     for (int number = 1; number <= 4; ++number) {
-        text += formatField(level.levelNumbers[number]);
+        appendField(text, level.levelNumbers[number]);
         text += number < 4 ? "," : lineEnd;
     }
     for (int row = 0; row < MapRows; ++row) {
         for (int column = 0; column <= MapColumns + 1; ++column) {
-            text += formatField(level.grid(column, row));
+            appendField(text, level.grid(column, row));
             if (column <= MapColumns) text += ',';
         }
         if (row < MapRows - 1) text += lineEnd;
