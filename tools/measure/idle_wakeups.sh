@@ -31,7 +31,7 @@ e2e_setup "$build/tessel" "$build/measure"
 source "$root/tools/measure/measure_lib.sh"
 
 declare -a rows=()
-row() { rows+=("$(printf '%-44s %12s %14s %10s %10s' "$1" "$2" "$3" "$4" "$5")"); }
+row() { rows+=("$(printf '%-50s %12s %14s %10s %10s' "$1" "$2" "$3" "$4" "$5")"); }
 
 # sample PID COUNTER_FILE LABEL: the figures over SECONDS_PER_STATE seconds.
 sample() {
@@ -106,10 +106,17 @@ press 1
 sample "$E2E_PID" "$counter" "left button held on the map"
 release 1
 sleep 0.3
+move_to "$(slot_x 5)" 15
+sleep 0.3
+press 1
+sample "$E2E_PID" "$counter" "left button held on a piece slot"
+release 1
+sleep 0.3
+# Not a wait: a held level number steps on as a key held down repeats.
 move_to "$(slot_x 12)" 15
 sleep 0.3
 press 1
-sample "$E2E_PID" "$counter" "left button held on a toolbar slot"
+sample "$E2E_PID" "$counter" "left button held on a level number (repeating)"
 release 1
 sleep 0.3
 open_menu
@@ -132,6 +139,6 @@ sample "$E2E_PID" "$counter" "error box (message box)"
     echo "Waiting under Xvfb ${SCREEN_W}x${SCREEN_H}, editor window ${WIN_W}x${WIN_H} (scale $SCALE), ${SECONDS_PER_STATE} s a state"
     echo "wake-ups: the editor's own count; switches: context switches of all its threads; CPU: utime + stime"
     echo
-    printf '%-44s %12s %14s %10s %10s\n' "state" "wake-ups/s" "switches/s" "CPU" "X server"
+    printf '%-50s %12s %14s %10s %10s\n' "state" "wake-ups/s" "switches/s" "CPU" "X server"
     printf '%s\n' "${rows[@]}"
 } | tee "$E2E_ART/idle-wakeups.txt"
