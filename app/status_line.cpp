@@ -22,7 +22,8 @@ constexpr int LinePitch = 9;
 
 void send(const ImageBanks& banks, StatusLineState& line, const StatusLines& lines) {
     const Canvas picture = statusStripPicture(banks, lines);
-    const StatusStrip strip{picture.pixels().data(), &displayColours()};
+    StatusStrip strip{picture.pixels().data(), &displayColours(), {}};
+    for (const std::string& text : lines) strip.text += text + '\n';
     backend().showStatusStrip(&strip);
     line.sent = lines;
     line.sentTo = backendGeneration();

@@ -26,10 +26,12 @@ struct Frame {
 
 // The status line's strip below the picture: StatusLineHeight rows of
 // ScreenWidth attributes, shown with the picture's colours at its scale.
+// Its text comes along for a backend that has no room for the picture of it.
 constexpr int StatusLineHeight = 29;
 struct StatusStrip {
     const std::uint8_t* attributes;                // ScreenWidth * StatusLineHeight, row by row
     const std::array<std::uint32_t, 16>* colours;  // as Frame::colours
+    std::string text;                              // its lines, each ended by a line feed
 };
 
 // What the pointing device reports, in mouse units: x 0..639 (half pixels),

@@ -179,10 +179,13 @@ void HeadlessBackend::openWindow() {
 
 void HeadlessBackend::showStatusStrip(const StatusStrip* strip) {
     ++strips_;
-    if (strip == nullptr)
+    if (strip == nullptr) {
         strip_.clear();
-    else
+        stripText_.clear();
+    } else {
         strip_.assign(strip->attributes, strip->attributes + ScreenWidth * StatusLineHeight);
+        stripText_ = strip->text;
+    }
 }
 
 void HeadlessBackend::present(const Frame& frame) {

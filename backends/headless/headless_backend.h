@@ -125,6 +125,7 @@ public:
     void showStatusStrip(const StatusStrip* strip) override;
     // The status line's strip as last shown; empty while none is shown.
     const std::vector<std::uint8_t>& statusStrip() const { return strip_; }
+    const std::string& statusStripText() const { return stripText_; }
     long stripCount() const { return strips_; }
     const std::vector<std::uint32_t>& icon() const { return icon_; }
     int iconSize() const { return iconSize_; }
@@ -134,6 +135,7 @@ public:
 
 private:
     std::vector<std::uint8_t> strip_;
+    std::string stripText_;
     long strips_ = 0;
     struct Event {
         double at;

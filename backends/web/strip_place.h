@@ -4,13 +4,13 @@
 // the strip goes right under it, centred, at the picture's scale or the
 // largest whole scale below it that the stage still has room for; where
 // there is no room even at scale 1 (the picture fills the stage's height),
-// it goes to the side panel instead.
+// its text goes to the side panel instead.
 #include "backends/web/web_layout.h"
 
 namespace tessel::web {
 
 struct StripPlace {
-    bool underPicture = false;  // false: in the side panel, at its width
+    bool underPicture = false;  // false: as text in the side panel
     CanvasPlace place;          // under the picture, in the stage's CSS pixels
 };
 

@@ -13,38 +13,55 @@ namespace tessel::web {
 namespace {
 
 // clang-format off
-// The strip's canvas is made at its first use, beside the picture's.
-EM_JS(void, jsDrawStrip, (const std::uint8_t* rgba, int width, int height), {
+// The strip's canvas is made at its first use, beside the picture's, and so is
+// the side panel's text of it.
+EM_JS(void, jsDrawStrip, (const std::uint8_t* rgba, int width, int height, const char* text), {
     let strip = document.getElementById("status-strip");
     if (!strip) {
         strip = document.createElement("canvas");
         strip.id = "status-strip";
         strip.width = width;
         strip.height = height;
+        strip.hidden = true;
         document.getElementById("stage").appendChild(strip);
+    }
+    let lines = document.getElementById("status-text");
+    if (!lines) {
+        lines = document.createElement("pre");
+        lines.id = "status-text";
+        lines.hidden = true;
+        document.getElementById("side").appendChild(lines);
     }
     const pixels = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer);
     strip.getContext("2d", { alpha: false }).putImageData(new ImageData(pixels, width, height), 0, 0);
-    strip.hidden = false;
+    const shown = UTF8ToString(text).split("\n").map(line => line.trimEnd());
+    while (shown.length > 0 && shown[shown.length - 1] === "") shown.pop();
+    lines.textContent = shown.join("\n");
+    Module.statusLineShown = true;
 });
 
 EM_JS(void, jsHideStrip, (), {
-    const strip = document.getElementById("status-strip");
-    if (strip) strip.hidden = true;
+    Module.statusLineShown = false;
+    for (const id of ["status-strip", "status-text"]) {
+        const element = document.getElementById(id);
+        if (element) element.hidden = true;
+    }
 });
 
-// Under the picture, absolutely placed on the stage; or at the end of the
-// side panel, as wide as it.
+// The picture of the line under the picture, absolutely placed on the stage;
+// or, where it would have to shrink below its own size, its text at the end
+// of the side panel.
 EM_JS(void, jsPlaceStrip, (int underPicture, double left, double top, double width, double height), {
     const strip = document.getElementById("status-strip");
-    if (!strip) return;
-    const home = document.getElementById(underPicture ? "stage" : "side");
-    if (strip.parentElement !== home) home.appendChild(strip);
-    strip.className = underPicture ? "" : "in-side";
-    strip.style.left = underPicture ? left + "px" : "";
-    strip.style.top = underPicture ? top + "px" : "";
-    strip.style.width = underPicture ? width + "px" : "";
-    strip.style.height = underPicture ? height + "px" : "";
+    const lines = document.getElementById("status-text");
+    if (!strip || !lines) return;
+    strip.hidden = !Module.statusLineShown || !underPicture;
+    lines.hidden = !Module.statusLineShown || Boolean(underPicture);
+    if (!underPicture) return;
+    strip.style.left = left + "px";
+    strip.style.top = top + "px";
+    strip.style.width = width + "px";
+    strip.style.height = height + "px";
 });
 // clang-format on
 
@@ -66,7 +83,7 @@ void drawStatusStrip(const StatusStrip* strip) {
         rgba[4 * i + 2] = static_cast<std::uint8_t>(rgb);
         rgba[4 * i + 3] = 255;
     }
-    jsDrawStrip(rgba.data(), ScreenWidth, StatusLineHeight);
+    jsDrawStrip(rgba.data(), ScreenWidth, StatusLineHeight, strip->text.c_str());
     placeStatusStrip(lastStage, lastPicture);
 }
 

@@ -97,6 +97,8 @@ TEST_F(StatusLine, SentOnlyWhenItsTextChanges) {
     runScript();
     EXPECT_EQ(machine->stripCount(), sent + 1);
     EXPECT_EQ(statusLineText(currentStatusFacts(testing::testEditor()))[0], "03,02 EMPTY");
+    // The text comes with the picture, for a backend that shows it as text.
+    EXPECT_EQ(machine->statusStripText().rfind("03,02 EMPTY\n", 0), 0U) << machine->statusStripText();
 }
 
 // The same edits with the line shown and hidden give the same pages.

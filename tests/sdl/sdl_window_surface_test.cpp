@@ -148,7 +148,7 @@ TEST_F(SdlWindowSurface, TheStatusStripShowsEachPixelWhereItsScaleSays) {
     std::array<std::uint32_t, 16> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i)
         colours[i] = static_cast<std::uint32_t>(0x102030 * (i + 1)) & 0xFFFFFF;
-    const StatusStrip strip{attributes.data(), &colours};
+    const StatusStrip strip{attributes.data(), &colours, {}};
     for (const auto& [w, h] : {std::pair{640, 460}, {1280, 916}, {997, 700}, {333, 260}, {1500, 1100}}) {
         SDL_SetWindowSize(editorWindow(), w, h);
         backend().idle(0);

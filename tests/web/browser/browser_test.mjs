@@ -237,20 +237,27 @@ try {
     await editor.park();
   });
 
-  await check('the status line shows in the side panel where the picture fills the stage\'s height', async () => {
-    await waitFor('the status strip', () => page.evaluate(() => {
-      const strip = document.getElementById('status-strip');
-      return strip && !strip.hidden && strip.parentElement.id === 'side' && strip.getBoundingClientRect().width > 0;
+  await check('the status line shows as text in the side panel where the picture fills the stage\'s height', async () => {
+    await waitFor('the status line\'s text', () => page.evaluate(() => {
+      const lines = document.getElementById('status-text');
+      return lines && !lines.hidden && lines.parentElement.id === 'side' && lines.getBoundingClientRect().width > 0;
     }));
     const shown = await page.evaluate(() => {
       const strip = document.getElementById('status-strip');
       const pixels = strip.getContext('2d').getImageData(0, 0, strip.width, strip.height).data;
       const colours = new Set();
       for (let i = 0; i < pixels.length; i += 4) colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
-      return { width: strip.width, height: strip.height, colours: colours.size };
+      const lines = document.getElementById('status-text');
+      return { width: strip.width, height: strip.height, colours: colours.size, stripHidden: strip.hidden,
+               text: lines.textContent, fontSize: parseFloat(getComputedStyle(lines).fontSize),
+               fits: lines.scrollWidth <= lines.clientWidth };
     });
     expect(shown.width === 320 && shown.height === 29, `the strip is ${shown.width} x ${shown.height}`);
     expect(shown.colours >= 2, 'the strip holds no text');
+    expect(shown.stripHidden, 'the strip\'s picture shows beside its text');
+    expect(/NO FINDINGS/.test(shown.text) && shown.text === shown.text.toUpperCase() && !/ \n| $/.test(shown.text),
+           `the side panel says "${shown.text}"`);
+    expect(shown.fontSize >= 11 && shown.fits, `the text is ${shown.fontSize} px and ${shown.fits ? 'fits' : 'runs over'}`);
     await page.screenshot({ path: join(options.artifacts, 'page-status-strip.png') });
   });
 
