@@ -134,7 +134,12 @@ function showMaps() {
       remove.blur();
       deleteMap(map.name);
     });
-    item.append(open, size, link, remove);
+    // The size and the two actions stay together, on the name's line or, for a
+    // long name, right under it.
+    const actions = document.createElement('span');
+    actions.className = 'actions';
+    actions.append(size, link, remove);
+    item.append(open, actions);
     list.appendChild(item);
   }
   byId('no-maps').hidden = maps.length > 0;
