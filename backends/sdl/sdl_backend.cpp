@@ -189,6 +189,7 @@ public:
         const double perWindow = outputScale();
         const int grow = static_cast<int>(std::lround(StatusLineHeight * scale / perWindow));
         SDL_SetWindowSize(window_.get(), w, std::max(1, was ? h - grow : h + grow));
+        if (!was) keepBottomOnDesktop();
     }
 
     PointerReading readPointer() override {
@@ -325,6 +326,23 @@ private:
         SDL_StopTextInput();
         surface_.reset();
         window_.reset();
+    }
+
+    // A window grown past the bottom of the desktop's usable area (a window
+    // centred for the picture alone, the strip added) moves up by as much,
+    // as far as its frame's top edge allows, so that the strip's last line
+    // is not cut off.
+    void keepBottomOnDesktop() {
+        SDL_Rect usable{};
+        const int display = SDL_GetWindowDisplayIndex(window_.get());
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+        int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
+        SDL_GetWindowPosition(window_.get(), &x, &y);
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0) top = bottom = 0;
+        const int below = y + h + bottom - (usable.y + usable.h);
+        const int raised = std::max(usable.y + top, y - below);
+        if (below > 0 && raised < y) SDL_SetWindowPosition(window_.get(), x, raised);
     }
 
     bool fullScreen() const { return window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }

@@ -8,6 +8,12 @@ e2e_begin "$@"
 sleep_ms 300
 e2e_geometry
 ((WIN_H >= 229 * SCALE)) || fail "the window (${WIN_W}x${WIN_H}) has no room for the status line at scale $SCALE"
+# Grown from a window centred for the picture alone, it moved up to stay on
+# the desktop.
+on_desktop() {
+    ((WIN_Y >= 0 && WIN_Y + WIN_H <= SCREEN_H)) || fail "the window, ${WIN_H} high at y=$WIN_Y, runs off the ${SCREEN_H}-high desktop"
+}
+on_desktop
 
 # The strip's top rule, dark grey, just below the picture.
 strip_rule_colour() {
@@ -33,6 +39,7 @@ grep -q "status-line=off" "$XDG_CONFIG_HOME/tessel/settings" || fail "F2's choic
 key F2
 sleep_ms 500
 e2e_geometry
+on_desktop
 key Tab
 wait_until 5 "the piece picker" pixel_is 23 51 "$COLOUR_DARK"
 click 31 127
