@@ -34,7 +34,8 @@ EM_JS(void, jsDrawStrip, (const std::uint8_t* rgba, int width, int height, const
     }
     const pixels = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer);
     strip.getContext("2d", { alpha: false }).putImageData(new ImageData(pixels, width, height), 0, 0);
-    const shown = UTF8ToString(text).split("\n").map(line => line.trimEnd());
+    // The narrow panel takes the line's fields (two blanks apart) one a line.
+    const shown = UTF8ToString(text).split("\n").flatMap(line => line.trimEnd().split(/ {2,}/));
     while (shown.length > 0 && shown[shown.length - 1] === "") shown.pop();
     lines.textContent = shown.join("\n");
     Module.statusLineShown = true;
