@@ -92,6 +92,19 @@ function folderName() {
   return folderAccess.state.handle ? folderAccess.state.handle.name : '';
 }
 
+// A button of the list that gives the keyboard back to the editor once clicked.
+function listButton(text, title, action) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.textContent = text;
+  button.title = title;
+  button.addEventListener('click', () => {
+    button.blur();
+    action();
+  });
+  return button;
+}
+
 function showMaps() {
   const list = byId('maps');
   list.textContent = '';
@@ -102,16 +115,9 @@ function showMaps() {
     : 'No maps yet. Save one with SAVE MAP, import one, or drop .map files on the page.';
   for (const map of maps) {
     const item = document.createElement('li');
-    const open = document.createElement('button');
-    open.type = 'button';
+    const open = listButton(map.name, 'Open ' + map.name + ' in the editor', () => openMap(map.name));
     open.className = 'open';
-    open.textContent = map.name;
-    open.title = 'Open ' + map.name + ' in the editor';
     open.dataset.opens = map.name;
-    open.addEventListener('click', () => {
-      open.blur();
-      openMap(map.name);
-    });
     const link = document.createElement('a');
     link.href = '#';
     link.textContent = '⤓';
@@ -125,15 +131,8 @@ function showMaps() {
     const size = document.createElement('span');
     size.className = 'size';
     size.textContent = map.size + ' B';
-    const remove = document.createElement('button');
-    remove.type = 'button';
-    remove.textContent = 'Delete';
-    remove.title = 'Delete ' + map.name;
+    const remove = listButton('Delete', 'Delete ' + map.name, () => deleteMap(map.name));
     remove.dataset.deletes = map.name;
-    remove.addEventListener('click', () => {
-      remove.blur();
-      deleteMap(map.name);
-    });
     // The size and the two actions stay together, on the name's line or, for a
     // long name, right under it.
     const actions = document.createElement('span');
